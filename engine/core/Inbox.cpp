@@ -1,0 +1,52 @@
+#include "engine/core/Inbox.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Inbox::post(InboxChannel channel, Work work) {
+    std::lock_guard lock(mutex_);
+    queues_[static_cast<std::size_t>(channel)].push_back(std::move(work));
+}
+
+std::size_t Inbox::drain() {
+    decltype(queues_) taken;
+    {
+        std::lock_guard lock(mutex_);
+        taken.swap(queues_);
+    }
+    std::size_t ran = 0;
+    for (auto& queue : taken) {
+        for (auto& work : queue) {
+            try {
+                work();
+            } catch (const std::exception& e) {
+                Log::error(std::string("main-thread work failed: ") + e.what());
+            }
+            ++ran;
+        }
+    }
+    return ran;
+}
+
+std::size_t Inbox::pending() const {
+    std::lock_guard lock(mutex_);
+    std::size_t n = 0;
+    for (const auto& q : queues_) n += q.size();
+    return n;
+}
+
+void Inbox::clear() {
+    std::lock_guard lock(mutex_);
+    for (auto& q : queues_) q.clear();
+}
+
+Inbox& Inbox::main() {
+    static Inbox inbox;
+    return inbox;
+}
+
+}  // namespace engine

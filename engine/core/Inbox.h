@@ -1,0 +1,38 @@
+#pragma once
+// The main-thread inbox: other threads (socket I/O, web transfers, plug-in stand-ins, rooms) post work here;
+// the frame loop drains it once per frame on the main thread. Thread-safe.
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace engine {
+
+/// What posted an item. One drain runs the channels in this order, each in arrival order.
+enum class InboxChannel { App, Plugin, Push, Web, Socket, Rooms, Count };
+
+class Inbox {
+public:
+    using Work = std::function<void()>;
+
+    /// Queues work for the main thread. Callable from any thread.
+    void post(InboxChannel channel, Work work);
+    /// Runs everything pending at the call, channel by channel; returns how many items ran.
+    /// Work posted while draining runs at the next drain.
+    std::size_t drain();
+    /// Number of items waiting.
+    std::size_t pending() const;
+    /// Drops everything pending.
+    void clear();
+
+    /// The process's main-thread inbox.
+    static Inbox& main();
+
+private:
+    mutable std::mutex mutex_;
+    std::array<std::deque<Work>, static_cast<std::size_t>(InboxChannel::Count)> queues_;
+};
+
+}  // namespace engine
