@@ -60,10 +60,10 @@ TEST(Picture, JpegDecodesToItsSize) {
 TEST(Picture, BadBytesAreAnErrorValue) {
     auto png = ImageCodec::encodePng(checker(16, 16));
     const std::vector<std::uint8_t> truncated(png.begin(), png.begin() + 40);
-    // A PNG header claiming 100000 x 100000 pixels: refused before any allocation.
+    // A PNG header claiming 10000 x 10000 pixels: refused before any allocation.
     auto huge = ImageCodec::encodePng(Texture(1, 1));
     for (int i : {16, 20}) {
-        huge[i] = 0x00, huge[i + 1] = 0x01, huge[i + 2] = 0x86, huge[i + 3] = 0xA0;
+        huge[i] = 0x00, huge[i + 1] = 0x00, huge[i + 2] = 0x27, huge[i + 3] = 0x10;
     }
     const std::string gif = "GIF89a\x01\x00\x01\x00\x80\x00\x00";
     const std::vector<std::vector<std::uint8_t>> cases = {
@@ -74,6 +74,7 @@ TEST(Picture, BadBytesAreAnErrorValue) {
         EXPECT_EQ(r.texture, nullptr);
         EXPECT_FALSE(r.error.empty());
     }
+    EXPECT_NE(ImageCodec::decode(huge).error.find("too large"), std::string::npos);
     EXPECT_TRUE(ImageCodec::encodePng(Texture()).empty());
 }
 
