@@ -1,8 +1,6 @@
 // Picture decoding and encoding at the sizes the app meets: avatars and a 12 MP document photo.
 #include <benchmark/benchmark.h>
 
-#include <stb/stb_image_write.h>
-
 #include "engine/assets/ImageCodec.h"
 
 using namespace engine;
@@ -16,17 +14,6 @@ Texture gradient(int w, int h) {
             t.setPixel(x, y, Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                   static_cast<std::uint8_t>(x ^ y), 255});
     return t;
-}
-
-std::vector<std::uint8_t> jpegOf(const Texture& t) {
-    std::vector<std::uint8_t> out;
-    stbi_write_jpg_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* o = static_cast<std::vector<std::uint8_t>*>(ctx);
-            o->insert(o->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &out, t.width(), t.height(), 4, t.pixels().data(), 90);
-    return out;
 }
 
 void DecodePng(benchmark::State& state) {
@@ -44,7 +31,7 @@ void EncodePng(benchmark::State& state) {
 }
 
 void DecodeJpegPhoto(benchmark::State& state) {
-    const auto jpeg = jpegOf(gradient(4000, 3000));
+    const auto jpeg = ImageCodec::encodeJpeg(gradient(4000, 3000));
     for (auto _ : state) benchmark::DoNotOptimize(ImageCodec::decode(jpeg));
 }
 

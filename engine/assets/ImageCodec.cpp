@@ -1,6 +1,6 @@
 #include "engine/assets/ImageCodec.h"
 
-#include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -64,6 +64,16 @@ std::vector<std::uint8_t> ImageCodec::encodePng(const Texture& texture) {
     const int stride = texture.width() * 4;
     if (!stbi_write_png_to_func(appendBytes, &out, texture.width(), texture.height(), 4,
                                 texture.pixels().data(), stride)) {
+        out.clear();
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> ImageCodec::encodeJpeg(const Texture& texture, int quality) {
+    std::vector<std::uint8_t> out;
+    if (texture.empty()) return out;
+    if (!stbi_write_jpg_to_func(appendBytes, &out, texture.width(), texture.height(), 4, texture.pixels().data(),
+                                std::clamp(quality, 1, 100))) {
         out.clear();
     }
     return out;

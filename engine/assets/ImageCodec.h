@@ -1,5 +1,5 @@
 #pragma once
-// Picture decoding (PNG and JPEG) into textures and PNG encoding of textures.
+// Picture decoding (PNG and JPEG) into textures, and encoding of textures as PNG or JPEG.
 // Failures are values, never exceptions. Safe to use from any thread.
 
 #include <cstdint>
@@ -29,6 +29,8 @@ public:
     static ImageDecodeResult decodeFile(const std::string& path);
     /// PNG bytes of the texture (RGBA); empty for an empty texture.
     static std::vector<std::uint8_t> encodePng(const Texture& texture);
+    /// JPEG bytes of the texture at `quality` 1..100 (alpha dropped); empty for an empty texture.
+    static std::vector<std::uint8_t> encodeJpeg(const Texture& texture, int quality = 90);
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stb/stb_image_write.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,17 +19,6 @@ Texture checker(int w, int h) {
     return t;
 }
 
-std::vector<std::uint8_t> jpegOf(const Texture& t) {
-    std::vector<std::uint8_t> out;
-    stbi_write_jpg_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* o = static_cast<std::vector<std::uint8_t>*>(ctx);
-            o->insert(o->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &out, t.width(), t.height(), 4, t.pixels().data(), 90);
-    return out;
-}
-
 }  // namespace
 
 TEST(Picture, PngRoundTripKeepsSizeAndPixels) {
@@ -47,7 +34,7 @@ TEST(Picture, PngRoundTripKeepsSizeAndPixels) {
 }
 
 TEST(Picture, JpegDecodesToItsSize) {
-    const auto jpeg = jpegOf(Texture(40, 24, Rgba{10, 200, 30, 255}));
+    const auto jpeg = ImageCodec::encodeJpeg(Texture(40, 24, Rgba{10, 200, 30, 255}));
     ASSERT_FALSE(jpeg.empty());
     const auto decoded = ImageCodec::decode(jpeg);
     ASSERT_TRUE(decoded) << decoded.error;
