@@ -1,5 +1,6 @@
 #include "engine/json/SecretMask.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -63,7 +64,8 @@ std::size_t valueEnd(std::string_view s, std::size_t j, std::size_t p) {
 // blanks); 0 otherwise.
 std::size_t secretValueAt(std::string_view s, std::size_t i, std::size_t p, const std::vector<std::string>& keys) {
     for (const auto& key : keys) {
-        if (key.empty() || s.compare(i + 1, key.size(), key) != 0) continue;
+        if (key.empty() || i + 1 >= s.size() || s[i + 1] != key[0] || s.compare(i + 1, key.size(), key) != 0)
+            continue;
         std::size_t j = i + 1 + key.size();
         if (!openingAt(s, j, p)) continue;
         j += p + 1;
@@ -96,7 +98,9 @@ std::string maskSecrets(std::string_view s, const std::vector<std::string>& keys
     std::size_t i = 0;
     while (i < s.size()) {
         if (s[i] != '"') {
-            out += s[i++];
+            const std::size_t quote = std::min(s.find('"', i), s.size());
+            out.append(s, i, quote - i);
+            i = quote;
             continue;
         }
         const std::size_t p = backslashesBefore(s, i);
