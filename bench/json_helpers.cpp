@@ -11,9 +11,9 @@ using namespace engine;
 
 namespace {
 
-const char* const kFields[20] = {"_id",     "un",      "ue",       "mobile_no", "pp",       "ult",     "Chips",
-                                 "Cash",    "Winning", "deposit",  "Bonus",     "gt",       "tbid",    "unique_id",
-                                 "rfc",     "rfl",     "isEmailVerified", "av",   "playStore", "state"};
+const char* const kFields[20] = {
+    "_id",   "un", "ue",   "mobile_no", "pp",  "ult", "Chips",           "Cash", "Winning",   "deposit",
+    "Bonus", "gt", "tbid", "unique_id", "rfc", "rfl", "isEmailVerified", "av",   "playStore", "state"};
 
 // About 2 KB: a sign-in answer with the player record, a running-table block and a short history.
 std::string envelope() {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-std::shared_ptr<const AssetBundle> AssetBundle::loadFile(const std::filesystem::path& file, std::string name) {
+std::shared_ptr<const AssetBundle> AssetBundle::loadFile(const std::filesystem::path& file,
+                                                         std::string name) {
     std::string error;
     auto text = Files::readAllText(file, &error);
     if (!text) {

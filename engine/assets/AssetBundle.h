@@ -12,7 +12,7 @@
 namespace engine {
 
 class AssetBundle {
-public:
+  public:
     /// Reads a bundle file; none when it is missing, unreadable or not a JSON object (logged).
     static std::shared_ptr<const AssetBundle> loadFile(const std::filesystem::path& file, std::string name);
 
@@ -28,7 +28,7 @@ public:
     }
     std::shared_ptr<const AudioClip> audioClip(std::string_view name) const { return table_.audioClip(name); }
 
-private:
+  private:
     std::string name_;
     AssetTable table_;
 };

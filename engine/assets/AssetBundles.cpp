@@ -5,7 +5,8 @@
 
 namespace engine {
 
-AssetBundles::AssetBundles(std::filesystem::path streamingAssets) : folder_(std::move(streamingAssets) / "bundles") {}
+AssetBundles::AssetBundles(std::filesystem::path streamingAssets)
+    : folder_(std::move(streamingAssets) / "bundles") {}
 
 std::filesystem::path AssetBundles::fileFor(std::string_view name) const {
     return folder_ / (std::string(name) + ".json");
@@ -21,7 +22,9 @@ bool AssetBundles::load(std::string_view name) {
     return current_ != nullptr;
 }
 
-void AssetBundles::unload() { current_.reset(); }
+void AssetBundles::unload() {
+    current_.reset();
+}
 
 std::shared_ptr<const Sprite> AssetBundles::sprite(std::string_view name) const {
     return current_ ? current_->sprite(name) : nullptr;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class AssetBundles {
-public:
+  public:
     /// Bundles are read from `<streamingAssets>/bundles/<name>.json`.
     explicit AssetBundles(std::filesystem::path streamingAssets);
 
@@ -34,7 +34,7 @@ public:
     std::shared_ptr<const AnimationClip> animationClip(std::string_view name) const;
     std::shared_ptr<const AudioClip> audioClip(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path folder_;
     std::shared_ptr<const AssetBundle> current_;
 };

@@ -39,8 +39,8 @@ struct Reader {
 
     // Calls make(entry, key, name) for each entry of doc[list]; make returns the asset or null.
     template <class T, class Make>
-    void each(const Json& doc, std::string_view list, std::map<std::string, std::shared_ptr<const T>, std::less<>>& out,
-              Make make) const {
+    void each(const Json& doc, std::string_view list,
+              std::map<std::string, std::shared_ptr<const T>, std::less<>>& out, Make make) const {
         const Json* entries = getField(doc, list);
         if (!entries) return;
         if (!entries->is_array()) {
@@ -60,7 +60,8 @@ struct Reader {
                 bad(list, i, why);
                 continue;
             }
-            if (out.count(key)) Log::warning(std::string(source) + ": \"" + key + "\" listed twice; the last wins");
+            if (out.count(key))
+                Log::warning(std::string(source) + ": \"" + key + "\" listed twice; the last wins");
             out[key] = std::move(asset);
         }
     }
@@ -90,49 +91,52 @@ AssetTable AssetTable::fromJson(const Json& doc, std::string_view keyField, std:
         s->pivotY = static_cast<float>(Reader::amount(e, "pivotY", 0.5).value_or(0.5));
         return std::shared_ptr<const Sprite>(std::move(s));
     });
-    r.each<AudioClip>(doc, "audioClips", t.audioClips_, [](const Json& e, const std::string& name, std::string& why) {
-        const auto d = Reader::amount(e, "duration", 0);
-        if (!d) {
-            why = "bad duration";
-            return std::shared_ptr<const AudioClip>();
-        }
-        return std::shared_ptr<const AudioClip>(std::make_shared<AudioClip>(AudioClip{name, static_cast<float>(*d)}));
-    });
-    r.each<Material>(doc, "materials", t.materials_, [](const Json& e, const std::string& name, std::string& why) {
-        auto m = std::make_shared<Material>();
-        m->name = name;
-        if (const Json* floats = getField(e, "floats")) {
-            if (!floats->is_object()) {
-                why = "\"floats\" is not an object";
-                return std::shared_ptr<const Material>();
+    r.each<AudioClip>(doc, "audioClips", t.audioClips_,
+                      [](const Json& e, const std::string& name, std::string& why) {
+                          const auto d = Reader::amount(e, "duration", 0);
+                          if (!d) {
+                              why = "bad duration";
+                              return std::shared_ptr<const AudioClip>();
+                          }
+                          return std::shared_ptr<const AudioClip>(
+                              std::make_shared<AudioClip>(AudioClip{name, static_cast<float>(*d)}));
+                      });
+    r.each<Material>(doc, "materials", t.materials_,
+                     [](const Json& e, const std::string& name, std::string& why) {
+                         auto m = std::make_shared<Material>();
+                         m->name = name;
+                         if (const Json* floats = getField(e, "floats")) {
+                             if (!floats->is_object()) {
+                                 why = "\"floats\" is not an object";
+                                 return std::shared_ptr<const Material>();
+                             }
+                             for (const auto& [k, v] : floats->items()) {
+                                 if (!v.is_number()) {
+                                     why = "property \"" + k + "\" is not a number";
+                                     return std::shared_ptr<const Material>();
+                                 }
+                                 m->floats[k] = v.get<float>();
+                             }
+                         }
+                         return std::shared_ptr<const Material>(std::move(m));
+                     });
+    r.each<AnimatorControllerData>(
+        doc, "animatorControllers", t.animators_, [](const Json& e, const std::string& name, std::string&) {
+            const Json* data = getField(e, "data");
+            return std::shared_ptr<const AnimatorControllerData>(std::make_shared<AnimatorControllerData>(
+                AnimatorControllerData{name, data ? *data : Json::object()}));
+        });
+    r.each<AnimationClip>(
+        doc, "animationClips", t.clips_, [](const Json& e, const std::string& name, std::string& why) {
+            const auto len = Reader::amount(e, "length", 0);
+            if (!len) {
+                why = "bad length";
+                return std::shared_ptr<const AnimationClip>();
             }
-            for (const auto& [k, v] : floats->items()) {
-                if (!v.is_number()) {
-                    why = "property \"" + k + "\" is not a number";
-                    return std::shared_ptr<const Material>();
-                }
-                m->floats[k] = v.get<float>();
-            }
-        }
-        return std::shared_ptr<const Material>(std::move(m));
-    });
-    r.each<AnimatorControllerData>(doc, "animatorControllers", t.animators_,
-                                   [](const Json& e, const std::string& name, std::string&) {
-                                       const Json* data = getField(e, "data");
-                                       return std::shared_ptr<const AnimatorControllerData>(
-                                           std::make_shared<AnimatorControllerData>(
-                                               AnimatorControllerData{name, data ? *data : Json::object()}));
-                                   });
-    r.each<AnimationClip>(doc, "animationClips", t.clips_, [](const Json& e, const std::string& name, std::string& why) {
-        const auto len = Reader::amount(e, "length", 0);
-        if (!len) {
-            why = "bad length";
-            return std::shared_ptr<const AnimationClip>();
-        }
-        const Json* data = getField(e, "data");
-        return std::shared_ptr<const AnimationClip>(std::make_shared<AnimationClip>(
-            AnimationClip{name, static_cast<float>(*len), data ? *data : Json::object()}));
-    });
+            const Json* data = getField(e, "data");
+            return std::shared_ptr<const AnimationClip>(std::make_shared<AnimationClip>(
+                AnimationClip{name, static_cast<float>(*len), data ? *data : Json::object()}));
+        });
     r.each<Json>(doc, "templates", t.templates_, [](const Json& e, const std::string&, std::string& why) {
         const Json* object = getField(e, "object");
         if (!object || !object->is_object()) {
@@ -150,25 +154,39 @@ std::shared_ptr<const T> AssetTable::find(const Map<T>& map, std::string_view ke
     return it == map.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<const Sprite> AssetTable::sprite(std::string_view key) const { return find(sprites_, key); }
-std::shared_ptr<const AudioClip> AssetTable::audioClip(std::string_view key) const { return find(audioClips_, key); }
-std::shared_ptr<const Material> AssetTable::material(std::string_view key) const { return find(materials_, key); }
+std::shared_ptr<const Sprite> AssetTable::sprite(std::string_view key) const {
+    return find(sprites_, key);
+}
+std::shared_ptr<const AudioClip> AssetTable::audioClip(std::string_view key) const {
+    return find(audioClips_, key);
+}
+std::shared_ptr<const Material> AssetTable::material(std::string_view key) const {
+    return find(materials_, key);
+}
 std::shared_ptr<const AnimatorControllerData> AssetTable::animatorController(std::string_view key) const {
     return find(animators_, key);
 }
 std::shared_ptr<const AnimationClip> AssetTable::animationClip(std::string_view key) const {
     return find(clips_, key);
 }
-TemplatePtr AssetTable::templateAt(std::string_view key) const { return find(templates_, key); }
+TemplatePtr AssetTable::templateAt(std::string_view key) const {
+    return find(templates_, key);
+}
 
 bool AssetTable::has(std::string_view key, AssetKind kind) const {
     switch (kind) {
-        case AssetKind::Sprite: return sprites_.count(key) > 0;
-        case AssetKind::Template: return templates_.count(key) > 0;
-        case AssetKind::AudioClip: return audioClips_.count(key) > 0;
-        case AssetKind::Material: return materials_.count(key) > 0;
-        case AssetKind::AnimatorController: return animators_.count(key) > 0;
-        case AssetKind::AnimationClip: return clips_.count(key) > 0;
+        case AssetKind::Sprite:
+            return sprites_.count(key) > 0;
+        case AssetKind::Template:
+            return templates_.count(key) > 0;
+        case AssetKind::AudioClip:
+            return audioClips_.count(key) > 0;
+        case AssetKind::Material:
+            return materials_.count(key) > 0;
+        case AssetKind::AnimatorController:
+            return animators_.count(key) > 0;
+        case AssetKind::AnimationClip:
+            return clips_.count(key) > 0;
     }
     return false;
 }

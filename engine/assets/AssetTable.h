@@ -16,7 +16,7 @@
 namespace engine {
 
 class AssetTable {
-public:
+  public:
     /// Reads the entry lists of `doc` keyed by `keyField`; malformed entries are logged (naming `source`)
     /// and skipped.
     static AssetTable fromJson(const Json& doc, std::string_view keyField, std::string_view source);
@@ -32,7 +32,7 @@ public:
     /// Number of assets of every kind.
     std::size_t size() const;
 
-private:
+  private:
     template <class T>
     using Map = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
     template <class T>

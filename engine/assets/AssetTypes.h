@@ -15,7 +15,7 @@ enum class AssetKind { Sprite, Template, AudioClip, Material, AnimatorController
 
 struct Sprite {
     std::string name;
-    int width = 0, height = 0;        ///< in pixels
+    int width = 0, height = 0;           ///< in pixels
     float pivotX = 0.5f, pivotY = 0.5f;  ///< fraction of the size, centre by default
 };
 

@@ -87,7 +87,8 @@ std::filesystem::path Files::resolve(const std::filesystem::path& path) {
     return persistentDataPath() / path;
 }
 
-std::optional<std::vector<std::uint8_t>> Files::readAllBytes(const std::filesystem::path& path, std::string* error) {
+std::optional<std::vector<std::uint8_t>> Files::readAllBytes(const std::filesystem::path& path,
+                                                             std::string* error) {
     std::vector<std::uint8_t> bytes;
     if (!readInto(resolve(path), bytes, error)) return std::nullopt;
     return bytes;

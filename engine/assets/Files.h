@@ -12,7 +12,7 @@
 namespace engine {
 
 class Files {
-public:
+  public:
     /// Folder for files the app writes (preferences, pictures, the log); the working folder until set.
     static void setPersistentDataPath(std::filesystem::path folder);
     static std::filesystem::path persistentDataPath();
@@ -29,11 +29,13 @@ public:
     static std::optional<std::vector<std::uint8_t>> readAllBytes(const std::filesystem::path& path,
                                                                  std::string* error = nullptr);
     /// The file as text; none as above.
-    static std::optional<std::string> readAllText(const std::filesystem::path& path, std::string* error = nullptr);
+    static std::optional<std::string> readAllText(const std::filesystem::path& path,
+                                                  std::string* error = nullptr);
     /// Replaces the file at the resolved path atomically (temporary file beside it, flushed to disk, then
     /// renamed over it); parent folders are made. False, with the reason, when any step fails; the old
     /// file is then untouched.
-    static bool writeAllBytes(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+    static bool writeAllBytes(const std::filesystem::path& path, std::string_view bytes,
+                              std::string* error = nullptr);
     /// Name of the temporary file writeAllBytes uses for `path`.
     static std::filesystem::path temporaryFor(const std::filesystem::path& path);
 };

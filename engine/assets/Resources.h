@@ -22,7 +22,7 @@ struct AssetOperation {
 };
 
 class Resources {
-public:
+  public:
     /// Reads `<root>/manifest.json`; a missing or unreadable manifest is logged and lists nothing.
     explicit Resources(std::filesystem::path root);
 
@@ -42,7 +42,7 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-private:
+  private:
     std::filesystem::path root_;
     AssetTable manifest_;
     std::map<std::string, TemplatePtr, std::less<>> loadedTemplates_;

@@ -11,9 +11,13 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -50,7 +54,9 @@ Digits fromScientific(std::string_view s) {
     return d;
 }
 
-bool allZero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+bool allZero(std::string_view digits) {
+    return digits.find_first_not_of('0') == std::string_view::npos;
+}
 
 // Plain decimal text without trailing zeros in the fraction; zero has no sign.
 std::string renderShort(Digits d) {
@@ -78,7 +84,8 @@ std::string formatSignificant(double value, int significant) {
     std::array<char, 64> buf{};
     auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific,
                            significant - 1);
-    return renderShort(fromScientific(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()))));
+    return renderShort(
+        fromScientific(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()))));
 }
 
 // Sign handling shared by the number parsers: strips blanks and one leading sign.
@@ -104,7 +111,8 @@ std::string formatShortest(T value) {
     if (!std::isfinite(value) || value == 0) return "0";
     std::array<char, 64> buf{};
     auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
-    return renderShort(fromScientific(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()))));
+    return renderShort(
+        fromScientific(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()))));
 }
 
 template <class T>
@@ -114,8 +122,8 @@ std::optional<T> parseReal(std::string_view text) {
     const char first = s->body.front();
     if (!isDigit(first) && first != '.') return std::nullopt;  // refuses "inf", "nan" and a second sign
     T value{};
-    auto r = std::from_chars(s->body.data(), s->body.data() + s->body.size(), value,
-                             std::chars_format::general);
+    auto r =
+        std::from_chars(s->body.data(), s->body.data() + s->body.size(), value, std::chars_format::general);
     if (r.ec != std::errc{} || r.ptr != s->body.data() + s->body.size() || !std::isfinite(value))
         return std::nullopt;
     return s->negative ? -value : value;
@@ -125,13 +133,21 @@ std::optional<T> parseReal(std::string_view text) {
 
 // ---- Formatting ----
 
-std::string formatDouble(double value) { return formatSignificant(value, 15); }
+std::string formatDouble(double value) {
+    return formatSignificant(value, 15);
+}
 
-std::string formatFloat(float value) { return formatSignificant(static_cast<double>(value), 7); }
+std::string formatFloat(float value) {
+    return formatSignificant(static_cast<double>(value), 7);
+}
 
-std::string formatRoundTrip(double value) { return formatShortest(value); }
+std::string formatRoundTrip(double value) {
+    return formatShortest(value);
+}
 
-std::string formatRoundTrip(float value) { return formatShortest(value); }
+std::string formatRoundTrip(float value) {
+    return formatShortest(value);
+}
 
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
@@ -238,9 +254,13 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
     return static_cast<std::int32_t>(*v);
 }
 
-std::optional<float> parseFloat(std::string_view text) { return parseReal<float>(text); }
+std::optional<float> parseFloat(std::string_view text) {
+    return parseReal<float>(text);
+}
 
-std::optional<double> parseDouble(std::string_view text) { return parseReal<double>(text); }
+std::optional<double> parseDouble(std::string_view text) {
+    return parseReal<double>(text);
+}
 
 std::optional<bool> parseBool(std::string_view text) {
     text = trimBlanks(text);
@@ -288,13 +308,17 @@ std::string_view trimChars(std::string_view text, std::string_view chars) {
     return text.substr(first, last - first + 1);
 }
 
-std::string_view trimBlanks(std::string_view text) { return trimChars(text, kBlanks); }
+std::string_view trimBlanks(std::string_view text) {
+    return trimChars(text, kBlanks);
+}
 
 // ---- Dates and times ----
 
 namespace {
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int y, int m) {
     static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -458,9 +482,9 @@ int dayOfWeek(int year, int month, int day) {
 std::string formatLongDate(const DateTime& dt) {
     static constexpr std::array<std::string_view, 7> weekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                               "Thursday", "Friday", "Saturday"};
-    static constexpr std::array<std::string_view, 12> months{"January", "February", "March",     "April",
-                                                             "May",     "June",     "July",      "August",
-                                                             "September", "October", "November", "December"};
+    static constexpr std::array<std::string_view, 12> months{"January",   "February", "March",    "April",
+                                                             "May",       "June",     "July",     "August",
+                                                             "September", "October",  "November", "December"};
     if (!validFields(dt)) return "";
     std::string out(weekdays[static_cast<std::size_t>(dayOfWeek(dt.year, dt.month, dt.day))]);
     out += ", " + twoDigits(dt.day) + " ";

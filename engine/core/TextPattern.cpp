@@ -15,8 +15,8 @@ constexpr int kMaxCount = 1000;
 
 struct Node {
     enum class Kind { Empty, Byte, Class, Concat, Alt, Repeat, AtStart, AtEnd } kind = Kind::Empty;
-    int value = 0;             // byte or class index
-    int min = 0, max = 0;      // repeat bounds; max < 0 means no upper bound
+    int value = 0;         // byte or class index
+    int min = 0, max = 0;  // repeat bounds; max < 0 means no upper bound
     std::vector<std::unique_ptr<Node>> kids;
 };
 
@@ -30,7 +30,7 @@ NodePtr leaf(Node::Kind kind, int value = 0) {
 }
 
 class Parser {
-public:
+  public:
     Parser(std::string_view p, std::vector<ByteSet>& classes) : p_(p), classes_(classes) {}
 
     NodePtr parseAll() {
@@ -40,7 +40,7 @@ public:
     }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool more() const { return i_ < p_.size(); }
     char peek() const { return more() ? p_[i_] : '\0'; }
     bool refuse(std::string why) {
@@ -94,8 +94,10 @@ private:
                 break;
             }
             if (c != '{') ++i_;
-            if (peek() == '?') ++i_;  // lazy: the same yes/no answer
-            else if (peek() == '+') return fail("possessive quantifiers are not offered");
+            if (peek() == '?')
+                ++i_;  // lazy: the same yes/no answer
+            else if (peek() == '+')
+                return fail("possessive quantifiers are not offered");
             if (atom->kind == Node::Kind::AtStart || atom->kind == Node::Kind::AtEnd)
                 return fail("quantified anchor");
             auto rep = leaf(Node::Kind::Repeat);
@@ -124,8 +126,10 @@ private:
         max = min;
         if (peek() == ',') {
             ++i_;
-            if (peek() == '}') max = -1;
-            else if (!readNumber(max) || max < min) return refuse("bad or too large count");
+            if (peek() == '}')
+                max = -1;
+            else if (!readNumber(max) || max < min)
+                return refuse("bad or too large count");
         }
         if (peek() != '}') return refuse("missing '}'");
         ++i_;
@@ -146,13 +150,15 @@ private:
                 break;
             case 'w':
                 for (int b = 0; b < 256; ++b)
-                    if ((b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_')
+                    if ((b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
+                        b == '_')
                         k.set(static_cast<std::size_t>(b));
                 break;
             case 's':
                 for (char b : std::string_view(" \t\r\n\v\f")) k.set(static_cast<unsigned char>(b));
                 break;
-            default: ok = false;
+            default:
+                ok = false;
         }
         if (ok && c >= 'A' && c <= 'Z') k.flip();
         return k;
@@ -167,10 +173,17 @@ private:
         isClass = ok;
         if (ok) return true;
         switch (c) {
-            case 'n': byte = '\n'; return true;
-            case 'r': byte = '\r'; return true;
-            case 't': byte = '\t'; return true;
-            default: break;
+            case 'n':
+                byte = '\n';
+                return true;
+            case 'r':
+                byte = '\r';
+                return true;
+            case 't':
+                byte = '\t';
+                return true;
+            default:
+                break;
         }
         const auto u = static_cast<unsigned char>(c);
         if ((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'))
@@ -227,8 +240,10 @@ private:
             case '(': {
                 ++i_;
                 if (peek() == '?') {
-                    if (i_ + 1 < p_.size() && p_[i_ + 1] == ':') i_ += 2;
-                    else return fail("look-around and named groups are not offered");
+                    if (i_ + 1 < p_.size() && p_[i_ + 1] == ':')
+                        i_ += 2;
+                    else
+                        return fail("look-around and named groups are not offered");
                 }
                 auto inner = alternation(depth + 1);
                 if (!inner) return nullptr;
@@ -236,7 +251,8 @@ private:
                 ++i_;
                 return inner;
             }
-            case '[': return bracket();
+            case '[':
+                return bracket();
             case '.': {
                 ++i_;
                 ByteSet k;
@@ -244,8 +260,12 @@ private:
                 k.reset('\n');
                 return classNode(k);
             }
-            case '^': ++i_; return leaf(Node::Kind::AtStart);
-            case '$': ++i_; return leaf(Node::Kind::AtEnd);
+            case '^':
+                ++i_;
+                return leaf(Node::Kind::AtStart);
+            case '$':
+                ++i_;
+                return leaf(Node::Kind::AtEnd);
             case '\\': {
                 ++i_;
                 ByteSet k;
@@ -254,8 +274,14 @@ private:
                 if (!escape(k, isClass, b)) return nullptr;
                 return isClass ? classNode(k) : leaf(Node::Kind::Byte, b);
             }
-            case '*': case '+': case '?': case '{': return fail("quantifier without an operand");
-            default: ++i_; return leaf(Node::Kind::Byte, static_cast<unsigned char>(c));
+            case '*':
+            case '+':
+            case '?':
+            case '{':
+                return fail("quantifier without an operand");
+            default:
+                ++i_;
+                return leaf(Node::Kind::Byte, static_cast<unsigned char>(c));
         }
     }
 
@@ -266,28 +292,39 @@ private:
 };
 
 class Emitter {
-public:
+  public:
     explicit Emitter(std::vector<Inst>& prog) : prog_(prog) {}
 
     bool emit(const Node& n) {
         if (static_cast<int>(prog_.size()) > kMaxProgram) return false;
         switch (n.kind) {
-            case Node::Kind::Empty: return true;
-            case Node::Kind::Byte: add(Op::Byte, n.value); return true;
-            case Node::Kind::Class: add(Op::Class, n.value); return true;
-            case Node::Kind::AtStart: add(Op::AtStart); return true;
-            case Node::Kind::AtEnd: add(Op::AtEnd); return true;
+            case Node::Kind::Empty:
+                return true;
+            case Node::Kind::Byte:
+                add(Op::Byte, n.value);
+                return true;
+            case Node::Kind::Class:
+                add(Op::Class, n.value);
+                return true;
+            case Node::Kind::AtStart:
+                add(Op::AtStart);
+                return true;
+            case Node::Kind::AtEnd:
+                add(Op::AtEnd);
+                return true;
             case Node::Kind::Concat:
                 for (const auto& k : n.kids)
                     if (!emit(*k)) return false;
                 return true;
-            case Node::Kind::Alt: return alt(n, 0);
-            case Node::Kind::Repeat: return repeat(n);
+            case Node::Kind::Alt:
+                return alt(n, 0);
+            case Node::Kind::Repeat:
+                return repeat(n);
         }
         return false;
     }
 
-private:
+  private:
     int add(Op op, int x = 0, int y = 0) {
         prog_.push_back(Inst{op, x, y});
         return static_cast<int>(prog_.size() - 1);
@@ -351,9 +388,13 @@ std::optional<TextPattern> TextPattern::compile(std::string_view pattern, std::s
     return tp;
 }
 
-bool TextPattern::fullMatch(std::string_view text) const { return run(text, true, true); }
+bool TextPattern::fullMatch(std::string_view text) const {
+    return run(text, true, true);
+}
 
-bool TextPattern::search(std::string_view text) const { return run(text, false, false); }
+bool TextPattern::search(std::string_view text) const {
+    return run(text, false, false);
+}
 
 bool TextPattern::run(std::string_view text, bool anchored, bool wholeText) const {
     const std::size_t n = text.size();
@@ -372,7 +413,9 @@ bool TextPattern::run(std::string_view text, bool anchored, bool wholeText) cons
             mark[static_cast<std::size_t>(at)] = pos + 1;
             const Inst& in = program_[static_cast<std::size_t>(at)];
             switch (in.op) {
-                case Op::Jump: stack.push_back(in.x); break;
+                case Op::Jump:
+                    stack.push_back(in.x);
+                    break;
                 case Op::Split:
                     stack.push_back(in.y);
                     stack.push_back(in.x);
@@ -383,7 +426,9 @@ bool TextPattern::run(std::string_view text, bool anchored, bool wholeText) cons
                 case Op::AtEnd:
                     if (pos == n) stack.push_back(at + 1);
                     break;
-                default: list.push_back(at); break;
+                default:
+                    list.push_back(at);
+                    break;
             }
         }
     };
@@ -402,9 +447,11 @@ bool TextPattern::run(std::string_view text, bool anchored, bool wholeText) cons
                     if (pos < n && byte == in.x) enqueue(next, pc + 1, pos + 1);
                     break;
                 case Op::Class:
-                    if (pos < n && classes_[static_cast<std::size_t>(in.x)].test(byte)) enqueue(next, pc + 1, pos + 1);
+                    if (pos < n && classes_[static_cast<std::size_t>(in.x)].test(byte))
+                        enqueue(next, pc + 1, pos + 1);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         if (pos == n) return false;

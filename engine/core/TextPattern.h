@@ -17,7 +17,7 @@
 namespace engine {
 
 class TextPattern {
-public:
+  public:
     /// Compiles a pattern; none (with the reason in `error`) when the syntax is not offered or too large.
     static std::optional<TextPattern> compile(std::string_view pattern, std::string* error = nullptr);
     /// True when the pattern matches the whole text.
@@ -31,7 +31,7 @@ public:
         int x = 0, y = 0;  ///< targets for Split and Jump; byte or class index for Byte and Class
     };
 
-private:
+  private:
     bool run(std::string_view text, bool anchored, bool wholeText) const;
 
     std::vector<Inst> program_;

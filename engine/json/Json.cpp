@@ -16,9 +16,12 @@ int nestingDepth(std::string_view text, int limit) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') {
@@ -55,13 +58,21 @@ std::optional<Json> parseJson(std::string_view text, std::string* error) {
     return std::nullopt;
 }
 
-bool hasField(const Json& value, std::string_view key) { return member(value, key) != nullptr; }
+bool hasField(const Json& value, std::string_view key) {
+    return member(value, key) != nullptr;
+}
 
-const Json* getField(const Json& value, std::string_view key) { return member(value, key); }
+const Json* getField(const Json& value, std::string_view key) {
+    return member(value, key);
+}
 
-std::size_t fieldCount(const Json& value) { return value.is_object() ? value.size() : 0; }
+std::size_t fieldCount(const Json& value) {
+    return value.is_object() ? value.size() : 0;
+}
 
-std::size_t arrayLength(const Json& value) { return value.is_array() ? value.size() : 0; }
+std::size_t arrayLength(const Json& value) {
+    return value.is_array() ? value.size() : 0;
+}
 
 const Json* elementAt(const Json& value, std::size_t index) {
     if (!value.is_array() || index >= value.size()) return nullptr;
@@ -94,7 +105,9 @@ const Json* getPath(const Json& value, std::string_view path) {
     return at;
 }
 
-std::string jsonText(const Json& value) { return writeJson(value); }
+std::string jsonText(const Json& value) {
+    return writeJson(value);
+}
 
 std::string trimmedValue(const Json& value, std::string_view chars) {
     if (value.is_string()) return std::string(trimChars(value.get_ref<const std::string&>(), chars));
@@ -114,7 +127,8 @@ std::optional<std::int64_t> readInt64(const Json& value, std::string_view chars)
 std::optional<std::int32_t> readInt32(const Json& value, std::string_view chars) {
     if (value.is_number_integer()) {
         auto v = readInt64(value, chars);
-        if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+        if (!v || *v < std::numeric_limits<std::int32_t>::min() ||
+            *v > std::numeric_limits<std::int32_t>::max())
             return std::nullopt;
         return static_cast<std::int32_t>(*v);
     }
@@ -129,7 +143,8 @@ std::optional<double> readDouble(const Json& value, std::string_view chars) {
 std::optional<float> readFloat(const Json& value, std::string_view chars) {
     if (value.is_number()) {
         const double d = value.get<double>();
-        if (d > std::numeric_limits<float>::max() || d < -std::numeric_limits<float>::max()) return std::nullopt;
+        if (d > std::numeric_limits<float>::max() || d < -std::numeric_limits<float>::max())
+            return std::nullopt;
         return static_cast<float>(d);
     }
     return parseFloat(trimmedValue(value, chars));

@@ -57,7 +57,8 @@ std::optional<bool> readBool(const Json& value, std::string_view chars = kQuote)
 
 // ---- The same for a member of an object: none when the member is absent ----
 
-std::optional<std::string> fieldText(const Json& object, std::string_view key, std::string_view chars = kQuote);
+std::optional<std::string> fieldText(const Json& object, std::string_view key,
+                                     std::string_view chars = kQuote);
 std::optional<std::int32_t> fieldInt32(const Json& object, std::string_view key);
 std::optional<std::int64_t> fieldInt64(const Json& object, std::string_view key);
 std::optional<float> fieldFloat(const Json& object, std::string_view key);

@@ -16,10 +16,14 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
     if (b0 < 0x80) return 1;
     std::size_t len = 0;
     std::uint32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) len = 2, cp = b0 & 0x1F;
-    else if ((b0 & 0xF0) == 0xE0) len = 3, cp = b0 & 0x0F;
-    else if ((b0 & 0xF8) == 0xF0) len = 4, cp = b0 & 0x07;
-    else return 0;
+    if ((b0 & 0xE0) == 0xC0)
+        len = 2, cp = b0 & 0x1F;
+    else if ((b0 & 0xF0) == 0xE0)
+        len = 3, cp = b0 & 0x0F;
+    else if ((b0 & 0xF8) == 0xF0)
+        len = 4, cp = b0 & 0x07;
+    else
+        return 0;
     if (i + len > s.size()) return 0;
     for (std::size_t k = 1; k < len; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
@@ -48,13 +52,27 @@ void writeString(std::string& out, std::string_view s) {
             continue;
         }
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     out += "\\u00";
@@ -104,12 +122,24 @@ void write(std::string& out, const Json& v) {
             out += ']';
             break;
         }
-        case Json::value_t::string: writeString(out, v.get_ref<const std::string&>()); break;
-        case Json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; break;
-        case Json::value_t::number_integer: out += std::to_string(v.get<std::int64_t>()); break;
-        case Json::value_t::number_unsigned: out += std::to_string(v.get<std::uint64_t>()); break;
-        case Json::value_t::number_float: writeNumber(out, v.get<double>()); break;
-        default: out += "null"; break;
+        case Json::value_t::string:
+            writeString(out, v.get_ref<const std::string&>());
+            break;
+        case Json::value_t::boolean:
+            out += v.get<bool>() ? "true" : "false";
+            break;
+        case Json::value_t::number_integer:
+            out += std::to_string(v.get<std::int64_t>());
+            break;
+        case Json::value_t::number_unsigned:
+            out += std::to_string(v.get<std::uint64_t>());
+            break;
+        case Json::value_t::number_float:
+            writeNumber(out, v.get<double>());
+            break;
+        default:
+            out += "null";
+            break;
     }
 }
 
@@ -121,7 +151,9 @@ std::string writeJson(const Json& value) {
     return out;
 }
 
-Json textValue(std::string_view text) { return Json(std::string(text)); }
+Json textValue(std::string_view text) {
+    return Json(std::string(text));
+}
 
 Json moneyValue(double amount) {
     if (!std::isfinite(amount)) {
@@ -131,7 +163,9 @@ Json moneyValue(double amount) {
     return Json(formatDouble(amount));
 }
 
-Json integerValue(std::int64_t value) { return Json(value); }
+Json integerValue(std::int64_t value) {
+    return Json(value);
+}
 
 Json numberValue(float value) {
     if (!std::isfinite(value)) {
@@ -145,6 +179,8 @@ Json numberValue(float value) {
     return Json(parseDouble(text).value_or(0.0));
 }
 
-Json booleanValue(bool value) { return Json(value); }
+Json booleanValue(bool value) {
+    return Json(value);
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Backslashes immediately before position i.
 std::size_t backslashesBefore(std::string_view s, std::size_t i) {
@@ -62,7 +64,8 @@ std::size_t valueEnd(std::string_view s, std::size_t j, std::size_t p) {
 
 // When a listed key starts with the quote at i, the position of its value (after the colon and
 // blanks); 0 otherwise.
-std::size_t secretValueAt(std::string_view s, std::size_t i, std::size_t p, const std::vector<std::string>& keys) {
+std::size_t secretValueAt(std::string_view s, std::size_t i, std::size_t p,
+                          const std::vector<std::string>& keys) {
     for (const auto& key : keys) {
         if (key.empty() || i + 1 >= s.size() || s[i + 1] != key[0] || s.compare(i + 1, key.size(), key) != 0)
             continue;
@@ -87,7 +90,7 @@ const std::vector<std::string>& linkSecretKeys() {
 
 const std::vector<std::string>& allSecretKeys() {
     static const std::vector<std::string> keys{
-        "pwd",   "password", "otp",   "oft",           "number",        "IFSC",  "upi",      "a_h_name",
+        "pwd",       "password",  "otp",   "oft",   "number",        "IFSC",          "upi",   "a_h_name",
         "bank_name", "signature", "token", "Token", "customerPhone", "customerEmail", "image", "imageBack"};
     return keys;
 }

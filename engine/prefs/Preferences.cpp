@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "engine/assets/Files.h"
-#include "engine/core/Text.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/json/JsonWriter.h"
 
 namespace engine {
@@ -26,7 +26,9 @@ std::string stamp() {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path dataFolder) : file_(std::move(dataFolder) / kFileName) { load(); }
+Preferences::Preferences(std::filesystem::path dataFolder) : file_(std::move(dataFolder) / kFileName) {
+    load();
+}
 
 void Preferences::load() {
     std::error_code ec;
@@ -69,8 +71,8 @@ void Preferences::setAside(const std::string& why) {
     }
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
-        Log::error("Preferences: " + file_.string() + " is unreadable (" + why + ") and could not be set aside (" +
-                   ec.message() + "); starting empty");
+        Log::error("Preferences: " + file_.string() + " is unreadable (" + why +
+                   ") and could not be set aside (" + ec.message() + "); starting empty");
         return;
     }
     Log::error("Preferences: " + file_.string() + " is unreadable (" + why + "); kept as " + aside.string() +
@@ -98,9 +100,13 @@ float Preferences::getFloat(std::string_view key, float fallback) const {
     return fallback;
 }
 
-void Preferences::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void Preferences::setString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
 
-void Preferences::setInt(std::string_view key, std::int32_t value) { set(key, value); }
+void Preferences::setInt(std::string_view key, std::int32_t value) {
+    set(key, value);
+}
 
 void Preferences::setFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
@@ -110,7 +116,9 @@ void Preferences::setFloat(std::string_view key, float value) {
     set(key, value);
 }
 
-bool Preferences::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Preferences::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
@@ -126,8 +134,10 @@ void Preferences::deleteAll() {
 
 void Preferences::set(std::string_view key, Value value) {
     auto it = values_.find(key);
-    if (it == values_.end()) values_.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
+    if (it == values_.end())
+        values_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
     save();
 }
 
@@ -135,9 +145,12 @@ void Preferences::save() {
     Json doc = Json::object();
     for (const auto& [key, value] : values_) {
         Json entry = Json::object();
-        if (const auto* s = std::get_if<std::string>(&value)) entry["text"] = *s;
-        else if (const auto* i = std::get_if<std::int32_t>(&value)) entry["int"] = *i;
-        else entry["float"] = parseDouble(formatRoundTrip(std::get<float>(value))).value_or(0.0);
+        if (const auto* s = std::get_if<std::string>(&value))
+            entry["text"] = *s;
+        else if (const auto* i = std::get_if<std::int32_t>(&value))
+            entry["int"] = *i;
+        else
+            entry["float"] = parseDouble(formatRoundTrip(std::get<float>(value))).value_or(0.0);
         doc[key] = std::move(entry);
     }
     std::string error;

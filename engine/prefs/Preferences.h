@@ -16,7 +16,7 @@
 namespace engine {
 
 class Preferences {
-public:
+  public:
     /// Opens `<dataFolder>/prefs.json` (none yet gives an empty store).
     explicit Preferences(std::filesystem::path dataFolder);
 
@@ -41,7 +41,7 @@ public:
     /// False after the last write failed (logged); the values stay in memory and go out with the next write.
     bool lastWriteOk() const { return lastWriteOk_; }
 
-private:
+  private:
     using Value = std::variant<std::string, std::int32_t, float>;
 
     void load();

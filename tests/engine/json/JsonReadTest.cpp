@@ -35,7 +35,8 @@ TEST(JsonParse, RefusesNestingThatWouldExhaustTheStack) {
 }
 
 TEST(JsonFields, AbsentOrWrongShapeGivesNone) {
-    const Json env = parsed(R"({"en":"GACM","data":"","list":[{"un":"a"},{"un":"b"}],"t":{"plyer":{"si":2}}})");
+    const Json env =
+        parsed(R"({"en":"GACM","data":"","list":[{"un":"a"},{"un":"b"}],"t":{"plyer":{"si":2}}})");
     const Json* data = getField(env, "data");
     ASSERT_NE(data, nullptr);
     EXPECT_FALSE(hasField(*data, "x"));  // "data" = "" has no fields
@@ -51,9 +52,9 @@ TEST(JsonFields, AbsentOrWrongShapeGivesNone) {
         const char* path;
         const char* text;  // nullptr: none
     } cases[] = {
-        {"t.plyer.si", "2"}, {"list[1].un", "b"}, {"list[2].un", nullptr}, {"list.un", nullptr},
-        {"t.plyer.si.x", nullptr}, {"data.x", nullptr}, {"t..plyer", nullptr}, {"list[x]", nullptr},
-        {"list[-1]", nullptr}, {"t.", nullptr}, {"en", "GACM"},
+        {"t.plyer.si", "2"},       {"list[1].un", "b"}, {"list[2].un", nullptr}, {"list.un", nullptr},
+        {"t.plyer.si.x", nullptr}, {"data.x", nullptr}, {"t..plyer", nullptr},   {"list[x]", nullptr},
+        {"list[-1]", nullptr},     {"t.", nullptr},     {"en", "GACM"},
     };
     for (const auto& c : cases) {
         const Json* v = getPath(env, c.path);
@@ -82,13 +83,13 @@ TEST(JsonTrim, StringsAreDecodedThenTrimmedOfQuotes) {
         const char* trimmed;
     } cases[] = {
         {R"("abc")", "abc"},
-        {R"("\"abc\"")", "abc"},                 // quotes escaped inside the value
-        {R"("\"\"\"")", ""},                     // made only of quotes
-        {R"("a\"b")", "a\"b"},                   // an inner quote stays
+        {R"("\"abc\"")", "abc"},  // quotes escaped inside the value
+        {R"("\"\"\"")", ""},      // made only of quotes
+        {R"("a\"b")", "a\"b"},    // an inner quote stays
         {R"("http:\/\/x.in\/a")", "http://x.in/a"},
         {R"("line\nnext")", "line\nnext"},
         {R"("\u20b9 100")", "\xE2\x82\xB9 100"},  // rupee sign
-        {R"("  12 ")", "  12 "},                 // blanks are not the trim set
+        {R"("  12 ")", "  12 "},                  // blanks are not the trim set
         {R"(12)", "12"},
         {R"(-7.25)", "-7.25"},
         {R"(true)", "true"},

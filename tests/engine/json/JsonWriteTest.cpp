@@ -39,7 +39,8 @@ TEST(JsonWrite, EscapesQuotesBackslashesAndControlsKeepsUtf8) {
     const Json v = textValue("a\"b\\c\n\t\x01 \xE2\x82\xB9 /");
     EXPECT_EQ(writeJson(v), "\"a\\\"b\\\\c\\n\\t\\u0001 \xE2\x82\xB9 /\"");
     // Bytes that are not UTF-8 never reach the server as such.
-    EXPECT_EQ(writeJson(textValue("x\xC3(y\xED\xA0\x80")), "\"x\xEF\xBF\xBD(y\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
+    EXPECT_EQ(writeJson(textValue("x\xC3(y\xED\xA0\x80")),
+              "\"x\xEF\xBF\xBD(y\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
     // A written text parses back to the same value.
     const std::string tricky = "q\"\\\b\f\r\x1f\xF0\x9F\x98\x80";
     auto back = parseJson(writeJson(textValue(tricky)));

@@ -21,7 +21,8 @@ TEST(SecretMask, HidesListedKeysAtAnyDepthAndKeepsTheRest) {
         {R"({"en":"res","data":"{\"otp\":\"991\",\"a\":\"\\\"q\"}"})",
          R"({"en":"res","data":"{\"otp\":\"***\",\"a\":\"\\\"q\"}"})"},
         // Not JSON: a log line with a piece of JSON and a value cut off at the end.
-        {R"(<b>_____SEND___</b> {"pwd":"s3cret"} then "otp": "99)", R"(<b>_____SEND___</b> {"pwd":"***"} then "otp": "***")"},
+        {R"(<b>_____SEND___</b> {"pwd":"s3cret"} then "otp": "99)",
+         R"(<b>_____SEND___</b> {"pwd":"***"} then "otp": "***")"},
         {R"(text "pwd" alone, "pwd": , end)", R"(text "pwd" alone, "pwd": , end)"},
     };
     for (const auto& c : cases) EXPECT_EQ(maskSecrets(c.in, linkSecretKeys()), c.out) << c.in;
@@ -31,7 +32,9 @@ TEST(SecretMask, WideListCoversBankDocumentAndTokenKeys) {
     const std::string line =
         R"({"number":"ABCDE1234F","IFSC":"SBIN0001","upi":"a@ok","Token":"t1","token":"t2","image":"iVBOR","keep":"v"})";
     const std::string masked = maskSecrets(line, allSecretKeys());
-    EXPECT_EQ(masked, R"({"number":"***","IFSC":"***","upi":"***","Token":"***","token":"***","image":"***","keep":"v"})");
+    EXPECT_EQ(
+        masked,
+        R"({"number":"***","IFSC":"***","upi":"***","Token":"***","token":"***","image":"***","keep":"v"})");
     EXPECT_TRUE(parseJson(masked));
 }
 
@@ -39,7 +42,8 @@ TEST(SecretMask, InstalledInTheLogNothingReachesASink) {
     auto sink = std::make_shared<MemorySink>();
     Log::addSink(sink);
     Log::setMasker(makeSecretMasker(linkSecretKeys()));
-    Log::info(R"(<Color=blue><b>_____SEND___</b></Color>{"en":"VERIFY_LOGIN_MOBILE","data":{"mobile_no":"9","otp":"4321"}})");
+    Log::info(
+        R"(<Color=blue><b>_____SEND___</b></Color>{"en":"VERIFY_LOGIN_MOBILE","data":{"mobile_no":"9","otp":"4321"}})");
     Log::setMasker(nullptr);
     Log::removeSink(sink);
     EXPECT_FALSE(sink->contains("4321"));

@@ -45,11 +45,21 @@ TEST(TextPattern, FullMatchAndSearch) {
         const char* text;
         bool full, found;
     } cases[] = {
-        {"a|bc", "bc", true, true},      {"a|bc", "xbcx", false, true}, {"(ab)*", "", true, true},
-        {"(ab)*", "aba", false, true},   {"a.c", "a\nc", false, false}, {"\\d+\\.\\d{2}", "12.50", true, true},
-        {"[^0-9]+", "ab1", false, true}, {"\\w\\s\\W", "a !", true, true}, {"x{2,3}", "xxxx", false, true},
-        {"x{2,}", "xxxxx", true, true},  {"[a-]+", "a-a", true, true},   {"colou?r", "color", true, true},
-        {"^$", "", true, true},          {"a$", "ab", false, false},    {"(?:a|b)+?c", "abac", true, true},
+        {"a|bc", "bc", true, true},
+        {"a|bc", "xbcx", false, true},
+        {"(ab)*", "", true, true},
+        {"(ab)*", "aba", false, true},
+        {"a.c", "a\nc", false, false},
+        {"\\d+\\.\\d{2}", "12.50", true, true},
+        {"[^0-9]+", "ab1", false, true},
+        {"\\w\\s\\W", "a !", true, true},
+        {"x{2,3}", "xxxx", false, true},
+        {"x{2,}", "xxxxx", true, true},
+        {"[a-]+", "a-a", true, true},
+        {"colou?r", "color", true, true},
+        {"^$", "", true, true},
+        {"a$", "ab", false, false},
+        {"(?:a|b)+?c", "abac", true, true},
     };
     for (const auto& c : cases) {
         const TextPattern p = compiled(c.pattern);
@@ -59,7 +69,9 @@ TEST(TextPattern, FullMatchAndSearch) {
 }
 
 TEST(TextPattern, RefusesWhatItDoesNotOffer) {
-    for (const char* bad : {"^(?=.{1,})", "(a", "a)", "[a", "a{2", "*a", "a++", "\\1", "a{5000}", "(((((a)))))" "{999}{999}",
+    for (const char* bad : {"^(?=.{1,})", "(a", "a)", "[a", "a{2", "*a", "a++", "\\1", "a{5000}",
+                            "(((((a)))))"
+                            "{999}{999}",
                             "[z-a]", "\\"}) {
         std::string error;
         EXPECT_FALSE(TextPattern::compile(bad, &error)) << bad;
@@ -73,6 +85,7 @@ TEST(TextPattern, LongHostileInputStaysLinear) {
     const std::string as(200000, 'a');
     EXPECT_FALSE(nested.search(as + "!"));
     EXPECT_TRUE(nested.search(as));
-    const TextPattern email = compiled("[a-z0-9]+(?:\\.[a-z0-9]+)*@(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\\.)+[a-z0-9]+");
+    const TextPattern email =
+        compiled("[a-z0-9]+(?:\\.[a-z0-9]+)*@(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\\.)+[a-z0-9]+");
     EXPECT_FALSE(email.search(std::string(100000, 'a') + "@" + std::string(100000, 'b')));
 }

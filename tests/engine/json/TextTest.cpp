@@ -12,9 +12,18 @@ TEST(TextFormat, DoubleAndFloatGeneralShort) {
         double v;
         const char* text;
     } doubles[] = {
-        {10, "10"}, {25.5, "25.5"}, {-0.0, "0"}, {0, "0"}, {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"},
-        {123456789012345678.0, "123456789012346000"}, {1e-7, "0.0000001"}, {-2.5e-3, "-0.0025"},
-        {9999999999999.99, "9999999999999.99"}, {99999999999999.99, "100000000000000"}, {999999999999999.9, "1000000000000000"},
+        {10, "10"},
+        {25.5, "25.5"},
+        {-0.0, "0"},
+        {0, "0"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345678.0, "123456789012346000"},
+        {1e-7, "0.0000001"},
+        {-2.5e-3, "-0.0025"},
+        {9999999999999.99, "9999999999999.99"},
+        {99999999999999.99, "100000000000000"},
+        {999999999999999.9, "1000000000000000"},
     };
     for (const auto& c : doubles) EXPECT_EQ(formatDouble(c.v), c.text) << c.text;
 
@@ -34,10 +43,21 @@ TEST(TextFormat, FixedRoundsHalfAwayFromZeroOnTheShortestForm) {
         int decimals;
         const char* text;
     } cases[] = {
-        {12.345, 2, "12.35"}, {-12.345, 2, "-12.35"}, {2.675, 2, "2.68"}, {1.005, 2, "1.01"},
-        {0.5, 0, "1"},       {-0.5, 0, "-1"},       {9.995, 2, "10.00"}, {12.5, 2, "12.50"},
-        {0, 2, "0.00"},      {-0.001, 2, "0.00"},   {0.004, 2, "0.00"},  {0.0004, 2, "0.00"},
-        {100000, 2, "100000.00"}, {1e20, 1, "100000000000000000000.0"}, {5, 0, "5"},
+        {12.345, 2, "12.35"},
+        {-12.345, 2, "-12.35"},
+        {2.675, 2, "2.68"},
+        {1.005, 2, "1.01"},
+        {0.5, 0, "1"},
+        {-0.5, 0, "-1"},
+        {9.995, 2, "10.00"},
+        {12.5, 2, "12.50"},
+        {0, 2, "0.00"},
+        {-0.001, 2, "0.00"},
+        {0.004, 2, "0.00"},
+        {0.0004, 2, "0.00"},
+        {100000, 2, "100000.00"},
+        {1e20, 1, "100000000000000000000.0"},
+        {5, 0, "5"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatFixed(c.v, c.decimals), c.text) << c.v << " " << c.decimals;
 }
@@ -67,7 +87,7 @@ TEST(TextFormat, ClockShowsWholeMinutesAndSeconds) {
     struct Case {
         double s;
         const char* text;
-    } cases[] = {{90, "01 : 30"}, {0, "00 : 00"}, {59.9, "00 : 59"}, {4500, "75 : 00"},
+    } cases[] = {{90, "01 : 30"}, {0, "00 : 00"},    {59.9, "00 : 59"},         {4500, "75 : 00"},
                  {-1, "00 : 00"}, {-0.2, "00 : 00"}, {std::nan(""), "00 : 00"}, {6000, "100 : 00"}};
     for (const auto& c : cases) EXPECT_EQ(formatClock(c.s), c.text) << c.s;
 }
@@ -84,7 +104,8 @@ TEST(TextParse, NumbersAreInvariantAndFailuresAreErrors) {
     EXPECT_DOUBLE_EQ(*parseDouble("-.5"), -0.5);
     EXPECT_DOUBLE_EQ(*parseDouble("1e3"), 1000);
     EXPECT_FLOAT_EQ(*parseFloat("+3.25"), 3.25f);
-    for (const char* bad : {"", "2,5", "NaN", "nan", "inf", "-Infinity", "0x1p3", "1e999", "--1", "1.2.3", "."})
+    for (const char* bad :
+         {"", "2,5", "NaN", "nan", "inf", "-Infinity", "0x1p3", "1e999", "--1", "1.2.3", "."})
         EXPECT_FALSE(parseDouble(bad)) << bad;
     EXPECT_FALSE(parseFloat("1e39"));
 
@@ -98,8 +119,8 @@ TEST(TextParse, TypedAmounts) {
     struct Case {
         const char* text;
         double value;
-    } good[] = {{"1,000", 1000},   {"1,00,000", 100000}, {" -12.50 ", -12.5}, {"+5", 5},
-                {"1,0", 10},       {"0.25", 0.25},       {"20000", 20000}};
+    } good[] = {{"1,000", 1000}, {"1,00,000", 100000}, {" -12.50 ", -12.5}, {"+5", 5},
+                {"1,0", 10},     {"0.25", 0.25},       {"20000", 20000}};
     for (const auto& c : good) EXPECT_DOUBLE_EQ(parseAmount(c.text).value_or(-999), c.value) << c.text;
     for (const char* bad : {"", "-", ",100", "100,", "1,,000", "1e5", "NaN", "Infinity", "0x10", "12.", ".5",
                             "1.2.3", "1.000,5", "12 000", "₹100"})
@@ -146,7 +167,8 @@ TEST(TextDate, KeepsTheZoneAsWrittenAndFormatsInTheFixedCulture) {
         EXPECT_EQ(dt->offsetMinutes, c.offset) << c.text;
     }
     EXPECT_EQ(parseDateTime("2021-07-14T10:22:33.456Z")->millisecond, 456);
-    for (const char* bad : {"", "yesterday", "2021-02-29", "2021-13-01", "2021-07-14T24:00:00", "2021-07-14T10:60",
-                            "2021-07-14T10:22:33+15:00", "2021-07-14T10:22:33Zjunk", "13/01/2021", "1/1/2021 13:00 PM"})
+    for (const char* bad :
+         {"", "yesterday", "2021-02-29", "2021-13-01", "2021-07-14T24:00:00", "2021-07-14T10:60",
+          "2021-07-14T10:22:33+15:00", "2021-07-14T10:22:33Zjunk", "13/01/2021", "1/1/2021 13:00 PM"})
         EXPECT_FALSE(parseDateTime(bad)) << bad;
 }

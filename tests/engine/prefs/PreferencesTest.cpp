@@ -15,7 +15,7 @@ namespace {
 
 // A fresh data folder per test.
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
@@ -30,7 +30,9 @@ protected:
     }
     std::filesystem::path store() const { return dir / "prefs.json"; }
     void writeRaw(const std::filesystem::path& p, std::string_view text) const { std::ofstream(p) << text; }
-    std::string readRaw(const std::filesystem::path& p) const { return Files::readAllText(p).value_or("<missing>"); }
+    std::string readRaw(const std::filesystem::path& p) const {
+        return Files::readAllText(p).value_or("<missing>");
+    }
     std::vector<std::filesystem::path> setAside() const {
         std::vector<std::filesystem::path> out;
         for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -111,8 +113,13 @@ TEST_F(PreferencesTest, AnUnfinishedWriteNeverReplacesTheStore) {
 }
 
 TEST_F(PreferencesTest, CorruptStoreIsSetAsideAndReplacedByAnEmptyOne) {
-    const char* corrupt[] = {"{\"ULT\":{\"text\":\"goo", "[1,2]", "{\"ULT\":\"google\"}", "{\"v\":{\"int\":1.5}}",
-                             "{\"v\":{\"int\":3000000000}}", "{\"v\":{\"text\":\"a\",\"int\":1}}", ""};
+    const char* corrupt[] = {"{\"ULT\":{\"text\":\"goo",
+                             "[1,2]",
+                             "{\"ULT\":\"google\"}",
+                             "{\"v\":{\"int\":1.5}}",
+                             "{\"v\":{\"int\":3000000000}}",
+                             "{\"v\":{\"text\":\"a\",\"int\":1}}",
+                             ""};
     for (const char* text : corrupt) {
         for (const auto& p : setAside()) std::filesystem::remove(p);
         log->clear();
