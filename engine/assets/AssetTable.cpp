@@ -29,15 +29,15 @@ struct Reader {
         return true;
     }
 
-    // A non-negative number member, `fallback` when absent; none when present but not such a number.
+    // A number member from 0 to 1e9, `fallback` when absent; none when present but not such a number.
     static std::optional<double> amount(const Json& e, std::string_view field, double fallback) {
         const Json* v = getField(e, field);
         if (!v) return fallback;
-        if (!v->is_number() || v->get<double>() < 0) return std::nullopt;
+        if (!v->is_number() || !(v->get<double>() >= 0 && v->get<double>() <= 1e9)) return std::nullopt;
         return v->get<double>();
     }
 
-    // Calls make(entry, key, name) for each entry of doc[list]; make returns the asset or null.
+    // Keys each entry of doc[list] to make(entry, name, why): the asset, or null when the entry is bad.
     template <class T, class Make>
     void each(const Json& doc, std::string_view list,
               std::map<std::string, std::shared_ptr<const T>, std::less<>>& out, Make make) const {
@@ -67,6 +67,81 @@ struct Reader {
     }
 };
 
+// One maker per kind: the asset read from an entry, or null with the reason in `why`.
+
+std::shared_ptr<const Sprite> makeSprite(const Json& e, const std::string& name, std::string& why) {
+    constexpr double kMaxSide = 1 << 16;
+    const auto w = Reader::amount(e, "width", 0), h = Reader::amount(e, "height", 0);
+    if (!w || !h || *w > kMaxSide || *h > kMaxSide) {
+        why = "bad width or height";
+        return nullptr;
+    }
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->width = static_cast<int>(*w);
+    s->height = static_cast<int>(*h);
+    s->pivotX = static_cast<float>(Reader::amount(e, "pivotX", 0.5).value_or(0.5));
+    s->pivotY = static_cast<float>(Reader::amount(e, "pivotY", 0.5).value_or(0.5));
+    return s;
+}
+
+std::shared_ptr<const AudioClip> makeAudioClip(const Json& e, const std::string& name, std::string& why) {
+    const auto d = Reader::amount(e, "duration", 0);
+    if (!d) {
+        why = "bad duration";
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(AudioClip{name, static_cast<float>(*d)});
+}
+
+std::shared_ptr<const Material> makeMaterial(const Json& e, const std::string& name, std::string& why) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    const Json* floats = getField(e, "floats");
+    if (!floats) return m;
+    if (!floats->is_object()) {
+        why = "\"floats\" is not an object";
+        return nullptr;
+    }
+    for (const auto& [key, value] : floats->get_ref<const Json::object_t&>()) {
+        const auto f = value.is_number() ? readFloat(value) : std::nullopt;
+        if (!f) {
+            why = "property \"" + key + "\" is not a float";
+            return nullptr;
+        }
+        m->floats[key] = *f;
+    }
+    return m;
+}
+
+std::shared_ptr<const AnimatorControllerData> makeAnimator(const Json& e, const std::string& name,
+                                                           std::string&) {
+    const Json* data = getField(e, "data");
+    return std::make_shared<AnimatorControllerData>(
+        AnimatorControllerData{name, data ? *data : Json::object()});
+}
+
+std::shared_ptr<const AnimationClip> makeAnimationClip(const Json& e, const std::string& name,
+                                                       std::string& why) {
+    const auto length = Reader::amount(e, "length", 0);
+    if (!length) {
+        why = "bad length";
+        return nullptr;
+    }
+    const Json* data = getField(e, "data");
+    return std::make_shared<AnimationClip>(
+        AnimationClip{name, static_cast<float>(*length), data ? *data : Json::object()});
+}
+
+TemplatePtr makeTemplate(const Json& e, const std::string&, std::string& why) {
+    const Json* object = getField(e, "object");
+    if (!object || !object->is_object()) {
+        why = "no \"object\" tree";
+        return nullptr;
+    }
+    return std::make_shared<const Json>(*object);
+}
+
 }  // namespace
 
 AssetTable AssetTable::fromJson(const Json& doc, std::string_view keyField, std::string_view source) {
@@ -76,75 +151,12 @@ AssetTable AssetTable::fromJson(const Json& doc, std::string_view keyField, std:
         return t;
     }
     const Reader r{keyField, source};
-    r.each<Sprite>(doc, "sprites", t.sprites_, [](const Json& e, const std::string& name, std::string& why) {
-        const auto w = Reader::amount(e, "width", 0), h = Reader::amount(e, "height", 0);
-        constexpr double kMaxSide = 1 << 16;
-        if (!w || !h || *w > kMaxSide || *h > kMaxSide) {
-            why = "bad width or height";
-            return std::shared_ptr<const Sprite>();
-        }
-        auto s = std::make_shared<Sprite>();
-        s->name = name;
-        s->width = static_cast<int>(*w);
-        s->height = static_cast<int>(*h);
-        s->pivotX = static_cast<float>(Reader::amount(e, "pivotX", 0.5).value_or(0.5));
-        s->pivotY = static_cast<float>(Reader::amount(e, "pivotY", 0.5).value_or(0.5));
-        return std::shared_ptr<const Sprite>(std::move(s));
-    });
-    r.each<AudioClip>(doc, "audioClips", t.audioClips_,
-                      [](const Json& e, const std::string& name, std::string& why) {
-                          const auto d = Reader::amount(e, "duration", 0);
-                          if (!d) {
-                              why = "bad duration";
-                              return std::shared_ptr<const AudioClip>();
-                          }
-                          return std::shared_ptr<const AudioClip>(
-                              std::make_shared<AudioClip>(AudioClip{name, static_cast<float>(*d)}));
-                      });
-    r.each<Material>(doc, "materials", t.materials_,
-                     [](const Json& e, const std::string& name, std::string& why) {
-                         auto m = std::make_shared<Material>();
-                         m->name = name;
-                         if (const Json* floats = getField(e, "floats")) {
-                             if (!floats->is_object()) {
-                                 why = "\"floats\" is not an object";
-                                 return std::shared_ptr<const Material>();
-                             }
-                             for (const auto& [k, v] : floats->items()) {
-                                 if (!v.is_number()) {
-                                     why = "property \"" + k + "\" is not a number";
-                                     return std::shared_ptr<const Material>();
-                                 }
-                                 m->floats[k] = v.get<float>();
-                             }
-                         }
-                         return std::shared_ptr<const Material>(std::move(m));
-                     });
-    r.each<AnimatorControllerData>(
-        doc, "animatorControllers", t.animators_, [](const Json& e, const std::string& name, std::string&) {
-            const Json* data = getField(e, "data");
-            return std::shared_ptr<const AnimatorControllerData>(std::make_shared<AnimatorControllerData>(
-                AnimatorControllerData{name, data ? *data : Json::object()}));
-        });
-    r.each<AnimationClip>(
-        doc, "animationClips", t.clips_, [](const Json& e, const std::string& name, std::string& why) {
-            const auto len = Reader::amount(e, "length", 0);
-            if (!len) {
-                why = "bad length";
-                return std::shared_ptr<const AnimationClip>();
-            }
-            const Json* data = getField(e, "data");
-            return std::shared_ptr<const AnimationClip>(std::make_shared<AnimationClip>(
-                AnimationClip{name, static_cast<float>(*len), data ? *data : Json::object()}));
-        });
-    r.each<Json>(doc, "templates", t.templates_, [](const Json& e, const std::string&, std::string& why) {
-        const Json* object = getField(e, "object");
-        if (!object || !object->is_object()) {
-            why = "no \"object\" tree";
-            return TemplatePtr();
-        }
-        return TemplatePtr(std::make_shared<const Json>(*object));
-    });
+    r.each<Sprite>(doc, "sprites", t.sprites_, makeSprite);
+    r.each<AudioClip>(doc, "audioClips", t.audioClips_, makeAudioClip);
+    r.each<Material>(doc, "materials", t.materials_, makeMaterial);
+    r.each<AnimatorControllerData>(doc, "animatorControllers", t.animators_, makeAnimator);
+    r.each<AnimationClip>(doc, "animationClips", t.clips_, makeAnimationClip);
+    r.each<Json>(doc, "templates", t.templates_, makeTemplate);
     return t;
 }
 
