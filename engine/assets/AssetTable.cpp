@@ -80,8 +80,8 @@ std::shared_ptr<const Sprite> makeSprite(const Json& e, const std::string& name,
     s->name = name;
     s->width = static_cast<int>(*w);
     s->height = static_cast<int>(*h);
-    s->pivotX = static_cast<float>(Reader::amount(e, "pivotX", 0.5).value_or(0.5));
-    s->pivotY = static_cast<float>(Reader::amount(e, "pivotY", 0.5).value_or(0.5));
+    s->pivot.x = static_cast<float>(Reader::amount(e, "pivotX", 0.5).value_or(0.5));
+    s->pivot.y = static_cast<float>(Reader::amount(e, "pivotY", 0.5).value_or(0.5));
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/TextureSprite.h"
 #include "engine/json/Json.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ enum class AssetKind { Sprite, Template, AudioClip, Material, AnimatorController
 
 struct Sprite {
     std::string name;
-    int width = 0, height = 0;           ///< in pixels
-    float pivotX = 0.5f, pivotY = 0.5f;  ///< fraction of the size, centre by default
+    int width = 0, height = 0;  ///< in pixels
+    Pivot pivot;                ///< fraction of the size, the centre by default
 };
 
 struct AudioClip {

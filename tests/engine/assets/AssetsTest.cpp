@@ -42,7 +42,7 @@ TEST(Resources, LoadsByPathAndKind) {
     EXPECT_EQ(card->name, "f-5");
     EXPECT_EQ(card->width, 90);
     EXPECT_EQ(card->height, 126);
-    EXPECT_EQ(res.sprite("Cards/card_back")->pivotY, 0.0f);
+    EXPECT_EQ(res.sprite("Cards/card_back")->pivot.y, 0.0f);
     EXPECT_FLOAT_EQ(res.audioClip("Audio/ButtonClick")->duration, 0.25f);
     EXPECT_FLOAT_EQ(res.material("material/PoolTable_Material/1/Cloth")->floats.at("_Glossiness"), 0.35f);
     EXPECT_EQ(res.animatorController("Rummy/PlayingPrefab/DealAnimator")->data["states"][1], "Deal");
