@@ -43,7 +43,7 @@ Engine* Engine::current() { return g_current; }
 
 Engine::HookId Engine::addPhaseHook(Phase phase, PhaseHook hook) {
     const HookId id = nextHook_++;
-    hooks_[static_cast<std::size_t>(phase)].push_back(Hook{id, std::move(hook)});
+    hooks_[static_cast<std::size_t>(phase)].push_back(Hook{id, std::make_shared<PhaseHook>(std::move(hook))});
     return id;
 }
 
@@ -62,17 +62,19 @@ void Engine::runHooks(Phase phase) {
     const std::size_t n = list.size();
     bool removed = false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!list[i].fn) {
+        const std::shared_ptr<PhaseHook> fn = list[i].fn;
+        if (!fn) {
             removed = true;
             continue;
         }
         try {
-            list[i].fn();
+            (*fn)();
         } catch (const std::exception& e) {
             Log::error(std::string("phase hook failed: ") + e.what());
         }
     }
     if (removed) std::erase_if(list, [](const Hook& h) { return !h.fn; });
+    // A hook removed while this phase ran goes at its next run.
 }
 
 void Engine::runFrame(double realDelta) {

@@ -128,7 +128,7 @@ private:
 
     struct Hook {
         HookId id;
-        PhaseHook fn;
+        std::shared_ptr<PhaseHook> fn;  // shared: a running hook may add or remove hooks
     };
 
     Engine* previous_;

@@ -76,10 +76,10 @@ Vec3 Quaternion::eulerAngles() const {
     const double m10 = 2 * (qx * qy + qw * qz);
     const double m11 = 1 - 2 * (qx * qx + qz * qz);
     const double toDeg = 180.0 / 3.14159265358979323846;
-    const double sx = std::clamp(-m12, -1.0, 1.0);
-    double ex, ey, ez;
-    ex = std::asin(sx) * toDeg;
-    if (std::fabs(sx) < 0.9999999) {
+    const double cx = std::hypot(m10, m11);
+    const double ex = std::atan2(-m12, cx) * toDeg;
+    double ey, ez;
+    if (cx > 1e-5) {
         ey = std::atan2(m02, m22) * toDeg;
         ez = std::atan2(m10, m11) * toDeg;
     } else {

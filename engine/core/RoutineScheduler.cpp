@@ -208,16 +208,21 @@ void RoutineScheduler::runDue() {
         if (!current(e)) continue;
         RoutineState& st = *e.st;
         if (st.condition) {
+            // Held here while it runs: the condition may stop its own routine.
+            auto condition = std::move(st.condition);
             bool holds = false;
             try {
-                holds = st.condition();
+                holds = condition();
             } catch (const std::exception& ex) {
                 Log::error(describe(st) + " failed in its wait condition: " + ex.what());
                 finish(e.st);
                 continue;
             }
             if (!holds) {
-                if (current(e)) condition_.push_back(std::move(e));
+                if (current(e)) {
+                    st.condition = std::move(condition);
+                    condition_.push_back(std::move(e));
+                }
                 continue;
             }
         } else if (st.operation && !st.operation->isDone()) {
