@@ -92,8 +92,8 @@ void Engine::runFrame(double realDelta) {
         routines_.runFixedStep();
         time_.leaveFixedStep();
     }
-    // P3
-    Inbox::main().drain();
+    // P3 (drain allocates, so only when there is work)
+    if (Inbox::main().pending() > 0) Inbox::main().drain();
     runHooks(Phase::Inbox);
     // P4
     graph_.runStarts();
