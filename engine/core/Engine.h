@@ -122,7 +122,7 @@ public:
 private:
     void runHooks(Phase phase);
     void commit();
-    SceneObject* resolveOutside(std::string_view name) const;
+    BuildResult buildTemplate(const nlohmann::ordered_json& tpl, SceneObject* parent);
     SceneObject* place(BuildResult built, SceneObject* parent);
     std::string performLoad(std::string_view name);
 
