@@ -85,6 +85,9 @@ void Engine::runFrame(double realDelta) {
     inFrame_ = true;
     // P1
     const int steps = time_.beginFrame(realDelta);
+    if (!finishAtBegin_.empty()) {
+        for (auto& drop : unusedAssetDroppers_) drop();
+    }
     for (auto& op : finishAtBegin_) op->finish();
     finishAtBegin_.clear();
     runHooks(Phase::Begin);
@@ -258,6 +261,10 @@ std::shared_ptr<AsyncOperation> Engine::unloadUnusedAssets() {
     auto op = std::make_shared<PendingOperation>();
     finishAtBegin_.push_back(op);
     return op;
+}
+
+void Engine::addUnusedAssetDropper(std::function<void()> dropper) {
+    unusedAssetDroppers_.push_back(std::move(dropper));
 }
 
 void Engine::sendApplicationFocus(bool focused) {
