@@ -4,6 +4,7 @@
 #include "engine/net/SocketIoClient.h"
 
 #include <openssl/ssl.h>
+#include <pthread.h>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -27,7 +28,9 @@ namespace engine {
 namespace net = boost::asio;
 
 // What the I/O thread hands to the main thread. Items are batched: one inbox post carries every item that
-// arrives before the main thread gets to it, in arrival order.
+// arrives before the main thread gets to it, in arrival order. Delivered items go back to the I/O thread to
+// be freed there: their memory was allocated there, and freeing it on the main thread makes both threads
+// contend for the allocator at high event rates.
 class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
 public:
     enum class Kind { Open, Close, Error, Event };
@@ -40,11 +43,14 @@ public:
     // I/O thread.
     void push(Item item) {
         bool post = false;
+        std::vector<Item> delivered;
         {
             std::lock_guard lock(mutex_);
+            if (pending_.capacity() == 0) pending_.reserve(kBatchReserve);
             pending_.push_back(std::move(item));
             post = !posted_;
             posted_ = true;
+            delivered.swap(delivered_);
         }
         if (post)
             Inbox::main().post(InboxChannel::Socket, [weak = weak_from_this()] {
@@ -61,26 +67,18 @@ public:
             posted_ = false;
         }
         for (auto& item : items) {
-            if (!alive) return;
-            switch (item.kind) {
-                case Kind::Open:
-                    sid = item.text;
-                    if (auto h = onOpen) h();
-                    break;
-                case Kind::Close:
-                    sid.clear();
-                    if (auto h = onClose) h(item.text);
-                    break;
-                case Kind::Error:
-                    if (auto h = onError) h(item.text);
-                    break;
-                case Kind::Event:
-                    if (auto it = handlers.find(item.event.name); it != handlers.end()) {
-                        auto handler = it->second;  // survives the handler replacing itself
-                        (*handler)(item.event);
-                    }
-                    break;
+            if (!alive) break;
+            try {
+                dispatch(item);
+            } catch (const std::exception& e) {
+                Log::error(std::string("socket: a handler failed: ") + e.what());
             }
+        }
+        std::lock_guard lock(mutex_);
+        if (delivered_.empty()) {
+            delivered_.swap(items);
+        } else {
+            for (auto& item : items) delivered_.push_back(std::move(item));
         }
     }
 
@@ -92,8 +90,33 @@ public:
     TextHandler onError;
 
 private:
+    void dispatch(const Item& item) {
+        switch (item.kind) {
+            case Kind::Open:
+                sid = item.text;
+                if (auto h = onOpen) h();
+                return;
+            case Kind::Close:
+                sid.clear();
+                if (auto h = onClose) h(item.text);
+                return;
+            case Kind::Error:
+                if (auto h = onError) h(item.text);
+                return;
+            case Kind::Event:
+                if (auto it = handlers.find(item.event.name); it != handlers.end()) {
+                    auto handler = it->second;  // survives the handler replacing itself
+                    (*handler)(item.event);
+                }
+                return;
+        }
+    }
+
+    static constexpr std::size_t kBatchReserve = 256;
+
     std::mutex mutex_;
     std::vector<Item> pending_;
+    std::vector<Item> delivered_;
     bool posted_ = false;
 };
 
@@ -173,13 +196,29 @@ private:
     static constexpr std::chrono::milliseconds kCloseTimeout{1000};
 
     void run() {
+        pthread_setname_np(pthread_self(), "socketio");
         for (;;) {
             try {
-                io_.run();
+                loop();
                 return;
             } catch (const std::exception& e) {
                 Log::error(std::string("socket: I/O thread caught: ") + e.what());
             }
+        }
+    }
+
+    // Like io_.run(), but after any work it keeps polling for settings_.busyPoll before sleeping in the
+    // reactor, so that a quick answer is picked up without a thread wake-up.
+    void loop() {
+        while (!io_.stopped()) {
+            if (io_.poll() > 0) continue;
+            if (settings_.busyPoll.count() > 0) {
+                const auto until = std::chrono::steady_clock::now() + settings_.busyPoll;
+                bool ran = false;
+                while (!ran && !io_.stopped() && std::chrono::steady_clock::now() < until) ran = io_.poll() > 0;
+                if (ran) continue;
+            }
+            if (io_.run_one() == 0) return;
         }
     }
 

@@ -23,6 +23,7 @@ struct SocketIoSettings {
     bool allowPlainWs = false;                        ///< permit ws:// (loopback hosts only)
     std::chrono::milliseconds connectTimeout{10000};  ///< from connect() to the server's namespace answer
     std::size_t maxPayload = 1000000;                 ///< largest frame sent, in bytes
+    std::chrono::microseconds busyPoll{50};           ///< I/O thread polls this long after work before sleeping
 };
 
 enum class SocketIoState { Closed, Connecting, Open, Closing };

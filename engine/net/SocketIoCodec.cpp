@@ -1,5 +1,7 @@
 #include "engine/net/SocketIoCodec.h"
 
+#include "engine/net/SocketIoJsonReader.h"
+
 namespace engine {
 
 namespace {
@@ -88,9 +90,9 @@ std::optional<SocketIoPacket> SocketIoCodec::decode(std::string_view text, std::
     }
 
     if (i < text.size()) {
-        auto data = nlohmann::ordered_json::parse(text.substr(i), nullptr, false);
-        if (data.is_discarded()) {
-            error = "Socket.IO payload is not valid JSON";
+        nlohmann::ordered_json data;
+        if (std::string why; !SocketIoJsonReader::parse(text.substr(i), data, why)) {
+            error = "Socket.IO payload is not valid JSON: " + why;
             return std::nullopt;
         }
         if (const char* problem = payloadProblem(p.type, data)) {

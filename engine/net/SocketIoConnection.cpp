@@ -12,7 +12,6 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
@@ -32,8 +31,10 @@ namespace ssl = net::ssl;
 using tcp = net::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-using PlainWs = websocket::stream<beast::tcp_stream>;
-using TlsWs = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+// A concrete executor all the way down: type-erased executors cost measurably per message.
+using Socket = net::basic_stream_socket<tcp, net::io_context::executor_type>;
+using PlainWs = websocket::stream<Socket>;
+using TlsWs = websocket::stream<net::ssl::stream<Socket>>;
 
 constexpr std::size_t kReadMessageMax = 16 * 1024 * 1024;
 constexpr std::size_t kWriteBufferBytes = 64 * 1024;
@@ -54,9 +55,9 @@ public:
           closeTimer_(io),
           protocol_(*this) {
         if constexpr (kTls) {
-            ws_.emplace(io, *options_.tls);
+            ws_.emplace(io.get_executor(), *options_.tls);
         } else {
-            ws_.emplace(io);
+            ws_.emplace(io.get_executor());
         }
     }
 
@@ -106,8 +107,8 @@ private:
     void onResolved(beast::error_code ec, tcp::resolver::results_type results) {
         if (finished_) return;
         if (ec) return finish("cannot resolve " + options_.url.host + ": " + ec.message(), "");
-        lowest().async_connect(results, [self = this->shared_from_this()](beast::error_code e,
-                                                                          const tcp::endpoint&) {
+        net::async_connect(lowest(), results, [self = this->shared_from_this()](beast::error_code e,
+                                                                                const tcp::endpoint&) {
             self->onConnected(e);
         });
     }
@@ -117,7 +118,7 @@ private:
         if (ec)
             return finish("cannot connect to " + options_.url.host + ":" + options_.url.port + ": " + ec.message(),
                           "");
-        lowest().socket().set_option(tcp::no_delay(true), ec);
+        lowest().set_option(tcp::no_delay(true), ec);
         if constexpr (kTls) {
             if (!configureTls()) return;
             ws_->next_layer().async_handshake(ssl::stream_base::client,
@@ -281,8 +282,8 @@ private:
         closeTimer_.cancel();
         resolver_.cancel();
         beast::error_code ignored;
-        lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
-        lowest().socket().close(ignored);
+        lowest().shutdown(tcp::socket::shutdown_both, ignored);
+        lowest().close(ignored);
         listener_.connectionFinished(error, error.empty() ? reason : error);
     }
 

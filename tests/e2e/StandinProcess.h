@@ -37,7 +37,7 @@ public:
 #if defined(VENTRO_SOURCE_DIR)
         return std::string(VENTRO_SOURCE_DIR) + "/tests/standin";
 #else
-        return std::string(VENTRO_ASSETS_DIR) + "/../tests/standin";
+        return (std::filesystem::path(VENTRO_ASSETS_DIR).parent_path() / "tests/standin").string();
 #endif
     }
 
