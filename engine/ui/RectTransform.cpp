@@ -205,11 +205,17 @@ void RectTransform::Awake() {
 }
 
 void RectTransform::OnEnable() {
-    if (UiSystem* ui = UiSystem::of(object().engine())) ui->rectChanged(object());
+    if (UiSystem* ui = UiSystem::of(object().engine())) {
+        ui->track(object(), &UiIndexEntry::rect, this);
+        ui->rectChanged(object());
+    }
 }
 
 void RectTransform::OnDisable() {
-    if (UiSystem* ui = UiSystem::of(object().engine())) ui->rectChanged(object());
+    if (UiSystem* ui = UiSystem::of(object().engine())) {
+        ui->track<RectTransform>(object(), &UiIndexEntry::rect, nullptr);
+        ui->rectChanged(object());
+    }
 }
 
 }  // namespace engine
