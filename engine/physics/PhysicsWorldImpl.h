@@ -1,0 +1,123 @@
+#pragma once
+// Inside of PhysicsWorld: the records behind the handles and the Bullet objects. Included only by the
+// physics sources.
+
+#include "engine/physics/BallPairAlgorithm.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+inline constexpr std::uint32_t kNoSlot = 0xffffffffu;
+
+inline btVector3 toBt(PhysicsVec3 v) { return {v.x, v.y, v.z}; }
+inline btQuaternion toBt(PhysicsQuat q) { return {q.x, q.y, q.z, q.w}; }
+inline PhysicsVec3 fromBt(const btVector3& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+inline PhysicsQuat fromBt(const btQuaternion& q) {
+    return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
+            static_cast<float>(q.w())};
+}
+
+struct ColliderRecord {
+    std::uint32_t generation = 0;
+    bool alive = false;
+    std::uint64_t seq = 0;                              // creation order, shared with bodies
+    ShapeKind kind = ShapeKind::Sphere;
+    float reach = 0;                                    // smallest distance from centre to surface
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<int> meshIndices;                       // storage the mesh shape reads
+    std::vector<btScalar> meshVertices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::unique_ptr<btCollisionObject> standalone;      // while no body carries it
+    std::uint32_t bodySlot = kNoSlot;
+    bool enabled = true;
+    bool trigger = false;
+    int layer = 0;
+    std::string tag;
+    void* owner = nullptr;
+    float friction = 0;
+    float restitution = 0;
+};
+
+struct BodyRecord {
+    std::uint32_t generation = 0;
+    bool alive = false;
+    std::uint64_t seq = 0;
+    std::unique_ptr<btRigidBody> rigid;                 // always in the world
+    std::uint32_t colliderSlot = kNoSlot;
+    float mass = 1;
+    bool kinematic = false;
+    bool useGravity = true;
+    bool freezeY = false;
+    bool continuous = false;
+    btScalar pinnedY = 0;                               // the y kept while frozen
+};
+
+struct PhysicsWorldImpl {
+    explicit PhysicsWorldImpl(const PhysicsSettings& s);
+    ~PhysicsWorldImpl();
+
+    PhysicsSettings settings;
+    std::vector<ColliderRecord> colliders;
+    std::vector<BodyRecord> bodies;
+    std::vector<std::uint32_t> freeColliders;
+    std::vector<std::uint32_t> freeBodies;
+    std::uint64_t nextSeq = 1;
+    std::array<std::bitset<kPhysicsLayerCount>, kPhysicsLayerCount> noCollide{};
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    BallPairAlgorithm::CreateFunc ballPairs;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter;
+    btEmptyShape emptyShape;
+
+    ContactTracker tracker;
+    std::vector<PhysicsReport> reports;                 // the last step's, in delivery order
+    std::vector<btVector3> preVelocity;                 // per body slot, before the current sub-step
+    int lastSubsteps = 0;
+    std::uint64_t steps = 0;
+    mutable std::vector<std::uint32_t> sweepStartSet;   // colliders touching a swept shape at its start
+
+    ColliderRecord* collider(ColliderId id);
+    const ColliderRecord* collider(ColliderId id) const;
+    BodyRecord* body(BodyId id);
+    const BodyRecord* body(BodyId id) const;
+    ColliderId colliderHandle(std::uint32_t slot) const;
+    BodyId bodyHandle(std::uint32_t slot) const;
+
+    /// The Bullet object standing for a collider (its body's rigid body when carried).
+    btCollisionObject* objectOf(const ColliderRecord& c) const;
+    /// The collider slot behind a Bullet object, or kNoSlot.
+    static std::uint32_t colliderSlotOf(const btCollisionObject* o);
+    bool collides(int layerA, int layerB) const { return !noCollide[layerA][layerB]; }
+    /// Whether the broadphase should pair two colliders at all.
+    bool pairWanted(std::uint32_t a, std::uint32_t b) const;
+    bool isDynamicBody(std::uint32_t bodySlot) const;
+
+    void refreshPairs(const ColliderRecord& c);
+    void applyBodyFlags(BodyRecord& b);
+    void applyMassProps(BodyRecord& b);
+    void teleport(BodyRecord& b, const btTransform& t);
+
+    int substepsNeeded() const;
+    void simulate();
+    void collectTouches(int substep);
+
+    std::optional<SweepHit> sweep(const BodyRecord& b, PhysicsVec3 direction, float maxDistance) const;
+};
+
+}  // namespace engine
