@@ -1,5 +1,7 @@
 #include "engine/physics/BallPairAlgorithm.h"
 
+#include "engine/physics/ContactTracker.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <new>
@@ -16,8 +18,8 @@ btVector3 linearVelocity(const btCollisionObject* o) {
 }  // namespace
 
 BallPairAlgorithm::BallPairAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
-                                     const btCollisionObjectWrapper* b)
-    : btActivatingCollisionAlgorithm(ci, a, b) {
+                                     const btCollisionObjectWrapper* b, btScalar slop)
+    : btActivatingCollisionAlgorithm(ci, a, b), slop_(slop) {
     manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
 }
 
@@ -34,7 +36,7 @@ void BallPairAlgorithm::processCollision(const btCollisionObjectWrapper* a, cons
     const btVector3 d = a->getWorldTransform().getOrigin() - b->getWorldTransform().getOrigin();
     const btScalar reach = ra + rb;
     const btScalar len = d.length();
-    if (len > reach + out->m_closestPointDistanceThreshold) {
+    if (len > reach + btMax(slop_, out->m_closestPointDistanceThreshold)) {
         touching_ = false;
         return;
     }
@@ -60,10 +62,13 @@ void BallPairAlgorithm::processCollision(const btCollisionObjectWrapper* a, cons
             }
         }
     }
-    touching_ = true;
+    touching_ = len <= reach;
     normal_ = normal;
     const btVector3 onB = b->getWorldTransform().getOrigin() + normal * rb;
-    out->addContactPoint(normal, onB, len - reach);
+    // A gap within rounding is a meeting: solved as touching, so the bounce is exact.
+    btScalar gap = len - reach;
+    if (gap > 0 && gap <= meetTolerance(static_cast<float>(slop_))) gap = 0;
+    out->addContactPoint(normal, onB, gap);
 
     // Put each surface point on its own sphere along the normal, so the push gives neither ball spin.
     if (manifold_->getNumContacts() == 0) return;
@@ -91,7 +96,7 @@ btCollisionAlgorithm* BallPairAlgorithm::CreateFunc::CreateCollisionAlgorithm(bt
                                                                               const btCollisionObjectWrapper* b) {
     // Bullet owns algorithm memory in its pool and destroys what it creates there.
     void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(BallPairAlgorithm));
-    return ::new (memory) BallPairAlgorithm(ci, a, b);
+    return ::new (memory) BallPairAlgorithm(ci, a, b, slop);
 }
 
 }  // namespace engine

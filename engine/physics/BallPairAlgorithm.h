@@ -15,8 +15,9 @@ namespace engine {
 
 class BallPairAlgorithm final : public btActivatingCollisionAlgorithm {
 public:
+    /// `slop`: a gap up to this still gives a (reported, unsolved) contact point.
     BallPairAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
-                      const btCollisionObjectWrapper* b);
+                      const btCollisionObjectWrapper* b, btScalar slop);
     ~BallPairAlgorithm() override;
     BallPairAlgorithm(const BallPairAlgorithm&) = delete;
     BallPairAlgorithm& operator=(const BallPairAlgorithm&) = delete;
@@ -29,6 +30,7 @@ public:
 
     /// Registers the algorithm for sphere pairs with a dispatcher (kept alive by the caller).
     struct CreateFunc final : btCollisionAlgorithmCreateFunc {
+        btScalar slop = 0;
         btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                        const btCollisionObjectWrapper* a,
                                                        const btCollisionObjectWrapper* b) override;
@@ -36,6 +38,7 @@ public:
 
 private:
     btPersistentManifold* manifold_ = nullptr;
+    btScalar slop_ = 0;
     bool touching_ = false;  // overlapping at the last test
     btVector3 normal_{1, 0, 0};
 };

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ContactTracker::ContactTracker() {
+ContactTracker::ContactTracker(float slop) : slop_(slop) {
     touches_.reserve(256);
     previous_.reserve(128);
     current_.reserve(128);
@@ -26,15 +26,19 @@ void ContactTracker::finishStep(std::vector<PhysicsReport>& out) {
         if (a.key != b.key) return a.key < b.key;
         return a.substep < b.substep;
     });
-    // Keep the first sub-step of each pair: its velocities are the ones before the pair's own solve.
-    auto end = std::unique(touches_.begin(), touches_.end(),
-                           [](const Touch& a, const Touch& b) { return a.key == b.key; });
-    touches_.erase(end, touches_.end());
-
     current_.clear();
-    for (const Touch& t : touches_) {
+    for (std::size_t i = 0; i < touches_.size();) {
+        std::size_t end = i;
+        while (end < touches_.size() && touches_[end].key == touches_[i].key) ++end;
+        const bool fresh = !std::binary_search(previous_.begin(), previous_.end(), touches_[i].key);
+        const float limit = fresh ? meetTolerance(slop_) : slop_;
+        // The first sub-step that counts: its velocities are the ones before the pair's own solve.
+        std::size_t pick = i;
+        while (pick < end && touches_[pick].gap > limit) ++pick;
+        i = end;
+        if (pick == end) continue;
+        const Touch& t = touches_[pick];
         current_.push_back(t.key);
-        const bool fresh = !std::binary_search(previous_.begin(), previous_.end(), t.key);
         const ReportKind kind = t.key.trigger ? (fresh ? ReportKind::TriggerEnter : ReportKind::TriggerStay)
                                               : (fresh ? ReportKind::ContactBegin : ReportKind::ContactPersist);
         PhysicsReport mine;
@@ -53,7 +57,7 @@ void ContactTracker::finishStep(std::vector<PhysicsReport>& out) {
         theirs.other = t.first;
         theirs.otherBody = t.firstBody;
         theirs.relativeVelocity = -t.relativeVelocity;
-        for (int i = 0; i < t.pointCount; ++i) theirs.points[i].normal = -t.points[i].normal;
+        for (int p = 0; p < t.pointCount; ++p) theirs.points[p].normal = -t.points[p].normal;
 
         out.push_back(mine);
         out.push_back(theirs);

@@ -109,7 +109,7 @@ ColliderId PhysicsWorld::createCollider(const ColliderDesc& desc) {
                         (c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     o.setFriction(c.friction);
     o.setRestitution(c.restitution);
-    o.setContactProcessingThreshold(0);  // only touching points are solved
+    o.setContactProcessingThreshold(meetTolerance(w.settings.touchSlop));  // only meeting points are solved
     o.setUserIndex(static_cast<int>(slot));
     w.world->addCollisionObject(&o);
     o.forceActivationState(ISLAND_SLEEPING);  // bounds are refreshed only when it moves
@@ -250,7 +250,7 @@ BodyId PhysicsWorld::createBody(const BodyDesc& desc) {
     r.setWorldTransform(poseOf(desc.position, desc.rotation));
     r.setInterpolationWorldTransform(r.getWorldTransform());
     r.setDamping(std::clamp(desc.linearDamping, 0.0f, 1.0f), std::clamp(desc.angularDamping, 0.0f, 1.0f));
-    r.setContactProcessingThreshold(0);
+    r.setContactProcessingThreshold(meetTolerance(w.settings.touchSlop));
     r.setLinearVelocity(finite(desc.velocity) ? toBt(desc.velocity) : btVector3(0, 0, 0));
     r.setAngularVelocity(finite(desc.angularVelocity) ? toBt(desc.angularVelocity) : btVector3(0, 0, 0));
     w.applyBodyFlags(b);
@@ -277,7 +277,7 @@ void PhysicsWorld::destroyBody(BodyId id) {
                             (c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
         o.setFriction(c.friction);
         o.setRestitution(c.restitution);
-        o.setContactProcessingThreshold(0);
+        o.setContactProcessingThreshold(meetTolerance(w.settings.touchSlop));
         o.setUserIndex(static_cast<int>(b->colliderSlot));
         w.world->addCollisionObject(&o);
         o.forceActivationState(ISLAND_SLEEPING);

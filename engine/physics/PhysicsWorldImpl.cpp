@@ -26,13 +26,14 @@ struct PairFilter final : btOverlapFilterCallback {
 
 }  // namespace
 
-PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& s) : settings(s) {
+PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& s) : settings(s), tracker(s.touchSlop) {
     // Materials combine by average, so a ball-ball restitution of e means e.
     gCalculateCombinedRestitutionCallback = &combineRestitution;
     gCalculateCombinedFrictionCallback = &combineFriction;
 
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+    ballPairs.slop = settings.touchSlop;
     dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &ballPairs);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -235,6 +236,7 @@ void PhysicsWorldImpl::collectTouches(int substep) {
         t.key.second = b.bodySlot != kNoSlot ? bodies[b.bodySlot].seq : b.seq;
         t.key.trigger = trigger;
         t.substep = substep;
+        t.gap = static_cast<float>(nearest);
         t.first = colliderHandle(sa);
         t.second = colliderHandle(sb);
         t.firstBody = bodyHandle(a.bodySlot);
