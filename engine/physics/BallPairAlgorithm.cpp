@@ -17,8 +17,9 @@ btVector3 linearVelocity(const btCollisionObject* o) {
 
 }  // namespace
 
-BallPairAlgorithm::BallPairAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
-                                     const btCollisionObjectWrapper* b, btScalar slop)
+BallPairAlgorithm::BallPairAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
+                                     const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                     btScalar slop)
     : btActivatingCollisionAlgorithm(ci, a, b), slop_(slop) {
     manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
 }
@@ -82,8 +83,8 @@ void BallPairAlgorithm::processCollision(const btCollisionObjectWrapper* a, cons
     p.m_localPointB = w1->getWorldTransform().invXform(p.m_positionWorldOnB);
 }
 
-btScalar BallPairAlgorithm::calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                                  btManifoldResult*) {
+btScalar BallPairAlgorithm::calculateTimeOfImpact(btCollisionObject*, btCollisionObject*,
+                                                  const btDispatcherInfo&, btManifoldResult*) {
     return 1;
 }
 
@@ -91,9 +92,9 @@ void BallPairAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
     if (manifold_) manifolds.push_back(manifold_);
 }
 
-btCollisionAlgorithm* BallPairAlgorithm::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
-                                                                              const btCollisionObjectWrapper* a,
-                                                                              const btCollisionObjectWrapper* b) {
+btCollisionAlgorithm* BallPairAlgorithm::CreateFunc::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
+    const btCollisionObjectWrapper* b) {
     // Bullet owns algorithm memory in its pool and destroys what it creates there.
     void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(BallPairAlgorithm));
     return ::new (memory) BallPairAlgorithm(ci, a, b, slop);

@@ -14,7 +14,7 @@ class btPersistentManifold;
 namespace engine {
 
 class BallPairAlgorithm final : public btActivatingCollisionAlgorithm {
-public:
+  public:
     /// `slop`: a gap up to this still gives a (reported, unsolved) contact point.
     BallPairAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
                       const btCollisionObjectWrapper* b, btScalar slop);
@@ -36,7 +36,7 @@ public:
                                                        const btCollisionObjectWrapper* b) override;
     };
 
-private:
+  private:
     btPersistentManifold* manifold_ = nullptr;
     btScalar slop_ = 0;
     bool touching_ = false;  // overlapping at the last test

@@ -10,9 +10,13 @@ ContactTracker::ContactTracker(float slop) : slop_(slop) {
     current_.reserve(128);
 }
 
-void ContactTracker::beginStep() { touches_.clear(); }
+void ContactTracker::beginStep() {
+    touches_.clear();
+}
 
-void ContactTracker::add(const Touch& touch) { touches_.push_back(touch); }
+void ContactTracker::add(const Touch& touch) {
+    touches_.push_back(touch);
+}
 
 void ContactTracker::reset() {
     touches_.clear();
@@ -39,8 +43,9 @@ void ContactTracker::finishStep(std::vector<PhysicsReport>& out) {
         if (pick == end) continue;
         const Touch& t = touches_[pick];
         current_.push_back(t.key);
-        const ReportKind kind = t.key.trigger ? (fresh ? ReportKind::TriggerEnter : ReportKind::TriggerStay)
-                                              : (fresh ? ReportKind::ContactBegin : ReportKind::ContactPersist);
+        const ReportKind kind = t.key.trigger
+                                    ? (fresh ? ReportKind::TriggerEnter : ReportKind::TriggerStay)
+                                    : (fresh ? ReportKind::ContactBegin : ReportKind::ContactPersist);
         PhysicsReport mine;
         mine.kind = kind;
         mine.self = t.first;

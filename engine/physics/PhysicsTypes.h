@@ -55,19 +55,19 @@ inline constexpr int kPhysicsLayerCount = 32;
 /// What a collider is made of. Sizes are in world units (scale already applied).
 struct ColliderDesc {
     ShapeKind shape = ShapeKind::Sphere;
-    float radius = 0.5f;                                // sphere
-    PhysicsVec3 halfExtents{0.5f, 0.5f, 0.5f};          // box
-    std::vector<PhysicsVec3> vertices;                  // mesh, world units relative to the pose
-    std::vector<std::uint32_t> indices;                 // mesh, three per triangle
-    PhysicsVec3 position;                               // pose while the collider stands alone
+    float radius = 0.5f;                        // sphere
+    PhysicsVec3 halfExtents{0.5f, 0.5f, 0.5f};  // box
+    std::vector<PhysicsVec3> vertices;          // mesh, world units relative to the pose
+    std::vector<std::uint32_t> indices;         // mesh, three per triangle
+    PhysicsVec3 position;                       // pose while the collider stands alone
     PhysicsQuat rotation;
-    float friction = 0.4f;                              // combined with the other side's by average
-    float restitution = 0.0f;                           // combined with the other side's by average
+    float friction = 0.4f;     // combined with the other side's by average
+    float restitution = 0.0f;  // combined with the other side's by average
     bool trigger = false;
     bool enabled = true;
     int layer = 0;
     std::string tag;
-    void* owner = nullptr;                              // opaque, handed back in reports and hits
+    void* owner = nullptr;  // opaque, handed back in reports and hits
 };
 
 /// How a body moves. Damping: v *= (1 - damping) ^ seconds.
@@ -75,48 +75,48 @@ struct BodyDesc {
     PhysicsVec3 position;
     PhysicsQuat rotation;
     PhysicsVec3 velocity;
-    PhysicsVec3 angularVelocity;                        // radians per second
+    PhysicsVec3 angularVelocity;  // radians per second
     float mass = 1.0f;
     float linearDamping = 0.0f;
     float angularDamping = 0.05f;
     bool kinematic = false;
     bool useGravity = true;
-    bool freezeY = false;                               // the y position does not change
-    bool continuous = false;                            // sub-steps keep it from passing through others
+    bool freezeY = false;     // the y position does not change
+    bool continuous = false;  // sub-steps keep it from passing through others
 };
 
 enum class ReportKind : std::uint8_t { ContactBegin, ContactPersist, TriggerEnter, TriggerStay };
 
 /// One contact point as seen by the report's own collider.
 struct ContactPoint {
-    PhysicsVec3 point;                                  // midway between the two surfaces
-    PhysicsVec3 normal;                                 // from the other collider toward this one
-    float separation = 0;                               // negative while penetrating
+    PhysicsVec3 point;     // midway between the two surfaces
+    PhysicsVec3 normal;    // from the other collider toward this one
+    float separation = 0;  // negative while penetrating
 };
 
 /// One report to one side of a touching or overlapping pair, produced by a step.
 struct PhysicsReport {
     ReportKind kind = ReportKind::ContactBegin;
     ColliderId self;
-    BodyId selfBody;                                    // may be empty (a static collider)
+    BodyId selfBody;  // may be empty (a static collider)
     ColliderId other;
     BodyId otherBody;
-    PhysicsVec3 relativeVelocity;                       // contacts: this body's minus the other's, before the solve
-    int pointCount = 0;                                 // contacts: 1..4; triggers: 0
+    PhysicsVec3 relativeVelocity;  // contacts: this body's minus the other's, before the solve
+    int pointCount = 0;            // contacts: 1..4; triggers: 0
     std::array<ContactPoint, 4> points{};
 };
 
 /// The nearest hit of a sweep.
 struct SweepHit {
-    PhysicsVec3 point;                                  // on the hit surface
-    PhysicsVec3 normal;                                 // out of the hit surface, toward the swept shape
-    float distance = 0;                                 // travelled along the direction before the hit
+    PhysicsVec3 point;   // on the hit surface
+    PhysicsVec3 normal;  // out of the hit surface, toward the swept shape
+    float distance = 0;  // travelled along the direction before the hit
     ColliderId collider;
 };
 
 /// Receives a step's reports, in delivery order.
 class PhysicsListener {
-public:
+  public:
     virtual ~PhysicsListener() = default;
     /// Called once per report; the world may be changed from here.
     virtual void onPhysicsReport(const PhysicsReport& report) = 0;

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-bool finite(PhysicsVec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(PhysicsVec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 btTransform poseOf(PhysicsVec3 p, PhysicsQuat q) {
     btQuaternion r = toBt(q);
@@ -33,36 +35,39 @@ std::uint32_t takeSlot(std::vector<Record>& records, std::vector<std::uint32_t>&
 // Builds the shape of a collider; false (with a log line) when the description is unusable.
 bool buildShape(const ColliderDesc& d, ColliderRecord& c) {
     switch (d.shape) {
-    case ShapeKind::Sphere:
-        if (!(d.radius > 0) || !std::isfinite(d.radius)) break;
-        c.shape = std::make_unique<btSphereShape>(d.radius);
-        c.reach = d.radius;
-        return true;
-    case ShapeKind::Box: {
-        const PhysicsVec3 h = d.halfExtents;
-        if (!finite(h) || !(h.x > 0 && h.y > 0 && h.z > 0)) break;
-        auto box = std::make_unique<btBoxShape>(toBt(h));
-        c.reach = std::min({h.x, h.y, h.z});
-        box->setMargin(std::min(0.01f, c.reach * 0.1f));  // keeps the corners nearly sharp
-        c.shape = std::move(box);
-        return true;
-    }
-    case ShapeKind::Mesh: {
-        const std::size_t n = d.vertices.size();
-        if (d.indices.empty() || d.indices.size() % 3 != 0) break;
-        if (std::any_of(d.indices.begin(), d.indices.end(), [n](std::uint32_t i) { return i >= n; })) break;
-        if (!std::all_of(d.vertices.begin(), d.vertices.end(), finite)) break;
-        for (const PhysicsVec3& v : d.vertices) c.meshVertices.insert(c.meshVertices.end(), {v.x, v.y, v.z});
-        for (std::uint32_t i : d.indices) c.meshIndices.push_back(static_cast<int>(i));
-        c.meshData = std::make_unique<btTriangleIndexVertexArray>(
-            static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
-            static_cast<int>(n), c.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
-        auto mesh = std::make_unique<btBvhTriangleMeshShape>(c.meshData.get(), true);
-        mesh->setMargin(0);
-        c.shape = std::move(mesh);
-        c.reach = 0;
-        return true;
-    }
+        case ShapeKind::Sphere:
+            if (!(d.radius > 0) || !std::isfinite(d.radius)) break;
+            c.shape = std::make_unique<btSphereShape>(d.radius);
+            c.reach = d.radius;
+            return true;
+        case ShapeKind::Box: {
+            const PhysicsVec3 h = d.halfExtents;
+            if (!finite(h) || !(h.x > 0 && h.y > 0 && h.z > 0)) break;
+            auto box = std::make_unique<btBoxShape>(toBt(h));
+            c.reach = std::min({h.x, h.y, h.z});
+            box->setMargin(std::min(0.01f, c.reach * 0.1f));  // keeps the corners nearly sharp
+            c.shape = std::move(box);
+            return true;
+        }
+        case ShapeKind::Mesh: {
+            const std::size_t n = d.vertices.size();
+            if (d.indices.empty() || d.indices.size() % 3 != 0) break;
+            if (std::any_of(d.indices.begin(), d.indices.end(), [n](std::uint32_t i) { return i >= n; }))
+                break;
+            if (!std::all_of(d.vertices.begin(), d.vertices.end(), finite)) break;
+            for (const PhysicsVec3& v : d.vertices)
+                c.meshVertices.insert(c.meshVertices.end(), {v.x, v.y, v.z});
+            for (std::uint32_t i : d.indices) c.meshIndices.push_back(static_cast<int>(i));
+            c.meshData = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(),
+                3 * static_cast<int>(sizeof(int)), static_cast<int>(n), c.meshVertices.data(),
+                3 * static_cast<int>(sizeof(btScalar)));
+            auto mesh = std::make_unique<btBvhTriangleMeshShape>(c.meshData.get(), true);
+            mesh->setMargin(0);
+            c.shape = std::move(mesh);
+            c.reach = 0;
+            return true;
+        }
     }
     Log::error("physics: collider '" + d.tag + "' has an unusable shape; not created");
     return false;
@@ -70,10 +75,13 @@ bool buildShape(const ColliderDesc& d, ColliderRecord& c) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : impl_(std::make_unique<PhysicsWorldImpl>(settings)) {}
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
+    : impl_(std::make_unique<PhysicsWorldImpl>(settings)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-const PhysicsSettings& PhysicsWorld::settings() const { return impl_->settings; }
+const PhysicsSettings& PhysicsWorld::settings() const {
+    return impl_->settings;
+}
 
 // --- Colliders -------------------------------------------------------------------------------------------
 
@@ -137,7 +145,9 @@ void PhysicsWorld::destroyCollider(ColliderId id) {
     w.freeColliders.push_back(id.slot);
 }
 
-bool PhysicsWorld::contains(ColliderId id) const { return impl_->collider(id) != nullptr; }
+bool PhysicsWorld::contains(ColliderId id) const {
+    return impl_->collider(id) != nullptr;
+}
 
 void PhysicsWorld::setEnabled(ColliderId id, bool enabled) {
     ColliderRecord* c = impl_->collider(id);
@@ -243,7 +253,8 @@ BodyId PhysicsWorld::createBody(const BodyDesc& desc) {
     b.continuous = desc.continuous;
     b.colliderSlot = kNoSlot;
 
-    btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, &w.emptyShape, btVector3(1, 1, 1) * b.mass);
+    btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, &w.emptyShape,
+                                                  btVector3(1, 1, 1) * b.mass);
     b.rigid = std::make_unique<btRigidBody>(info);
     btRigidBody& r = *b.rigid;
     r.setUserIndex(-1);
@@ -288,7 +299,9 @@ void PhysicsWorld::destroyBody(BodyId id) {
     w.freeBodies.push_back(id.slot);
 }
 
-bool PhysicsWorld::contains(BodyId id) const { return impl_->body(id) != nullptr; }
+bool PhysicsWorld::contains(BodyId id) const {
+    return impl_->body(id) != nullptr;
+}
 
 bool PhysicsWorld::attach(ColliderId colliderId, BodyId bodyId) {
     PhysicsWorldImpl& w = *impl_;
@@ -334,8 +347,12 @@ void PhysicsWorld::setPose(BodyId id, PhysicsVec3 position, PhysicsQuat rotation
     if (!b || !finite(position)) return;
     impl_->teleport(*b, poseOf(position, rotation));
 }
-void PhysicsWorld::setPosition(BodyId id, PhysicsVec3 position) { setPose(id, position, rotation(id)); }
-void PhysicsWorld::setRotation(BodyId id, PhysicsQuat rotation) { setPose(id, position(id), rotation); }
+void PhysicsWorld::setPosition(BodyId id, PhysicsVec3 position) {
+    setPose(id, position, rotation(id));
+}
+void PhysicsWorld::setRotation(BodyId id, PhysicsQuat rotation) {
+    setPose(id, position(id), rotation);
+}
 
 PhysicsVec3 PhysicsWorld::velocity(BodyId id) const {
     const BodyRecord* b = impl_->body(id);
@@ -444,9 +461,13 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
     return impl_->collides(a, b);
 }
 
-void PhysicsWorld::simulate() { impl_->simulate(); }
+void PhysicsWorld::simulate() {
+    impl_->simulate();
+}
 
-const std::vector<PhysicsReport>& PhysicsWorld::reports() const { return impl_->reports; }
+const std::vector<PhysicsReport>& PhysicsWorld::reports() const {
+    return impl_->reports;
+}
 
 void PhysicsWorld::deliverReports(PhysicsListener& listener) {
     // Handlers may change the world; reports of colliders destroyed meanwhile are dropped.
@@ -457,8 +478,12 @@ void PhysicsWorld::deliverReports(PhysicsListener& listener) {
     }
 }
 
-int PhysicsWorld::lastSubsteps() const { return impl_->lastSubsteps; }
-std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+int PhysicsWorld::lastSubsteps() const {
+    return impl_->lastSubsteps;
+}
+std::uint64_t PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
 
 std::optional<SweepHit> PhysicsWorld::sweep(BodyId id, PhysicsVec3 direction, float maxDistance) const {
     const BodyRecord* b = impl_->body(id);

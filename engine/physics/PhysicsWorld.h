@@ -15,13 +15,13 @@ struct PhysicsWorldImpl;
 
 struct PhysicsSettings {
     PhysicsVec3 gravity{0, -9.81f, 0};
-    float fixedStep = 0.02f;                            // seconds per step
-    float touchSlop = 0.002f;                           // a gap up to this still counts as touching
-    int maxSubsteps = 32;                               // sub-steps per step for fast continuous bodies
+    float fixedStep = 0.02f;   // seconds per step
+    float touchSlop = 0.002f;  // a gap up to this still counts as touching
+    int maxSubsteps = 32;      // sub-steps per step for fast continuous bodies
 };
 
 class PhysicsWorld {
-public:
+  public:
     explicit PhysicsWorld(const PhysicsSettings& settings = {});
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -116,7 +116,7 @@ public:
     /// Sweeps the body's collider along a direction up to a distance; the nearest hit, if any.
     std::optional<SweepHit> sweep(BodyId body, PhysicsVec3 direction, float maxDistance) const;
 
-private:
+  private:
     std::unique_ptr<PhysicsWorldImpl> impl_;
 };
 

@@ -8,17 +8,24 @@ namespace engine {
 namespace {
 
 btScalar averageOf(const btCollisionObject* a, const btCollisionObject* b, bool restitution) {
-    return restitution ? (a->getRestitution() + b->getRestitution()) / 2 : (a->getFriction() + b->getFriction()) / 2;
+    return restitution ? (a->getRestitution() + b->getRestitution()) / 2
+                       : (a->getFriction() + b->getFriction()) / 2;
 }
-btScalar combineRestitution(const btCollisionObject* a, const btCollisionObject* b) { return averageOf(a, b, true); }
-btScalar combineFriction(const btCollisionObject* a, const btCollisionObject* b) { return averageOf(a, b, false); }
+btScalar combineRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return averageOf(a, b, true);
+}
+btScalar combineFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return averageOf(a, b, false);
+}
 
 // Pairs only colliders that are enabled, on layers that collide, with a body on at least one side.
 struct PairFilter final : btOverlapFilterCallback {
     explicit PairFilter(const PhysicsWorldImpl& w) : world(w) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        const auto a = PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-        const auto b = PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        const auto a =
+            PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const auto b =
+            PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
         return world.pairWanted(a, b);
     }
     const PhysicsWorldImpl& world;
@@ -37,7 +44,8 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& s) : settings(s), trac
     dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &ballPairs);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      config.get());
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
     world->setGravity(toBt(settings.gravity));
@@ -76,7 +84,9 @@ BodyRecord* PhysicsWorldImpl::body(BodyId id) {
     BodyRecord& b = bodies[id.slot];
     return b.alive && b.generation == id.generation ? &b : nullptr;
 }
-const BodyRecord* PhysicsWorldImpl::body(BodyId id) const { return const_cast<PhysicsWorldImpl*>(this)->body(id); }
+const BodyRecord* PhysicsWorldImpl::body(BodyId id) const {
+    return const_cast<PhysicsWorldImpl*>(this)->body(id);
+}
 
 ColliderId PhysicsWorldImpl::colliderHandle(std::uint32_t slot) const {
     if (slot == kNoSlot) return {};
@@ -123,8 +133,10 @@ void PhysicsWorldImpl::applyMassProps(BodyRecord& b) {
         r.setCollisionFlags(r.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
     } else {
         btVector3 inertia(1, 1, 1);
-        if (b.colliderSlot != kNoSlot) colliders[b.colliderSlot].shape->calculateLocalInertia(b.mass, inertia);
-        else inertia *= b.mass;
+        if (b.colliderSlot != kNoSlot)
+            colliders[b.colliderSlot].shape->calculateLocalInertia(b.mass, inertia);
+        else
+            inertia *= b.mass;
         r.setMassProps(b.mass, inertia);
     }
     r.updateInertiaTensor();
@@ -132,7 +144,8 @@ void PhysicsWorldImpl::applyMassProps(BodyRecord& b) {
 
 void PhysicsWorldImpl::applyBodyFlags(BodyRecord& b) {
     btRigidBody& r = *b.rigid;
-    int flags = r.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = r.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     const bool trigger = b.colliderSlot == kNoSlot || colliders[b.colliderSlot].trigger;
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -223,7 +236,9 @@ void PhysicsWorldImpl::collectTouches(int substep) {
         if (nearest > slop) continue;
 
         // The first side is the one with the first-created body.
-        auto orderOf = [&](const ColliderRecord& c) { return c.bodySlot != kNoSlot ? bodies[c.bodySlot].seq : 0; };
+        auto orderOf = [&](const ColliderRecord& c) {
+            return c.bodySlot != kNoSlot ? bodies[c.bodySlot].seq : 0;
+        };
         const std::uint64_t o0 = orderOf(c0), o1 = orderOf(c1);
         const bool zeroFirst = o1 == 0 || (o0 != 0 && o0 < o1);
         const ColliderRecord& a = zeroFirst ? c0 : c1;
@@ -250,7 +265,8 @@ void PhysicsWorldImpl::collectTouches(int substep) {
             t.pointCount = std::min(points, 4);
             for (int p = 0; p < t.pointCount; ++p) {
                 const btManifoldPoint& cp = m->getContactPoint(p);
-                t.points[p].point = fromBt((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * btScalar(0.5));
+                t.points[p].point =
+                    fromBt((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * btScalar(0.5));
                 t.points[p].normal = fromBt(cp.m_normalWorldOnB * toFirst);
                 t.points[p].separation = static_cast<float>(cp.getDistance());
             }
@@ -271,7 +287,8 @@ struct SweepFilter {
     const std::vector<std::uint32_t>& excluded;
 
     bool sees(const btBroadphaseProxy* proxy) const {
-        const auto slot = PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto slot =
+            PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (slot == kNoSlot || slot == self) return false;
         const ColliderRecord& c = world.colliders[slot];
         if (!c.enabled || !world.collides(world.colliders[self].layer, c.layer)) return false;
@@ -280,15 +297,18 @@ struct SweepFilter {
 };
 
 struct StartTouches final : btCollisionWorld::ContactResultCallback {
-    StartTouches(const SweepFilter& f, const btCollisionObject* me, btScalar s, std::vector<std::uint32_t>& out)
+    StartTouches(const SweepFilter& f, const btCollisionObject* me, btScalar s,
+                 std::vector<std::uint32_t>& out)
         : filter(f), self(me), slop(s), found(out) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.sees(proxy); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() > slop) return 0;
-        const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
+        const btCollisionObject* other =
+            w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
         const auto slot = PhysicsWorldImpl::colliderSlotOf(other);
-        if (slot != kNoSlot && std::find(found.begin(), found.end(), slot) == found.end()) found.push_back(slot);
+        if (slot != kNoSlot && std::find(found.begin(), found.end(), slot) == found.end())
+            found.push_back(slot);
         return 0;
     }
     const SweepFilter& filter;
@@ -301,8 +321,9 @@ struct NearestHit final : btCollisionWorld::ConvexResultCallback {
     NearestHit(const SweepFilter& f, const btVector3& d) : filter(f), direction(d) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.sees(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(direction) >= 0) return m_closestHitFraction;  // a surface the motion leaves
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
@@ -320,7 +341,8 @@ struct NearestHit final : btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
-std::optional<SweepHit> PhysicsWorldImpl::sweep(const BodyRecord& b, PhysicsVec3 direction, float maxDistance) const {
+std::optional<SweepHit> PhysicsWorldImpl::sweep(const BodyRecord& b, PhysicsVec3 direction,
+                                                float maxDistance) const {
     if (b.colliderSlot == kNoSlot || !(maxDistance > 0) || !std::isfinite(maxDistance)) return std::nullopt;
     const ColliderRecord& mine = colliders[b.colliderSlot];
     if (!mine.enabled || !mine.shape->isConvex()) return std::nullopt;

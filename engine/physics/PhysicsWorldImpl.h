@@ -19,8 +19,12 @@ namespace engine {
 
 inline constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
-inline btVector3 toBt(PhysicsVec3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion toBt(PhysicsQuat q) { return {q.x, q.y, q.z, q.w}; }
+inline btVector3 toBt(PhysicsVec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion toBt(PhysicsQuat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 inline PhysicsVec3 fromBt(const btVector3& v) {
     return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
 }
@@ -32,14 +36,14 @@ inline PhysicsQuat fromBt(const btQuaternion& q) {
 struct ColliderRecord {
     std::uint32_t generation = 0;
     bool alive = false;
-    std::uint64_t seq = 0;                              // creation order, shared with bodies
+    std::uint64_t seq = 0;  // creation order, shared with bodies
     ShapeKind kind = ShapeKind::Sphere;
-    float reach = 0;                                    // smallest distance from centre to surface
+    float reach = 0;  // smallest distance from centre to surface
     std::unique_ptr<btCollisionShape> shape;
-    std::vector<int> meshIndices;                       // storage the mesh shape reads
+    std::vector<int> meshIndices;  // storage the mesh shape reads
     std::vector<btScalar> meshVertices;
     std::unique_ptr<btTriangleIndexVertexArray> meshData;
-    std::unique_ptr<btCollisionObject> standalone;      // while no body carries it
+    std::unique_ptr<btCollisionObject> standalone;  // while no body carries it
     std::uint32_t bodySlot = kNoSlot;
     bool enabled = true;
     bool trigger = false;
@@ -54,14 +58,14 @@ struct BodyRecord {
     std::uint32_t generation = 0;
     bool alive = false;
     std::uint64_t seq = 0;
-    std::unique_ptr<btRigidBody> rigid;                 // always in the world
+    std::unique_ptr<btRigidBody> rigid;  // always in the world
     std::uint32_t colliderSlot = kNoSlot;
     float mass = 1;
     bool kinematic = false;
     bool useGravity = true;
     bool freezeY = false;
     bool continuous = false;
-    btScalar pinnedY = 0;                               // the y kept while frozen
+    btScalar pinnedY = 0;  // the y kept while frozen
 };
 
 struct PhysicsWorldImpl {
@@ -86,11 +90,11 @@ struct PhysicsWorldImpl {
     btEmptyShape emptyShape;
 
     ContactTracker tracker;
-    std::vector<PhysicsReport> reports;                 // the last step's, in delivery order
-    std::vector<btVector3> preVelocity;                 // per body slot, before the current sub-step
+    std::vector<PhysicsReport> reports;  // the last step's, in delivery order
+    std::vector<btVector3> preVelocity;  // per body slot, before the current sub-step
     int lastSubsteps = 0;
     std::uint64_t steps = 0;
-    mutable std::vector<std::uint32_t> sweepStartSet;   // colliders touching a swept shape at its start
+    mutable std::vector<std::uint32_t> sweepStartSet;  // colliders touching a swept shape at its start
 
     ColliderRecord* collider(ColliderId id);
     const ColliderRecord* collider(ColliderId id) const;

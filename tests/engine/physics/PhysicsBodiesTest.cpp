@@ -95,7 +95,8 @@ TEST(PhysicsBodies, ATouchingRackAtRestDoesNotDriftOverThirtySeconds) {
     // Every ball keeps reporting its contact with the bed.
     std::size_t bedPersists = 0;
     for (const auto& e : rec.entries)
-        if (e.step == 1500 && e.report.kind == ReportKind::ContactPersist && w.tag(e.report.other) == "base") ++bedPersists;
+        if (e.step == 1500 && e.report.kind == ReportKind::ContactPersist && w.tag(e.report.other) == "base")
+            ++bedPersists;
     EXPECT_EQ(bedPersists, rack.size());
 }
 
@@ -138,7 +139,8 @@ TEST(PhysicsBodies, KinematicBodiesIgnoreImpulsesAndGravityYetStopBalls) {
     EXPECT_EQ(w.position(wall), (PhysicsVec3{2, 0, 0}));
     EXPECT_EQ(w.velocity(wall), PhysicsVec3{});
     EXPECT_NEAR(w.velocity(ball).x, -10, 1e-3);  // bounced off as off a wall
-    for (const auto& e : rec.entries) EXPECT_NE(e.report.selfBody, parked) << "kinematic-static pair reported";
+    for (const auto& e : rec.entries)
+        EXPECT_NE(e.report.selfBody, parked) << "kinematic-static pair reported";
     ASSERT_FALSE(rec.of(w.colliderOf(wall)).empty());
     EXPECT_EQ(rec.of(w.colliderOf(wall)).front().kind, ReportKind::ContactBegin);
 
@@ -181,7 +183,8 @@ TEST(PhysicsBodies, TheSameSceneAndInputsGiveBitIdenticalPoses) {
         std::vector<BodyId> balls;
         for (int row = 0; row < 5; ++row)
             for (int k = 0; k <= row; ++k)
-                balls.push_back(addBall(w, {{4.85f + 0.525f * row, 0, 0.6f * (k - row / 2.0f)}, {}, 0.95f, 0.1f}));
+                balls.push_back(
+                    addBall(w, {{4.85f + 0.525f * row, 0, 0.6f * (k - row / 2.0f)}, {}, 0.95f, 0.1f}));
         balls.push_back(addBall(w, {{-5, 0, 0.05f}, {40, 0, 0}, 0.95f, 0.1f}));
         for (BodyId b : balls) w.setDamping(b, 0.5f, 0.5f);
         Recorder rec;
@@ -192,7 +195,8 @@ TEST(PhysicsBodies, TheSameSceneAndInputsGiveBitIdenticalPoses) {
             const PhysicsQuat q = w.rotation(b);
             state.insert(state.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
         }
-        for (const auto& e : rec.entries) state.insert(state.end(), {float(e.step), float(e.report.self.slot), float(e.report.kind)});
+        for (const auto& e : rec.entries)
+            state.insert(state.end(), {float(e.step), float(e.report.self.slot), float(e.report.kind)});
         return state;
     };
     const std::vector<float> first = breakShot();

@@ -67,7 +67,9 @@ struct Recorder final : PhysicsListener {
     };
     std::vector<Entry> entries;
     const PhysicsWorld* world = nullptr;
-    void onPhysicsReport(const PhysicsReport& r) override { entries.push_back({world ? world->stepCount() : 0, r}); }
+    void onPhysicsReport(const PhysicsReport& r) override {
+        entries.push_back({world ? world->stepCount() : 0, r});
+    }
 
     std::vector<PhysicsReport> of(ColliderId self) const {
         std::vector<PhysicsReport> out;
@@ -86,6 +88,8 @@ inline void run(PhysicsWorld& w, Recorder& rec, int steps) {
     }
 }
 
-inline float distance(PhysicsVec3 a, PhysicsVec3 b) { return (a - b).length(); }
+inline float distance(PhysicsVec3 a, PhysicsVec3 b) {
+    return (a - b).length();
+}
 
 }  // namespace engine::test

@@ -122,7 +122,8 @@ TEST(PhysicsReports, TriggerOverlapsNeedABodyOnOneSide) {
         bool expectReports;
     };
     for (const Case c : {Case{"solid ball", false, false, true}, Case{"trigger ball", true, false, true},
-                         Case{"kinematic trigger ball", true, true, true}, Case{"kinematic solid ball", false, true, true}}) {
+                         Case{"kinematic trigger ball", true, true, true},
+                         Case{"kinematic solid ball", false, true, true}}) {
         SCOPED_TRACE(c.name);
         PhysicsWorld w;
         const BodyId ball = addBall(w, {{2, 0, 0}, {}});
@@ -134,7 +135,8 @@ TEST(PhysicsReports, TriggerOverlapsNeedABodyOnOneSide) {
         run(w, rec, 3);
         EXPECT_EQ(kindsOf(rec.of(pocket)), (std::vector<ReportKind>{Enter, Stay, Stay}));
         for (const auto& e : rec.entries)
-            EXPECT_FALSE(e.report.self == pocket && e.report.other == other) << "two static triggers reported";
+            EXPECT_FALSE(e.report.self == pocket && e.report.other == other)
+                << "two static triggers reported";
     }
 }
 

@@ -42,7 +42,8 @@ TEST(PhysicsSweep, IgnoresWhatItStartsInAndMeetsTheNearestBall) {
         float distance;      // expected travel before contact
         PhysicsVec3 normal;  // out of the ball, toward the swept shape
     };
-    for (const Case c : {Case{0, 2.5f, {-1, 0, 0}}, Case{0.3f, 2.6f, {-0.8f, 0, -0.6f}}, Case{-0.4f, 2.7f, {-0.6f, 0, 0.8f}}}) {
+    for (const Case c : {Case{0, 2.5f, {-1, 0, 0}}, Case{0.3f, 2.6f, {-0.8f, 0, -0.6f}},
+                         Case{-0.4f, 2.7f, {-0.6f, 0, 0.8f}}}) {
         SCOPED_TRACE(c.z);
         AimScene s;
         const BodyId near = addBall(s.w, {{3, 0, c.z}, {}});
