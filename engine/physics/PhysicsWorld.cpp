@@ -488,7 +488,7 @@ std::uint64_t PhysicsWorld::stepCount() const {
 std::optional<SweepHit> PhysicsWorld::sweep(BodyId id, PhysicsVec3 direction, float maxDistance) const {
     const BodyRecord* b = impl_->body(id);
     if (!b) return std::nullopt;
-    return impl_->sweep(*b, direction, maxDistance);
+    return impl_->sweeper.run(*b, direction, maxDistance);
 }
 
 }  // namespace engine

@@ -40,8 +40,11 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& s) : settings(s), trac
 
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
-    ballPairs.slop = settings.touchSlop;
-    dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &ballPairs);
+    sphereContacts.slop = settings.touchSlop;
+    sphereContacts.window = settings.fixedStep;
+    dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &sphereContacts);
+    dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereContacts);
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &sphereContacts);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -150,7 +153,7 @@ void PhysicsWorldImpl::applyBodyFlags(BodyRecord& b) {
     const bool trigger = b.colliderSlot == kNoSlot || colliders[b.colliderSlot].trigger;
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     r.setCollisionFlags(flags);
-    r.setFlags(r.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    r.setFlags(BT_DISABLE_WORLD_GRAVITY);  // no gyroscopic terms: balls are spheres
     r.setGravity(b.useGravity && !b.kinematic ? toBt(settings.gravity) : btVector3(0, 0, 0));
     r.setLinearFactor(btVector3(1, b.freezeY ? 0 : 1, 1));
     if (b.kinematic) {
@@ -175,27 +178,14 @@ void PhysicsWorldImpl::teleport(BodyRecord& b, const btTransform& t) {
     if (b.freezeY) b.pinnedY = t.getOrigin().y();
 }
 
-int PhysicsWorldImpl::substepsNeeded() const {
-    // A continuous body moves at most half its reach per sub-step, so two of them close in by less than
-    // a reach before the pair is tested again.
-    double most = 0;
-    for (const BodyRecord& b : bodies) {
-        if (!b.alive || !b.continuous || b.kinematic || b.colliderSlot == kNoSlot) continue;
-        const ColliderRecord& c = colliders[b.colliderSlot];
-        if (!c.enabled || c.reach <= 0) continue;
-        const double travel = b.rigid->getLinearVelocity().length() * settings.fixedStep;
-        most = std::max(most, travel / (0.5 * c.reach));
-    }
-    const int n = static_cast<int>(std::ceil(most));
-    return std::clamp(n, 1, std::max(1, settings.maxSubsteps));
-}
-
 void PhysicsWorldImpl::simulate() {
-    const int n = substepsNeeded();
-    const btScalar h = btScalar(settings.fixedStep) / n;
     tracker.beginStep();
     preVelocity.resize(bodies.size());
-    for (int k = 0; k < n; ++k) {
+    btScalar remaining = settings.fixedStep;
+    int k = 0;
+    for (; remaining > 0; ++k) {
+        btScalar h = k + 1 >= settings.maxSubsteps ? remaining : planner.next(remaining);
+        if (remaining - h < remaining * btScalar(1e-9)) h = remaining;
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const BodyRecord& b = bodies[i];
             preVelocity[i] = b.alive && !b.kinematic ? b.rigid->getLinearVelocity() : btVector3(0, 0, 0);
@@ -210,9 +200,11 @@ void PhysicsWorldImpl::simulate() {
             }
         }
         collectTouches(k);
+        world->updateAabbs();  // bounds of where bodies are now, for planning and queries
+        remaining -= h;
     }
     tracker.finishStep(reports);
-    lastSubsteps = n;
+    lastSubsteps = k;
     ++steps;
 }
 
@@ -273,103 +265,6 @@ void PhysicsWorldImpl::collectTouches(int substep) {
         }
         tracker.add(t);
     }
-}
-
-// --- Sweeps ----------------------------------------------------------------------------------------------
-
-namespace {
-
-// What a sweep from `self` may see: enabled colliders other than its own, on layers that meet its layer,
-// triggers included, minus those it touches at its start.
-struct SweepFilter {
-    const PhysicsWorldImpl& world;
-    std::uint32_t self;
-    const std::vector<std::uint32_t>& excluded;
-
-    bool sees(const btBroadphaseProxy* proxy) const {
-        const auto slot =
-            PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (slot == kNoSlot || slot == self) return false;
-        const ColliderRecord& c = world.colliders[slot];
-        if (!c.enabled || !world.collides(world.colliders[self].layer, c.layer)) return false;
-        return std::find(excluded.begin(), excluded.end(), slot) == excluded.end();
-    }
-};
-
-struct StartTouches final : btCollisionWorld::ContactResultCallback {
-    StartTouches(const SweepFilter& f, const btCollisionObject* me, btScalar s,
-                 std::vector<std::uint32_t>& out)
-        : filter(f), self(me), slop(s), found(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.sees(proxy); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > slop) return 0;
-        const btCollisionObject* other =
-            w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
-        const auto slot = PhysicsWorldImpl::colliderSlotOf(other);
-        if (slot != kNoSlot && std::find(found.begin(), found.end(), slot) == found.end())
-            found.push_back(slot);
-        return 0;
-    }
-    const SweepFilter& filter;
-    const btCollisionObject* self;
-    btScalar slop;
-    std::vector<std::uint32_t>& found;
-};
-
-struct NearestHit final : btCollisionWorld::ConvexResultCallback {
-    NearestHit(const SweepFilter& f, const btVector3& d) : filter(f), direction(d) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.sees(proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace
-                                ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.dot(direction) >= 0) return m_closestHitFraction;  // a surface the motion leaves
-        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        object = r.m_hitCollisionObject;
-        normal = n.normalized();
-        point = r.m_hitPointLocal;
-        return r.m_hitFraction;
-    }
-    const SweepFilter& filter;
-    btVector3 direction;
-    const btCollisionObject* object = nullptr;
-    btVector3 normal{0, 0, 0};
-    btVector3 point{0, 0, 0};
-};
-
-}  // namespace
-
-std::optional<SweepHit> PhysicsWorldImpl::sweep(const BodyRecord& b, PhysicsVec3 direction,
-                                                float maxDistance) const {
-    if (b.colliderSlot == kNoSlot || !(maxDistance > 0) || !std::isfinite(maxDistance)) return std::nullopt;
-    const ColliderRecord& mine = colliders[b.colliderSlot];
-    if (!mine.enabled || !mine.shape->isConvex()) return std::nullopt;
-    btVector3 dir = toBt(direction);
-    const btScalar len = dir.length();
-    if (!(len > 0) || !std::isfinite(len)) return std::nullopt;
-    dir /= len;
-
-    btRigidBody& self = *b.rigid;
-    sweepStartSet.clear();
-    SweepFilter filter{*this, b.colliderSlot, sweepStartSet};
-    StartTouches start(filter, &self, settings.touchSlop, sweepStartSet);
-    world->contactTest(&self, start);
-
-    const btTransform from = self.getWorldTransform();
-    btTransform to = from;
-    to.setOrigin(from.getOrigin() + dir * btScalar(maxDistance));
-    NearestHit nearest(filter, dir);
-    world->convexSweepTest(static_cast<const btConvexShape*>(mine.shape.get()), from, to, nearest);
-    if (!nearest.object) return std::nullopt;
-
-    SweepHit hit;
-    hit.point = fromBt(nearest.point);
-    hit.normal = fromBt(nearest.normal);
-    hit.distance = static_cast<float>(nearest.m_closestHitFraction * btScalar(maxDistance));
-    hit.collider = colliderHandle(colliderSlotOf(nearest.object));
-    return hit;
 }
 
 }  // namespace engine

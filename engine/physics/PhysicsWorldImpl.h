@@ -2,9 +2,11 @@
 // Inside of PhysicsWorld: the records behind the handles and the Bullet objects. Included only by the
 // physics sources.
 
-#include "engine/physics/BallPairAlgorithm.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereContactAlgorithm.h"
+#include "engine/physics/SubstepPlanner.h"
+#include "engine/physics/SweepQuery.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -82,7 +84,7 @@ struct PhysicsWorldImpl {
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    BallPairAlgorithm::CreateFunc ballPairs;
+    SphereContactAlgorithm::CreateFunc sphereContacts;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
@@ -94,7 +96,8 @@ struct PhysicsWorldImpl {
     std::vector<btVector3> preVelocity;  // per body slot, before the current sub-step
     int lastSubsteps = 0;
     std::uint64_t steps = 0;
-    mutable std::vector<std::uint32_t> sweepStartSet;  // colliders touching a swept shape at its start
+    mutable SweepQuery sweeper{*this};
+    SubstepPlanner planner{*this};
 
     ColliderRecord* collider(ColliderId id);
     const ColliderRecord* collider(ColliderId id) const;
@@ -117,11 +120,8 @@ struct PhysicsWorldImpl {
     void applyMassProps(BodyRecord& b);
     void teleport(BodyRecord& b, const btTransform& t);
 
-    int substepsNeeded() const;
     void simulate();
     void collectTouches(int substep);
-
-    std::optional<SweepHit> sweep(const BodyRecord& b, PhysicsVec3 direction, float maxDistance) const;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Sweeps: nearest hit, what is ignored, what is seen, teleports, meshes.
 
 #include "PhysicsFixture.h"
+#include "engine/physics/SphereGeometry.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -157,4 +158,41 @@ TEST(PhysicsSweep, DownOntoAMeshAndABallComingToRestOnIt) {
     bad.indices = {0, 1, 7};
     EXPECT_FALSE(w.createCollider(bad));
     EXPECT_FALSE(w.attach(mesh, probe));
+}
+
+TEST(PhysicsSweep, SphereAgainstBoxMatchesAMarchAlongTheRayOnFacesEdgesAndCorners) {
+    // Oracle: march the sphere along the ray and bisect the first step where it touches the box.
+    const btTransform box(btQuaternion(btVector3(0.3, 1, 0.2).normalized(), 0.7), btVector3(1, 2, 3));
+    const btVector3 half(0.8, 0.3, 0.5);
+    const btScalar r = 0.25;
+    std::uint32_t seed = 12345;
+    auto uniform = [&seed](double lo, double hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * (seed >> 8) / double(1u << 24);
+    };
+    int hits = 0;
+    for (int i = 0; i < 400; ++i) {
+        const btVector3 start(uniform(-3, 5), uniform(-1, 5), uniform(0, 6));
+        if (sphereToBox(start, r, box, half).distance <= 0) continue;
+        const btVector3 aim = box.getOrigin() + btVector3(uniform(-1.2, 1.2), uniform(-1, 1), uniform(-1, 1));
+        const btVector3 d = (aim - start).normalized();
+        const btScalar reach = 8;
+        std::optional<btScalar> marched;
+        for (btScalar t = 0; t < reach; t += 0.01) {
+            if (sphereToBox(start + d * t, r, box, half).distance > 0) continue;
+            btScalar lo = t - 0.01, hi = t;
+            for (int k = 0; k < 40; ++k) {
+                const btScalar mid = (lo + hi) / 2;
+                (sphereToBox(start + d * mid, r, box, half).distance > 0 ? lo : hi) = mid;
+            }
+            marched = hi;
+            break;
+        }
+        const auto exact = sweepSphereBox(start, d, reach, r, box, half);
+        ASSERT_EQ(exact.has_value(), marched.has_value()) << "ray " << i;
+        if (!exact) continue;
+        ++hits;
+        EXPECT_NEAR(*exact, *marched, 1e-6) << "ray " << i;
+    }
+    EXPECT_GT(hits, 150);
 }
