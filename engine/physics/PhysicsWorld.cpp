@@ -134,8 +134,10 @@ void PhysicsWorld::destroyCollider(ColliderId id) {
         b.rigid->setCollisionShape(&w.emptyShape);
         b.rigid->setUserIndex(-1);
         w.applyBodyFlags(b);
-        w.world->updateSingleAabb(b.rigid.get());
-        w.world->refreshBroadphaseProxy(b.rigid.get());
+        if (b.active) {
+            w.world->updateSingleAabb(b.rigid.get());
+            w.world->refreshBroadphaseProxy(b.rigid.get());
+        }
     } else {
         w.world->removeCollisionObject(c->standalone.get());
     }
@@ -275,7 +277,7 @@ void PhysicsWorld::destroyBody(BodyId id) {
     PhysicsWorldImpl& w = *impl_;
     BodyRecord* b = w.body(id);
     if (!b) return;
-    w.world->removeRigidBody(b->rigid.get());
+    if (b->active) w.world->removeRigidBody(b->rigid.get());
     if (b->colliderSlot != kNoSlot) {
         // The collider stays where the body was, standing alone.
         ColliderRecord& c = w.colliders[b->colliderSlot];
@@ -303,6 +305,22 @@ bool PhysicsWorld::contains(BodyId id) const {
     return impl_->body(id) != nullptr;
 }
 
+void PhysicsWorld::setActive(BodyId id, bool active) {
+    BodyRecord* b = impl_->body(id);
+    if (!b || b->active == active) return;
+    b->active = active;
+    if (active) {
+        impl_->world->addRigidBody(b->rigid.get());
+        b->rigid->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        impl_->world->removeRigidBody(b->rigid.get());
+    }
+}
+bool PhysicsWorld::isActive(BodyId id) const {
+    const BodyRecord* b = impl_->body(id);
+    return b && b->active;
+}
+
 bool PhysicsWorld::attach(ColliderId colliderId, BodyId bodyId) {
     PhysicsWorldImpl& w = *impl_;
     ColliderRecord* c = w.collider(colliderId);
@@ -317,14 +335,16 @@ bool PhysicsWorld::attach(ColliderId colliderId, BodyId bodyId) {
     c->bodySlot = bodyId.slot;
     b->colliderSlot = colliderId.slot;
     btRigidBody& r = *b->rigid;
-    w.world->removeRigidBody(&r);
+    if (b->active) w.world->removeRigidBody(&r);
     r.setCollisionShape(c->shape.get());
     r.setFriction(c->friction);
     r.setRestitution(c->restitution);
     r.setUserIndex(static_cast<int>(colliderId.slot));
     w.applyBodyFlags(*b);
-    w.world->addRigidBody(&r);
-    r.forceActivationState(DISABLE_DEACTIVATION);
+    if (b->active) {
+        w.world->addRigidBody(&r);
+        r.forceActivationState(DISABLE_DEACTIVATION);
+    }
     return true;
 }
 
@@ -462,7 +482,10 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
 }
 
 void PhysicsWorld::simulate() {
-    impl_->simulate();
+    impl_->simulate(impl_->settings.fixedStep);
+}
+void PhysicsWorld::simulate(float seconds) {
+    if (seconds > 0 && std::isfinite(seconds)) impl_->simulate(seconds);
 }
 
 const std::vector<PhysicsReport>& PhysicsWorld::reports() const {

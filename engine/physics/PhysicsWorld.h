@@ -63,6 +63,9 @@ class PhysicsWorld {
     bool attach(ColliderId collider, BodyId body);
     /// The collider the body carries, or an empty handle.
     ColliderId colliderOf(BodyId body) const;
+    /// Takes the body out of the simulation (it neither moves nor touches) or puts it back.
+    void setActive(BodyId body, bool active);
+    bool isActive(BodyId body) const;
 
     PhysicsVec3 position(BodyId body) const;
     PhysicsQuat rotation(BodyId body) const;
@@ -103,6 +106,8 @@ class PhysicsWorld {
     // --- The step --------------------------------------------------------------------------------------
     /// Runs one fixed step of simulation and collects its reports (delivered separately).
     void simulate();
+    /// The same with a step of the given length in seconds.
+    void simulate(float seconds);
     /// The last step's reports, in delivery order.
     const std::vector<PhysicsReport>& reports() const;
     /// Hands the last step's reports to the listener, skipping those whose colliders are gone meanwhile.

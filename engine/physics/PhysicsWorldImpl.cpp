@@ -69,7 +69,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& s) : settings(s), trac
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
     for (BodyRecord& b : bodies)
-        if (b.alive) world->removeRigidBody(b.rigid.get());
+        if (b.alive && b.active) world->removeRigidBody(b.rigid.get());
     for (ColliderRecord& c : colliders)
         if (c.alive && c.standalone) world->removeCollisionObject(c.standalone.get());
 }
@@ -174,14 +174,14 @@ void PhysicsWorldImpl::teleport(BodyRecord& b, const btTransform& t) {
     r.setWorldTransform(t);
     r.setInterpolationWorldTransform(t);  // a kinematic body is moved, not pushed
     r.updateInertiaTensor();
-    world->updateSingleAabb(&r);
+    if (b.active) world->updateSingleAabb(&r);
     if (b.freezeY) b.pinnedY = t.getOrigin().y();
 }
 
-void PhysicsWorldImpl::simulate() {
+void PhysicsWorldImpl::simulate(btScalar seconds) {
     tracker.beginStep();
     preVelocity.resize(bodies.size());
-    btScalar remaining = settings.fixedStep;
+    btScalar remaining = seconds;
     int k = 0;
     for (; remaining > 0; ++k) {
         btScalar h = k + 1 >= settings.maxSubsteps ? remaining : planner.next(remaining);

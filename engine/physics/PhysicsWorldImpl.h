@@ -67,6 +67,7 @@ struct BodyRecord {
     bool useGravity = true;
     bool freezeY = false;
     bool continuous = false;
+    bool active = true;    // in the Bullet world
     btScalar pinnedY = 0;  // the y kept while frozen
 };
 
@@ -120,7 +121,7 @@ struct PhysicsWorldImpl {
     void applyMassProps(BodyRecord& b);
     void teleport(BodyRecord& b, const btTransform& t);
 
-    void simulate();
+    void simulate(btScalar seconds);
     void collectTouches(int substep);
 };
 

@@ -42,10 +42,11 @@ btScalar SubstepPlanner::next(btScalar remaining) {
     const btScalar smallest = btScalar(world_.settings.fixedStep) / std::max(1, world_.settings.maxSubsteps);
     btScalar fastest = 0;
     for (const BodyRecord& b : world_.bodies)
-        if (b.alive && !b.kinematic) fastest = std::max(fastest, b.rigid->getLinearVelocity().length());
+        if (b.alive && b.active && !b.kinematic)
+            fastest = std::max(fastest, b.rigid->getLinearVelocity().length());
     btScalar h = remaining;
     for (const BodyRecord& b : world_.bodies) {
-        if (!b.alive || !b.continuous || b.kinematic || b.colliderSlot == kNoSlot) continue;
+        if (!b.alive || !b.active || !b.continuous || b.kinematic || b.colliderSlot == kNoSlot) continue;
         const ColliderRecord& c = world_.colliders[b.colliderSlot];
         if (!c.enabled || c.trigger || c.reach <= 0) continue;
         const btScalar speed = b.rigid->getLinearVelocity().length();

@@ -106,7 +106,7 @@ SweepQuery::SweepQuery(const PhysicsWorldImpl& world) : world_(world) {
 }
 
 std::optional<SweepHit> SweepQuery::run(const BodyRecord& body, PhysicsVec3 direction, float maxDistance) {
-    if (body.colliderSlot == kNoSlot || !(maxDistance > 0) || !std::isfinite(maxDistance))
+    if (!body.active || body.colliderSlot == kNoSlot || !(maxDistance > 0) || !std::isfinite(maxDistance))
         return std::nullopt;
     const ColliderRecord& mine = world_.colliders[body.colliderSlot];
     if (!mine.enabled || !mine.shape->isConvex() || unitOrZero(direction).isZero()) return std::nullopt;

@@ -152,6 +152,23 @@ TEST(PhysicsBodies, KinematicBodiesIgnoreImpulsesAndGravityYetStopBalls) {
     EXPECT_GT(w.position(wall).z, 0.0f);
 }
 
+TEST(PhysicsBodies, AnInactiveBodyNeitherMovesNorTouchesNorSweeps) {
+    PhysicsWorld w;
+    const BodyId mover = addBall(w, {{0, 0, 0}, {5, 0, 0}});
+    const BodyId other = addBall(w, {{0.5f, 0, 0}, {}});
+    w.setActive(mover, false);
+    Recorder rec;
+    run(w, rec, 5);
+    EXPECT_EQ(w.position(mover), PhysicsVec3{});
+    EXPECT_TRUE(rec.entries.empty());
+    EXPECT_FALSE(w.sweep(mover, {1, 0, 0}, 10));
+    w.setPosition(mover, {-1, 0, 0});
+    w.setActive(mover, true);
+    EXPECT_TRUE(w.sweep(mover, {1, 0, 0}, 10));
+    run(w, rec, 20);
+    EXPECT_GT(w.velocity(other).x, 4.0f);
+}
+
 TEST(PhysicsBodies, FrozenYHoldsAgainstGravityUntilLifted) {
     PhysicsWorld w;
     BodyDesc d;
