@@ -63,13 +63,13 @@ constexpr float kLeft = -8.68f, kRight = 9.35f, kBack = -5.55f, kFront = 3.55f;
 constexpr float kMidX = (kLeft + kRight) / 2;
 constexpr int kPocketLayer = 1;
 
-PhysicsQuat yaw(float degrees) {
+Quaternion yaw(float degrees) {
     const float h = degrees * 3.14159265f / 360;
     return {0, std::sin(h), 0, std::cos(h)};
 }
 
-ColliderId box(PhysicsWorld& w, PhysicsVec3 at, PhysicsVec3 half, const char* tag, bool trigger = false,
-               PhysicsQuat rot = {}) {
+ColliderId box(PhysicsWorld& w, Vec3 at, Vec3 half, const char* tag, bool trigger = false,
+               Quaternion rot = {}) {
     ColliderDesc d;
     d.shape = ShapeKind::Box;
     d.position = at;
@@ -137,18 +137,18 @@ struct Table {
 
         // The rack: apex on the foot spot, rows 0.525 apart, balls 0.6 apart; the 8 in the middle.
         const std::array<int, 15> order{1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
-        std::array<PhysicsVec3, 16> at{};
+        std::array<Vec3, 16> at{};
         for (int row = 0, k = 0; row < 5; ++row)
             for (int j = 0; j <= row; ++j, ++k)
                 at[order[k] - 1] = {4.85f + 0.525f * row, kY, -1 + 0.6f * (j - row / 2.0f)};
         at[15] = {-5.5f, kY, -1};
-        for (const PhysicsVec3& p : at) balls.push_back(ball(p, 0));
+        for (const Vec3& p : at) balls.push_back(ball(p, 0));
         aim = ball(at[15], 2);
         world.setKinematic(aim, true);
         world.setTrigger(world.colliderOf(aim), true);
     }
 
-    BodyId ball(PhysicsVec3 p, int layer) {
+    BodyId ball(Vec3 p, int layer) {
         ColliderDesc c;
         c.radius = kR;
         c.position = p;
@@ -171,7 +171,7 @@ struct Table {
     /// What the game does each step: balls slower than 0.5 stop; a potted ball is parked off the table.
     void stepLikeTheGame() {
         for (BodyId b : balls)
-            if (world.velocity(b).length() < 0.5f) {
+            if (world.velocity(b).magnitude() < 0.5f) {
                 world.setVelocity(b, {});
                 world.setAngularVelocity(b, {});
             }
@@ -186,7 +186,7 @@ struct Table {
 
     bool atRest() const {
         return std::all_of(balls.begin(), balls.end(),
-                           [&](BodyId b) { return world.velocity(b).length() == 0; });
+                           [&](BodyId b) { return world.velocity(b).magnitude() == 0; });
     }
 };
 

@@ -33,7 +33,7 @@ struct Touch {
     float gap = 0;  // nearest distance between the surfaces
     ColliderId first, second;
     BodyId firstBody, secondBody;
-    PhysicsVec3 relativeVelocity;  // first's minus second's, before the solve
+    Vec3 relativeVelocity;  // first's minus second's, before the solve
     int pointCount = 0;
     std::array<ContactPoint, 4> points{};  // normals toward the first side
 };

@@ -1,35 +1,16 @@
 #pragma once
-// Plain data of the physics facade: vectors, handles, descriptions, reports and sweep hits.
+// Plain data of the physics facade: handles, descriptions, reports and sweep hits.
 // World space is y up, left-handed; rotations are quaternions (x, y, z, w); lengths in table units.
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vec3.h"
+
 namespace engine {
-
-/// A 3-vector of the physics facade.
-struct PhysicsVec3 {
-    float x = 0, y = 0, z = 0;
-
-    friend PhysicsVec3 operator+(PhysicsVec3 a, PhysicsVec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-    friend PhysicsVec3 operator-(PhysicsVec3 a, PhysicsVec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-    friend PhysicsVec3 operator-(PhysicsVec3 a) { return {-a.x, -a.y, -a.z}; }
-    friend PhysicsVec3 operator*(PhysicsVec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-    friend bool operator==(PhysicsVec3, PhysicsVec3) = default;
-    /// Dot product.
-    float dot(PhysicsVec3 o) const { return x * o.x + y * o.y + z * o.z; }
-    /// Euclidean length.
-    float length() const { return std::sqrt(dot(*this)); }
-};
-
-/// A rotation quaternion (x, y, z, w); the default is the identity.
-struct PhysicsQuat {
-    float x = 0, y = 0, z = 0, w = 1;
-    friend bool operator==(PhysicsQuat, PhysicsQuat) = default;
-};
 
 /// Non-owning handle of a body; a destroyed body's handle stays invalid for good.
 struct BodyId {
@@ -56,11 +37,11 @@ inline constexpr int kPhysicsLayerCount = 32;
 struct ColliderDesc {
     ShapeKind shape = ShapeKind::Sphere;
     float radius = 0.5f;                        // sphere
-    PhysicsVec3 halfExtents{0.5f, 0.5f, 0.5f};  // box
-    std::vector<PhysicsVec3> vertices;          // mesh, world units relative to the pose
+    Vec3 halfExtents{0.5f, 0.5f, 0.5f};  // box
+    std::vector<Vec3> vertices;          // mesh, world units relative to the pose
     std::vector<std::uint32_t> indices;         // mesh, three per triangle
-    PhysicsVec3 position;                       // pose while the collider stands alone
-    PhysicsQuat rotation;
+    Vec3 position;                       // pose while the collider stands alone
+    Quaternion rotation;
     float friction = 0.4f;     // combined with the other side's by average
     float restitution = 0.0f;  // combined with the other side's by average
     bool trigger = false;
@@ -72,10 +53,10 @@ struct ColliderDesc {
 
 /// How a body moves. Damping: v *= (1 - damping) ^ seconds.
 struct BodyDesc {
-    PhysicsVec3 position;
-    PhysicsQuat rotation;
-    PhysicsVec3 velocity;
-    PhysicsVec3 angularVelocity;  // radians per second
+    Vec3 position;
+    Quaternion rotation;
+    Vec3 velocity;
+    Vec3 angularVelocity;  // radians per second
     float mass = 1.0f;
     float linearDamping = 0.0f;
     float angularDamping = 0.05f;
@@ -89,8 +70,8 @@ enum class ReportKind : std::uint8_t { ContactBegin, ContactPersist, TriggerEnte
 
 /// One contact point as seen by the report's own collider.
 struct ContactPoint {
-    PhysicsVec3 point;     // midway between the two surfaces
-    PhysicsVec3 normal;    // from the other collider toward this one
+    Vec3 point;     // midway between the two surfaces
+    Vec3 normal;    // from the other collider toward this one
     float separation = 0;  // negative while penetrating
 };
 
@@ -101,15 +82,15 @@ struct PhysicsReport {
     BodyId selfBody;  // may be empty (a static collider)
     ColliderId other;
     BodyId otherBody;
-    PhysicsVec3 relativeVelocity;  // contacts: this body's minus the other's, before the solve
+    Vec3 relativeVelocity;  // contacts: this body's minus the other's, before the solve
     int pointCount = 0;            // contacts: 1..4; triggers: 0
     std::array<ContactPoint, 4> points{};
 };
 
 /// The nearest hit of a sweep.
 struct SweepHit {
-    PhysicsVec3 point;   // on the hit surface
-    PhysicsVec3 normal;  // out of the hit surface, toward the swept shape
+    Vec3 point;   // on the hit surface
+    Vec3 normal;  // out of the hit surface, toward the swept shape
     float distance = 0;  // travelled along the direction before the hit
     ColliderId collider;
 };

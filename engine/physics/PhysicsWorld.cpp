@@ -10,11 +10,11 @@ namespace engine {
 
 namespace {
 
-bool finite(PhysicsVec3 v) {
+bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-btTransform poseOf(PhysicsVec3 p, PhysicsQuat q) {
+btTransform poseOf(Vec3 p, Quaternion q) {
     btQuaternion r = toBt(q);
     const btScalar len = r.length();
     r = len > 0 && std::isfinite(len) ? r / len : btQuaternion::getIdentity();
@@ -41,7 +41,7 @@ bool buildShape(const ColliderDesc& d, ColliderRecord& c) {
             c.reach = d.radius;
             return true;
         case ShapeKind::Box: {
-            const PhysicsVec3 h = d.halfExtents;
+            const Vec3 h = d.halfExtents;
             if (!finite(h) || !(h.x > 0 && h.y > 0 && h.z > 0)) break;
             auto box = std::make_unique<btBoxShape>(toBt(h));
             c.reach = std::min({h.x, h.y, h.z});
@@ -55,7 +55,7 @@ bool buildShape(const ColliderDesc& d, ColliderRecord& c) {
             if (std::any_of(d.indices.begin(), d.indices.end(), [n](std::uint32_t i) { return i >= n; }))
                 break;
             if (!std::all_of(d.vertices.begin(), d.vertices.end(), finite)) break;
-            for (const PhysicsVec3& v : d.vertices)
+            for (const Vec3& v : d.vertices)
                 c.meshVertices.insert(c.meshVertices.end(), {v.x, v.y, v.z});
             for (std::uint32_t i : d.indices) c.meshIndices.push_back(static_cast<int>(i));
             c.meshData = std::make_unique<btTriangleIndexVertexArray>(
@@ -218,7 +218,7 @@ BodyId PhysicsWorld::bodyOf(ColliderId id) const {
     return c ? impl_->bodyHandle(c->bodySlot) : BodyId{};
 }
 
-void PhysicsWorld::setColliderPose(ColliderId id, PhysicsVec3 position, PhysicsQuat rotation) {
+void PhysicsWorld::setColliderPose(ColliderId id, Vec3 position, Quaternion rotation) {
     PhysicsWorldImpl& w = *impl_;
     ColliderRecord* c = w.collider(id);
     if (!c || !finite(position)) return;
@@ -230,9 +230,9 @@ void PhysicsWorld::setColliderPose(ColliderId id, PhysicsVec3 position, PhysicsQ
     w.world->updateSingleAabb(c->standalone.get());
 }
 
-PhysicsVec3 PhysicsWorld::colliderPosition(ColliderId id) const {
+Vec3 PhysicsWorld::colliderPosition(ColliderId id) const {
     const ColliderRecord* c = impl_->collider(id);
-    return c ? fromBt(impl_->objectOf(*c)->getWorldTransform().getOrigin()) : PhysicsVec3{};
+    return c ? fromBt(impl_->objectOf(*c)->getWorldTransform().getOrigin()) : Vec3{};
 }
 
 // --- Bodies ----------------------------------------------------------------------------------------------
@@ -353,58 +353,58 @@ ColliderId PhysicsWorld::colliderOf(BodyId id) const {
     return b ? impl_->colliderHandle(b->colliderSlot) : ColliderId{};
 }
 
-PhysicsVec3 PhysicsWorld::position(BodyId id) const {
+Vec3 PhysicsWorld::position(BodyId id) const {
     const BodyRecord* b = impl_->body(id);
-    return b ? fromBt(b->rigid->getWorldTransform().getOrigin()) : PhysicsVec3{};
+    return b ? fromBt(b->rigid->getWorldTransform().getOrigin()) : Vec3{};
 }
-PhysicsQuat PhysicsWorld::rotation(BodyId id) const {
+Quaternion PhysicsWorld::rotation(BodyId id) const {
     const BodyRecord* b = impl_->body(id);
-    return b ? fromBt(b->rigid->getWorldTransform().getRotation()) : PhysicsQuat{};
+    return b ? fromBt(b->rigid->getWorldTransform().getRotation()) : Quaternion{};
 }
 
-void PhysicsWorld::setPose(BodyId id, PhysicsVec3 position, PhysicsQuat rotation) {
+void PhysicsWorld::setPose(BodyId id, Vec3 position, Quaternion rotation) {
     BodyRecord* b = impl_->body(id);
     if (!b || !finite(position)) return;
     impl_->teleport(*b, poseOf(position, rotation));
 }
-void PhysicsWorld::setPosition(BodyId id, PhysicsVec3 position) {
+void PhysicsWorld::setPosition(BodyId id, Vec3 position) {
     setPose(id, position, rotation(id));
 }
-void PhysicsWorld::setRotation(BodyId id, PhysicsQuat rotation) {
+void PhysicsWorld::setRotation(BodyId id, Quaternion rotation) {
     setPose(id, position(id), rotation);
 }
 
-PhysicsVec3 PhysicsWorld::velocity(BodyId id) const {
+Vec3 PhysicsWorld::velocity(BodyId id) const {
     const BodyRecord* b = impl_->body(id);
-    return b && !b->kinematic ? fromBt(b->rigid->getLinearVelocity()) : PhysicsVec3{};
+    return b && !b->kinematic ? fromBt(b->rigid->getLinearVelocity()) : Vec3{};
 }
-PhysicsVec3 PhysicsWorld::angularVelocity(BodyId id) const {
+Vec3 PhysicsWorld::angularVelocity(BodyId id) const {
     const BodyRecord* b = impl_->body(id);
-    return b && !b->kinematic ? fromBt(b->rigid->getAngularVelocity()) : PhysicsVec3{};
+    return b && !b->kinematic ? fromBt(b->rigid->getAngularVelocity()) : Vec3{};
 }
 
-void PhysicsWorld::setVelocity(BodyId id, PhysicsVec3 v) {
+void PhysicsWorld::setVelocity(BodyId id, Vec3 v) {
     BodyRecord* b = impl_->body(id);
     if (!b || b->kinematic || !finite(v)) return;
     if (b->freezeY) v.y = 0;
     b->rigid->setLinearVelocity(toBt(v));
 }
-void PhysicsWorld::setAngularVelocity(BodyId id, PhysicsVec3 v) {
+void PhysicsWorld::setAngularVelocity(BodyId id, Vec3 v) {
     BodyRecord* b = impl_->body(id);
     if (!b || b->kinematic || !finite(v)) return;
     b->rigid->setAngularVelocity(toBt(v));
 }
 
-void PhysicsWorld::addVelocityChange(BodyId id, PhysicsVec3 dv) {
+void PhysicsWorld::addVelocityChange(BodyId id, Vec3 dv) {
     BodyRecord* b = impl_->body(id);
-    if (!b || b->kinematic || !finite(dv) || dv == PhysicsVec3{}) return;
+    if (!b || b->kinematic || !finite(dv) || dv == Vec3{}) return;
     btRigidBody& r = *b->rigid;
     r.setLinearVelocity(r.getLinearVelocity() + toBt(dv) * r.getLinearFactor());
 }
 
-void PhysicsWorld::addVelocityChangeAtPoint(BodyId id, PhysicsVec3 dv, PhysicsVec3 worldPoint) {
+void PhysicsWorld::addVelocityChangeAtPoint(BodyId id, Vec3 dv, Vec3 worldPoint) {
     BodyRecord* b = impl_->body(id);
-    if (!b || b->kinematic || !finite(dv) || !finite(worldPoint) || dv == PhysicsVec3{}) return;
+    if (!b || b->kinematic || !finite(dv) || !finite(worldPoint) || dv == Vec3{}) return;
     btRigidBody& r = *b->rigid;
     const btVector3 change = toBt(dv) * r.getLinearFactor();
     r.setLinearVelocity(r.getLinearVelocity() + change);
@@ -508,7 +508,7 @@ std::uint64_t PhysicsWorld::stepCount() const {
     return impl_->steps;
 }
 
-std::optional<SweepHit> PhysicsWorld::sweep(BodyId id, PhysicsVec3 direction, float maxDistance) const {
+std::optional<SweepHit> PhysicsWorld::sweep(BodyId id, Vec3 direction, float maxDistance) const {
     const BodyRecord* b = impl_->body(id);
     if (!b) return std::nullopt;
     return impl_->sweeper.run(*b, direction, maxDistance);

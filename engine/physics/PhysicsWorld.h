@@ -14,7 +14,7 @@ namespace engine {
 struct PhysicsWorldImpl;
 
 struct PhysicsSettings {
-    PhysicsVec3 gravity{0, -9.81f, 0};
+    Vec3 gravity{0, -9.81f, 0};
     float fixedStep = 0.02f;   // seconds per step
     float touchSlop = 0.002f;  // a gap up to this still counts as touching
     int maxSubsteps = 32;      // sub-steps per step for fast continuous bodies
@@ -50,9 +50,9 @@ class PhysicsWorld {
     /// The body carrying the collider, or an empty handle.
     BodyId bodyOf(ColliderId collider) const;
     /// Moves a standalone collider at once (queries see it now, contacts from the next step).
-    void setColliderPose(ColliderId collider, PhysicsVec3 position, PhysicsQuat rotation);
+    void setColliderPose(ColliderId collider, Vec3 position, Quaternion rotation);
     /// World position of the collider (its body's when carried).
-    PhysicsVec3 colliderPosition(ColliderId collider) const;
+    Vec3 colliderPosition(ColliderId collider) const;
 
     // --- Bodies ----------------------------------------------------------------------------------------
     BodyId createBody(const BodyDesc& desc);
@@ -67,24 +67,24 @@ class PhysicsWorld {
     void setActive(BodyId body, bool active);
     bool isActive(BodyId body) const;
 
-    PhysicsVec3 position(BodyId body) const;
-    PhysicsQuat rotation(BodyId body) const;
+    Vec3 position(BodyId body) const;
+    Quaternion rotation(BodyId body) const;
     /// Teleports the body: sweeps see it at once, the next step starts from it; velocities are kept.
-    void setPose(BodyId body, PhysicsVec3 position, PhysicsQuat rotation);
-    void setPosition(BodyId body, PhysicsVec3 position);
-    void setRotation(BodyId body, PhysicsQuat rotation);
+    void setPose(BodyId body, Vec3 position, Quaternion rotation);
+    void setPosition(BodyId body, Vec3 position);
+    void setRotation(BodyId body, Quaternion rotation);
 
     /// Linear velocity; zero for a kinematic body.
-    PhysicsVec3 velocity(BodyId body) const;
+    Vec3 velocity(BodyId body) const;
     /// Angular velocity in radians per second; zero for a kinematic body.
-    PhysicsVec3 angularVelocity(BodyId body) const;
+    Vec3 angularVelocity(BodyId body) const;
     /// Ignored for kinematic bodies; a frozen y part is dropped.
-    void setVelocity(BodyId body, PhysicsVec3 velocity);
-    void setAngularVelocity(BodyId body, PhysicsVec3 angularVelocity);
+    void setVelocity(BodyId body, Vec3 velocity);
+    void setAngularVelocity(BodyId body, Vec3 angularVelocity);
     /// Adds exactly dv to the linear velocity, whatever the mass.
-    void addVelocityChange(BodyId body, PhysicsVec3 dv);
+    void addVelocityChange(BodyId body, Vec3 dv);
     /// Adds exactly dv to the linear velocity and the spin an impulse m*dv at that world point gives.
-    void addVelocityChangeAtPoint(BodyId body, PhysicsVec3 dv, PhysicsVec3 worldPoint);
+    void addVelocityChangeAtPoint(BodyId body, Vec3 dv, Vec3 worldPoint);
 
     void setKinematic(BodyId body, bool kinematic);
     bool isKinematic(BodyId body) const;
@@ -119,7 +119,7 @@ class PhysicsWorld {
 
     // --- Queries ---------------------------------------------------------------------------------------
     /// Sweeps the body's collider along a direction up to a distance; the nearest hit, if any.
-    std::optional<SweepHit> sweep(BodyId body, PhysicsVec3 direction, float maxDistance) const;
+    std::optional<SweepHit> sweep(BodyId body, Vec3 direction, float maxDistance) const;
 
   private:
     std::unique_ptr<PhysicsWorldImpl> impl_;

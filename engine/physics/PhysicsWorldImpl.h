@@ -21,16 +21,16 @@ namespace engine {
 
 inline constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
-inline btVector3 toBt(PhysicsVec3 v) {
+inline btVector3 toBt(Vec3 v) {
     return {v.x, v.y, v.z};
 }
-inline btQuaternion toBt(PhysicsQuat q) {
+inline btQuaternion toBt(Quaternion q) {
     return {q.x, q.y, q.z, q.w};
 }
-inline PhysicsVec3 fromBt(const btVector3& v) {
+inline Vec3 fromBt(const btVector3& v) {
     return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
 }
-inline PhysicsQuat fromBt(const btQuaternion& q) {
+inline Quaternion fromBt(const btQuaternion& q) {
     return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
             static_cast<float>(q.w())};
 }

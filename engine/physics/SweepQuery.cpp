@@ -92,7 +92,7 @@ struct PathCandidates final : btBroadphaseRayCallback {
     std::vector<std::uint32_t>& found;
 };
 
-btVector3 unitOrZero(PhysicsVec3 v) {
+btVector3 unitOrZero(Vec3 v) {
     btVector3 d = toBt(v);
     const btScalar len = d.length();
     return len > 0 && std::isfinite(len) ? d / len : btVector3(0, 0, 0);
@@ -105,7 +105,7 @@ SweepQuery::SweepQuery(const PhysicsWorldImpl& world) : world_(world) {
     startTouches_.reserve(16);
 }
 
-std::optional<SweepHit> SweepQuery::run(const BodyRecord& body, PhysicsVec3 direction, float maxDistance) {
+std::optional<SweepHit> SweepQuery::run(const BodyRecord& body, Vec3 direction, float maxDistance) {
     if (!body.active || body.colliderSlot == kNoSlot || !(maxDistance > 0) || !std::isfinite(maxDistance))
         return std::nullopt;
     const ColliderRecord& mine = world_.colliders[body.colliderSlot];
@@ -114,7 +114,7 @@ std::optional<SweepHit> SweepQuery::run(const BodyRecord& body, PhysicsVec3 dire
     return sweepConvex(body, direction, maxDistance);
 }
 
-std::optional<SweepHit> SweepQuery::sweepSphere(const BodyRecord& body, PhysicsVec3 direction,
+std::optional<SweepHit> SweepQuery::sweepSphere(const BodyRecord& body, Vec3 direction,
                                                 float maxDistance) {
     const ColliderRecord& mine = world_.colliders[body.colliderSlot];
     const btScalar r = static_cast<const btSphereShape*>(mine.shape.get())->getRadius();
@@ -187,7 +187,7 @@ std::optional<SweepHit> SweepQuery::sweepSphere(const BodyRecord& body, PhysicsV
     return hit;
 }
 
-std::optional<SweepHit> SweepQuery::sweepConvex(const BodyRecord& body, PhysicsVec3 direction,
+std::optional<SweepHit> SweepQuery::sweepConvex(const BodyRecord& body, Vec3 direction,
                                                 float maxDistance) {
     const ColliderRecord& mine = world_.colliders[body.colliderSlot];
     const btVector3 d = unitOrZero(direction);

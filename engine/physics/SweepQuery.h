@@ -17,11 +17,11 @@ class SweepQuery {
   public:
     explicit SweepQuery(const PhysicsWorldImpl& world);
     /// The nearest hit of the body's collider moved along `direction` up to `maxDistance`.
-    std::optional<SweepHit> run(const BodyRecord& body, PhysicsVec3 direction, float maxDistance);
+    std::optional<SweepHit> run(const BodyRecord& body, Vec3 direction, float maxDistance);
 
   private:
-    std::optional<SweepHit> sweepSphere(const BodyRecord& body, PhysicsVec3 direction, float maxDistance);
-    std::optional<SweepHit> sweepConvex(const BodyRecord& body, PhysicsVec3 direction, float maxDistance);
+    std::optional<SweepHit> sweepSphere(const BodyRecord& body, Vec3 direction, float maxDistance);
+    std::optional<SweepHit> sweepConvex(const BodyRecord& body, Vec3 direction, float maxDistance);
 
     const PhysicsWorldImpl& world_;
     std::vector<std::uint32_t> candidates_;  // scratch, kept between sweeps

@@ -36,16 +36,16 @@ TEST(PhysicsBodies, GlancingHitConservesMomentumAndWithoutFrictionEnergyAndRight
         const BodyId striker = addBall(w, {{0, 0, offset}, {10, 0, 0}, 1.0f, friction});
         const BodyId struck = addBall(w, {{3, 0, 0}, {}, 1.0f, friction});
         for (int i = 0; i < 50; ++i) w.simulate();
-        const PhysicsVec3 a = w.velocity(striker), b = w.velocity(struck);
+        const Vec3 a = w.velocity(striker), b = w.velocity(struck);
         EXPECT_NEAR(a.x + b.x, 10, 1e-3);
         EXPECT_NEAR(a.z + b.z, 0, 1e-3);
-        EXPECT_LE(a.dot(a) + b.dot(b), 100 + 1e-2);
+        EXPECT_LE(Vec3::dot(a, a) + Vec3::dot(b, b), 100 + 1e-2);
         if (friction > 0) continue;
-        EXPECT_NEAR(a.dot(a) + b.dot(b), 100, 1e-2);
-        EXPECT_NEAR(a.dot(b), 0, 1e-2);
+        EXPECT_NEAR(Vec3::dot(a, a) + Vec3::dot(b, b), 100, 1e-2);
+        EXPECT_NEAR(Vec3::dot(a, b), 0, 1e-2);
         const float lineOfCentres = std::asin(offset / (2 * kBallRadius));
         EXPECT_NEAR(std::atan2(-b.z, b.x), lineOfCentres, 1e-3);
-        EXPECT_LT(w.angularVelocity(striker).length(), 1e-6f);
+        EXPECT_LT(w.angularVelocity(striker).magnitude(), 1e-6f);
     }
 }
 
@@ -84,13 +84,13 @@ TEST(PhysicsBodies, ATouchingRackAtRestDoesNotDriftOverThirtySeconds) {
     for (int row = 0; row < 5; ++row)
         for (int k = 0; k <= row; ++k)
             rack.push_back(addBall(w, {{row * dx, 0, (k - row / 2.0f) * 2 * kBallRadius}, {}, 0.95f, 0.2f}));
-    std::vector<PhysicsVec3> before;
+    std::vector<Vec3> before;
     for (BodyId b : rack) before.push_back(w.position(b));
     Recorder rec;
     run(w, rec, 1500);
     for (std::size_t i = 0; i < rack.size(); ++i) {
-        const PhysicsVec3 d = w.position(rack[i]) - before[i];
-        EXPECT_LT(d.dot(d), 1e-10f) << "ball " << i;
+        const Vec3 d = w.position(rack[i]) - before[i];
+        EXPECT_LT(Vec3::dot(d, d), 1e-10f) << "ball " << i;
     }
     // Every ball keeps reporting its contact with the bed.
     std::size_t bedPersists = 0;
@@ -100,6 +100,12 @@ TEST(PhysicsBodies, ATouchingRackAtRestDoesNotDriftOverThirtySeconds) {
     EXPECT_EQ(bedPersists, rack.size());
 }
 
+void expectExactly(Vec3 actual, Vec3 expected) {
+    EXPECT_EQ(actual.x, expected.x);
+    EXPECT_EQ(actual.y, expected.y);
+    EXPECT_EQ(actual.z, expected.z);
+}
+
 TEST(PhysicsBodies, VelocityChangeIsExactWhateverTheMass) {
     for (const float mass : {1.0f, 0.2f, 5.0f}) {
         PhysicsWorld w;
@@ -107,17 +113,17 @@ TEST(PhysicsBodies, VelocityChangeIsExactWhateverTheMass) {
         s.mass = mass;
         const BodyId b = addBall(w, s);
         w.addVelocityChange(b, {3, 0, -1});
-        EXPECT_EQ(w.velocity(b), (PhysicsVec3{4, 0, 1}));
+        expectExactly(w.velocity(b), {4, 0, 1});
         // At a point off the centre: the same linear change, plus spin.
         w.addVelocityChangeAtPoint(b, {0, 0, 2}, {kBallRadius, 0, 0});
-        EXPECT_EQ(w.velocity(b), (PhysicsVec3{4, 0, 3}));
+        expectExactly(w.velocity(b), {4, 0, 3});
         EXPECT_NE(w.angularVelocity(b).y, 0.0f);
         // The frozen y takes no change.
         w.addVelocityChange(b, {0, 5, 0});
         EXPECT_EQ(w.velocity(b).y, 0.0f);
-        const PhysicsVec3 spin = w.angularVelocity(b);
+        const Vec3 spin = w.angularVelocity(b);
         w.addVelocityChangeAtPoint(b, {}, {kBallRadius, 0, 0});
-        EXPECT_EQ(w.angularVelocity(b), spin);
+        expectExactly(w.angularVelocity(b), spin);
     }
 }
 
@@ -129,15 +135,15 @@ TEST(PhysicsBodies, KinematicBodiesIgnoreImpulsesAndGravityYetStopBalls) {
     w.setFreezeY(wall, false);
     w.setVelocity(wall, {5, 0, 0});
     w.addVelocityChange(wall, {5, 0, 0});
-    EXPECT_EQ(w.velocity(wall), PhysicsVec3{});
+    EXPECT_EQ(w.velocity(wall), Vec3{});
     const BodyId ball = addBall(w, {{0, 0, 0}, {10, 0, 0}});
     const BodyId parked = addBall(w, {{2, 0, 5}, {}});
     w.setKinematic(parked, true);
     addBox(w, {2, 0, 5.5f}, {1, 1, 0.25f}, "grillend");  // touching the parked ball
     Recorder rec;
     run(w, rec, 30);
-    EXPECT_EQ(w.position(wall), (PhysicsVec3{2, 0, 0}));
-    EXPECT_EQ(w.velocity(wall), PhysicsVec3{});
+    EXPECT_EQ(w.position(wall), (Vec3{2, 0, 0}));
+    EXPECT_EQ(w.velocity(wall), Vec3{});
     EXPECT_NEAR(w.velocity(ball).x, -10, 1e-3);  // bounced off as off a wall
     for (const auto& e : rec.entries)
         EXPECT_NE(e.report.selfBody, parked) << "kinematic-static pair reported";
@@ -159,7 +165,7 @@ TEST(PhysicsBodies, AnInactiveBodyNeitherMovesNorTouchesNorSweeps) {
     w.setActive(mover, false);
     Recorder rec;
     run(w, rec, 5);
-    EXPECT_EQ(w.position(mover), PhysicsVec3{});
+    EXPECT_EQ(w.position(mover), Vec3{});
     EXPECT_TRUE(rec.entries.empty());
     EXPECT_FALSE(w.sweep(mover, {1, 0, 0}, 10));
     w.setPosition(mover, {-1, 0, 0});
@@ -208,8 +214,8 @@ TEST(PhysicsBodies, TheSameSceneAndInputsGiveBitIdenticalPoses) {
         run(w, rec, 400);
         std::vector<float> state;
         for (BodyId b : balls) {
-            const PhysicsVec3 p = w.position(b);
-            const PhysicsQuat q = w.rotation(b);
+            const Vec3 p = w.position(b);
+            const Quaternion q = w.rotation(b);
             state.insert(state.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
         }
         for (const auto& e : rec.entries)

@@ -14,8 +14,8 @@ namespace engine::test {
 inline constexpr float kBallRadius = 0.25f;
 
 struct BallSpec {
-    PhysicsVec3 position;
-    PhysicsVec3 velocity;
+    Vec3 position;
+    Vec3 velocity;
     float restitution = 1.0f;
     float friction = 0.0f;
     float mass = 1.0f;
@@ -46,7 +46,7 @@ inline BodyId addBall(PhysicsWorld& w, const BallSpec& s) {
     return body;
 }
 
-inline ColliderId addBox(PhysicsWorld& w, PhysicsVec3 position, PhysicsVec3 half, std::string tag,
+inline ColliderId addBox(PhysicsWorld& w, Vec3 position, Vec3 half, std::string tag,
                          float restitution = 1.0f, bool trigger = false) {
     ColliderDesc c;
     c.shape = ShapeKind::Box;
@@ -88,8 +88,8 @@ inline void run(PhysicsWorld& w, Recorder& rec, int steps) {
     }
 }
 
-inline float distance(PhysicsVec3 a, PhysicsVec3 b) {
-    return (a - b).length();
+inline float distance(Vec3 a, Vec3 b) {
+    return (a - b).magnitude();
 }
 
 }  // namespace engine::test

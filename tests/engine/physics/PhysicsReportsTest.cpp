@@ -53,7 +53,7 @@ TEST(PhysicsReports, RelativeVelocityIsTheApproachBeforeTheSolve) {
         PhysicsWorld* w;
         BodyId striker;
         std::vector<PhysicsReport> begins;
-        std::vector<PhysicsVec3> velocityAtDelivery;
+        std::vector<Vec3> velocityAtDelivery;
         void onPhysicsReport(const PhysicsReport& r) override {
             if (r.kind != Begin) return;
             begins.push_back(r);
@@ -111,7 +111,7 @@ TEST(PhysicsReports, TriggerIsEnteredThenStayedWhileOverlappingAndDoesNotDeflect
     // Overlapping from x = 1.25 to 2.75 at 5 units per second: 0.3 s, about 15 steps.
     EXPECT_NEAR(static_cast<double>(ofBall.size()), 15, 1.5);
     EXPECT_EQ(ofBall[0].pointCount, 0);
-    EXPECT_EQ(w.velocity(ball), (PhysicsVec3{5, 0, 0}));
+    EXPECT_EQ(w.velocity(ball), (Vec3{5, 0, 0}));
 }
 
 TEST(PhysicsReports, TriggerOverlapsNeedABodyOnOneSide) {
@@ -196,7 +196,7 @@ TEST(PhysicsReports, DisabledCollidersAndLayersThatDoNotMeetReportNothing) {
     Recorder none;
     run(v, none, 20);
     EXPECT_TRUE(none.entries.empty());
-    EXPECT_EQ(v.velocity(mover), (PhysicsVec3{10, 0, 0}));
+    EXPECT_EQ(v.velocity(mover), (Vec3{10, 0, 0}));
 }
 
 TEST(PhysicsReports, TeleportIntoOverlapBeginsAContactOnTheNextStep) {
@@ -207,7 +207,7 @@ TEST(PhysicsReports, TeleportIntoOverlapBeginsAContactOnTheNextStep) {
     run(w, rec, 2);
     EXPECT_TRUE(rec.entries.empty());
     w.setPosition(b, {0.4f, 0, 0});
-    EXPECT_EQ(w.position(b), (PhysicsVec3{0.4f, 0, 0}));
+    EXPECT_EQ(w.position(b), (Vec3{0.4f, 0, 0}));
     run(w, rec, 1);
     EXPECT_EQ(kindsOf(rec.of(w.colliderOf(a))), (std::vector<ReportKind>{Begin}));
 }

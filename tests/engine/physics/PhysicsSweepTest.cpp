@@ -29,7 +29,7 @@ struct AimScene {
     }
 };
 
-void expectNear(PhysicsVec3 actual, PhysicsVec3 expected, float tolerance) {
+void expectNear(Vec3 actual, Vec3 expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -41,7 +41,7 @@ TEST(PhysicsSweep, IgnoresWhatItStartsInAndMeetsTheNearestBall) {
     struct Case {
         float z;             // the target ball's offset from the aim line
         float distance;      // expected travel before contact
-        PhysicsVec3 normal;  // out of the ball, toward the swept shape
+        Vec3 normal;  // out of the ball, toward the swept shape
     };
     for (const Case c : {Case{0, 2.5f, {-1, 0, 0}}, Case{0.3f, 2.6f, {-0.8f, 0, -0.6f}},
                          Case{-0.4f, 2.7f, {-0.6f, 0, 0.8f}}}) {
@@ -89,7 +89,7 @@ TEST(PhysicsSweep, ABounceSweepStartingOnTheCushionIgnoresIt) {
     const BodyId ball = addBall(s.w, {{2, 0, 2.75f}, {}});
     // The ghost marker rests against the cushion, where the aim met it.
     s.w.setPosition(s.aim, {5 - kBallRadius, 0, 0});
-    const auto back = s.w.sweep(s.aim, PhysicsVec3{-3, 0, 3} * (1 / 4.2426407f), 100);
+    const auto back = s.w.sweep(s.aim, Vec3{-3, 0, 3} * (1 / 4.2426407f), 100);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->collider, s.w.colliderOf(ball));
     EXPECT_NEAR(back->distance, 2.75f * 1.4142136f - 2 * kBallRadius, 1e-3);
