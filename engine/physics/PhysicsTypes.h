@@ -36,10 +36,10 @@ inline constexpr int kPhysicsLayerCount = 32;
 /// What a collider is made of. Sizes are in world units (scale already applied).
 struct ColliderDesc {
     ShapeKind shape = ShapeKind::Sphere;
-    float radius = 0.5f;                        // sphere
+    float radius = 0.5f;                 // sphere
     Vec3 halfExtents{0.5f, 0.5f, 0.5f};  // box
     std::vector<Vec3> vertices;          // mesh, world units relative to the pose
-    std::vector<std::uint32_t> indices;         // mesh, three per triangle
+    std::vector<std::uint32_t> indices;  // mesh, three per triangle
     Vec3 position;                       // pose while the collider stands alone
     Quaternion rotation;
     float friction = 0.4f;     // combined with the other side's by average
@@ -70,8 +70,8 @@ enum class ReportKind : std::uint8_t { ContactBegin, ContactPersist, TriggerEnte
 
 /// One contact point as seen by the report's own collider.
 struct ContactPoint {
-    Vec3 point;     // midway between the two surfaces
-    Vec3 normal;    // from the other collider toward this one
+    Vec3 point;            // midway between the two surfaces
+    Vec3 normal;           // from the other collider toward this one
     float separation = 0;  // negative while penetrating
 };
 
@@ -83,14 +83,14 @@ struct PhysicsReport {
     ColliderId other;
     BodyId otherBody;
     Vec3 relativeVelocity;  // contacts: this body's minus the other's, before the solve
-    int pointCount = 0;            // contacts: 1..4; triggers: 0
+    int pointCount = 0;     // contacts: 1..4; triggers: 0
     std::array<ContactPoint, 4> points{};
 };
 
 /// The nearest hit of a sweep.
 struct SweepHit {
-    Vec3 point;   // on the hit surface
-    Vec3 normal;  // out of the hit surface, toward the swept shape
+    Vec3 point;          // on the hit surface
+    Vec3 normal;         // out of the hit surface, toward the swept shape
     float distance = 0;  // travelled along the direction before the hit
     ColliderId collider;
 };

@@ -55,8 +55,7 @@ bool buildShape(const ColliderDesc& d, ColliderRecord& c) {
             if (std::any_of(d.indices.begin(), d.indices.end(), [n](std::uint32_t i) { return i >= n; }))
                 break;
             if (!std::all_of(d.vertices.begin(), d.vertices.end(), finite)) break;
-            for (const Vec3& v : d.vertices)
-                c.meshVertices.insert(c.meshVertices.end(), {v.x, v.y, v.z});
+            for (const Vec3& v : d.vertices) c.meshVertices.insert(c.meshVertices.end(), {v.x, v.y, v.z});
             for (std::uint32_t i : d.indices) c.meshIndices.push_back(static_cast<int>(i));
             c.meshData = std::make_unique<btTriangleIndexVertexArray>(
                 static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(),

@@ -125,4 +125,29 @@ struct PhysicsWorldImpl {
     void collectTouches(int substep);
 };
 
+/// Collects (into `out`) the colliders whose bounds a sphere of radius `widen` crosses moving from `from`
+/// along unit direction `d` up to `reach`, if `keep(slot)` accepts them.
+template <class Keep>
+void collidersAlong(const PhysicsWorldImpl& world, const btVector3& from, const btVector3& d, btScalar reach,
+                    btScalar widen, Keep keep, std::vector<std::uint32_t>& out) {
+    struct Along final : btBroadphaseRayCallback {
+        Along(const btVector3& dir, btScalar length, Keep& k, std::vector<std::uint32_t>& o)
+            : accept(k), found(o) {
+            for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+            for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0;
+            m_lambda_max = length;
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            const auto slot = PhysicsWorldImpl::colliderSlotOf(
+                static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (slot != kNoSlot && accept(slot)) found.push_back(slot);
+            return true;
+        }
+        Keep& accept;
+        std::vector<std::uint32_t>& found;
+    } along(d, reach, keep, out);
+    const btVector3 w(widen, widen, widen);
+    world.broadphase->rayTest(from, from + d * reach, along, -w, w);
+}
+
 }  // namespace engine

@@ -16,26 +16,6 @@ btVector3 linearVelocity(const btCollisionObject* o) {
     return r && !r->isStaticOrKinematicObject() ? r->getLinearVelocity() : btVector3(0, 0, 0);
 }
 
-// Where the sphere stands relative to the other shape, with the sphere at centre c.
-SurfacePoint standing(const btVector3& c, btScalar r, const btCollisionObjectWrapper* other) {
-    const btCollisionShape* shape = other->getCollisionShape();
-    const btTransform& pose = other->getWorldTransform();
-    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
-        return sphereToSphere(c, r, pose.getOrigin(), static_cast<const btSphereShape*>(shape)->getRadius());
-    return sphereToBox(c, r, pose, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
-}
-
-std::optional<btScalar> sweepTo(const btVector3& c, const btVector3& d, btScalar reach, btScalar r,
-                                const btCollisionObjectWrapper* other) {
-    const btCollisionShape* shape = other->getCollisionShape();
-    const btTransform& pose = other->getWorldTransform();
-    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
-        return sweepSphereSphere(c, d, reach, r, pose.getOrigin(),
-                                 static_cast<const btSphereShape*>(shape)->getRadius());
-    return sweepSphereBox(c, d, reach, r, pose,
-                          static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
-}
-
 }  // namespace
 
 SphereContactAlgorithm::SphereContactAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
@@ -60,7 +40,7 @@ void SphereContactAlgorithm::processCollision(const btCollisionObjectWrapper* a,
     const btCollisionObjectWrapper* other = aIsSphere ? b : a;
     const btScalar r = static_cast<const btSphereShape*>(ball->getCollisionShape())->getRadius();
     const btVector3 c = ball->getWorldTransform().getOrigin();
-    const SurfacePoint now = standing(c, r, other);
+    const SurfacePoint now = sphereToShape(c, r, *other->getCollisionShape(), other->getWorldTransform());
     if (now.distance > btMax(slop_, out->m_closestPointDistanceThreshold)) {
         touching_ = false;
         return;
@@ -79,8 +59,10 @@ void SphereContactAlgorithm::processCollision(const btCollisionObjectWrapper* a,
         const btVector3 dir = v / speed;
         const btScalar back = speed * window_;
         const btVector3 start = c - dir * back;
-        if (const auto t = sweepTo(start, dir, back, r, other); t && *t > 0)
-            normal = standing(start + dir * *t, r, other).normal;
+        const btCollisionShape& shape = *other->getCollisionShape();
+        if (const auto t = sweepSphereToShape(start, dir, back, r, shape, other->getWorldTransform());
+            t && *t > 0)
+            normal = sphereToShape(start + dir * *t, r, shape, other->getWorldTransform()).normal;
     }
     touching_ = now.distance <= 0;
     normal_ = normal;

@@ -1,5 +1,8 @@
 #include "engine/physics/SphereGeometry.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -150,6 +153,26 @@ std::optional<btScalar> sweepSphereBox(const btVector3& c, const btVector3& d, b
         return best;
     }
     return rayCapsule(p, dir, reach, corner(half, below ^ 7), corner(half, above), r);
+}
+
+bool isSphereOrBox(const btCollisionShape& shape) {
+    return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
+SurfacePoint sphereToShape(const btVector3& c, btScalar r, const btCollisionShape& shape,
+                           const btTransform& pose) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        return sphereToSphere(c, r, pose.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius());
+    return sphereToBox(c, r, pose, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+}
+
+std::optional<btScalar> sweepSphereToShape(const btVector3& c, const btVector3& d, btScalar reach, btScalar r,
+                                           const btCollisionShape& shape, const btTransform& pose) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        return sweepSphereSphere(c, d, reach, r, pose.getOrigin(),
+                                 static_cast<const btSphereShape&>(shape).getRadius());
+    return sweepSphereBox(c, d, reach, r, pose,
+                          static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
 }
 
 }  // namespace engine

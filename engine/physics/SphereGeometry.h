@@ -3,6 +3,7 @@
 // sphere first touches. The physics world uses it for ball contacts and ball sweeps, where Bullet's
 // general (iterative) routines would be slower and only approximately right.
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
@@ -28,5 +29,14 @@ std::optional<btScalar> sweepSphereSphere(const btVector3& c, const btVector3& d
 /// The same against a box; 0 when the sphere starts touching or inside it.
 std::optional<btScalar> sweepSphereBox(const btVector3& c, const btVector3& d, btScalar reach, btScalar r,
                                        const btTransform& box, const btVector3& half);
+
+/// True for the shapes the functions below handle: spheres and boxes.
+bool isSphereOrBox(const btCollisionShape& shape);
+/// A sphere against a sphere or box shape at a pose.
+SurfacePoint sphereToShape(const btVector3& c, btScalar r, const btCollisionShape& shape,
+                           const btTransform& pose);
+/// Travel before a moving sphere touches a sphere or box shape at a pose.
+std::optional<btScalar> sweepSphereToShape(const btVector3& c, const btVector3& d, btScalar reach, btScalar r,
+                                           const btCollisionShape& shape, const btTransform& pose);
 
 }  // namespace engine

@@ -7,33 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-// Solid colliders the broadphase finds along a path.
-struct SolidsAlong final : btBroadphaseRayCallback {
-    SolidsAlong(const PhysicsWorldImpl& w, std::uint32_t me, const btVector3& d, btScalar reach,
-                std::vector<std::uint32_t>& out)
-        : world(w), self(me), found(out) {
-        for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = d[i] == 0 ? BT_LARGE_FLOAT : 1 / d[i];
-        m_signs[0] = m_rayDirectionInverse[0] < 0;
-        m_signs[1] = m_rayDirectionInverse[1] < 0;
-        m_signs[2] = m_rayDirectionInverse[2] < 0;
-        m_lambda_max = reach;
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto slot =
-            PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (slot != kNoSlot && world.pairWanted(self, slot) && !world.colliders[slot].trigger)
-            found.push_back(slot);
-        return true;
-    }
-    const PhysicsWorldImpl& world;
-    std::uint32_t self;
-    std::vector<std::uint32_t>& found;
-};
-
-}  // namespace
-
 SubstepPlanner::SubstepPlanner(const PhysicsWorldImpl& world) : world_(world) {
     candidates_.reserve(64);
 }
@@ -68,10 +41,12 @@ btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, b
 
     // Others move meanwhile: widen the path by their travel.
     candidates_.clear();
-    SolidsAlong along(world_, body.colliderSlot, d, speed * horizon, candidates_);
-    const btScalar w = r + othersSpeed * horizon;
-    const btVector3 widen(w, w, w);
-    world_.broadphase->rayTest(c, c + d * (speed * horizon), along, -widen, widen);
+    collidersAlong(
+        world_, c, d, speed * horizon, r + othersSpeed * horizon,
+        [&](std::uint32_t slot) {
+            return world_.pairWanted(body.colliderSlot, slot) && !world_.colliders[slot].trigger;
+        },
+        candidates_);
 
     btScalar limit = horizon;
     for (const std::uint32_t slot : candidates_) {
@@ -87,14 +62,7 @@ btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, b
         const btScalar relSpeed = rel.length();
         if (relSpeed <= SIMD_EPSILON) continue;
         const btVector3 dir = rel / relSpeed;
-        const bool sphere = other.kind == ShapeKind::Sphere;
-        const btScalar otherRadius =
-            sphere ? static_cast<const btSphereShape*>(other.shape.get())->getRadius() : 0;
-        const btVector3 half =
-            sphere ? btVector3(0, 0, 0)
-                   : static_cast<const btBoxShape*>(other.shape.get())->getHalfExtentsWithMargin();
-        const SurfacePoint now =
-            sphere ? sphereToSphere(c, r, pose.getOrigin(), otherRadius) : sphereToBox(c, r, pose, half);
+        const SurfacePoint now = sphereToShape(c, r, *other.shape, pose);
         if (now.distance <= slop) {
             // Touching and pressing in: the solve sends one or both off at up to this speed.
             if (rel.dot(now.normal) < 0)
@@ -102,9 +70,7 @@ btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, b
                     limit, btScalar(0.5) * (moving ? std::min(r, btScalar(other.reach)) : r) / relSpeed);
             continue;
         }
-        const auto travel =
-            sphere ? sweepSphereSphere(c, dir, relSpeed * limit, r, pose.getOrigin(), otherRadius)
-                   : sweepSphereBox(c, dir, relSpeed * limit, r, pose, half);
+        const auto travel = sweepSphereToShape(c, dir, relSpeed * limit, r, *other.shape, pose);
         // Run a little past the first touch, so the next sub-step finds the pair just overlapping.
         if (travel) limit = std::min(limit, (*travel + btScalar(0.1) * r) / relSpeed);
     }

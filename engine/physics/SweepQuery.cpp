@@ -18,8 +18,10 @@ struct SweepFilter {
     const std::vector<std::uint32_t>& excluded;
 
     bool sees(const btBroadphaseProxy* proxy) const {
-        const auto slot =
-            PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return sees(
+            PhysicsWorldImpl::colliderSlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+    }
+    bool sees(std::uint32_t slot) const {
         if (slot == kNoSlot || slot == self) return false;
         const ColliderRecord& c = world.colliders[slot];
         if (!c.enabled || !world.collides(world.colliders[self].layer, c.layer)) return false;
@@ -72,26 +74,6 @@ struct NearestHit final : btCollisionWorld::ConvexResultCallback {
     btVector3 point{0, 0, 0};
 };
 
-// Broadphase objects whose bounds the swept sphere's path crosses.
-struct PathCandidates final : btBroadphaseRayCallback {
-    PathCandidates(const SweepFilter& f, const btVector3& d, btScalar reach, std::vector<std::uint32_t>& out)
-        : filter(f), found(out) {
-        for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = d[i] == 0 ? BT_LARGE_FLOAT : 1 / d[i];
-        m_signs[0] = m_rayDirectionInverse[0] < 0;
-        m_signs[1] = m_rayDirectionInverse[1] < 0;
-        m_signs[2] = m_rayDirectionInverse[2] < 0;
-        m_lambda_max = reach;
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (filter.sees(proxy))
-            found.push_back(PhysicsWorldImpl::colliderSlotOf(
-                static_cast<const btCollisionObject*>(proxy->m_clientObject)));
-        return true;
-    }
-    const SweepFilter& filter;
-    std::vector<std::uint32_t>& found;
-};
-
 btVector3 unitOrZero(Vec3 v) {
     btVector3 d = toBt(v);
     const btScalar len = d.length();
@@ -114,8 +96,7 @@ std::optional<SweepHit> SweepQuery::run(const BodyRecord& body, Vec3 direction, 
     return sweepConvex(body, direction, maxDistance);
 }
 
-std::optional<SweepHit> SweepQuery::sweepSphere(const BodyRecord& body, Vec3 direction,
-                                                float maxDistance) {
+std::optional<SweepHit> SweepQuery::sweepSphere(const BodyRecord& body, Vec3 direction, float maxDistance) {
     const ColliderRecord& mine = world_.colliders[body.colliderSlot];
     const btScalar r = static_cast<const btSphereShape*>(mine.shape.get())->getRadius();
     const btVector3 d = unitOrZero(direction);
@@ -127,12 +108,12 @@ std::optional<SweepHit> SweepQuery::sweepSphere(const BodyRecord& body, Vec3 dir
     startTouches_.clear();
     candidates_.clear();
     SweepFilter filter{world_, body.colliderSlot, startTouches_};
-    PathCandidates path(filter, d, reach, candidates_);
-    world_.broadphase->rayTest(from, to, path, btVector3(-r, -r, -r), btVector3(r, r, r));
+    collidersAlong(
+        world_, from, d, reach, r, [&](std::uint32_t slot) { return filter.sees(slot); }, candidates_);
 
     std::optional<btScalar> best;
     std::uint32_t bestSlot = kNoSlot;
-    btVector3 bestNormal, bestPoint;
+    btVector3 bestNormal(0, 0, 0), bestPoint(0, 0, 0);
     auto keep = [&](btScalar t, std::uint32_t slot, const btVector3& n, const btVector3& p) {
         if (n.dot(d) >= 0) return;  // a surface the motion leaves
         if (best &&
@@ -147,22 +128,12 @@ std::optional<SweepHit> SweepQuery::sweepSphere(const BodyRecord& body, Vec3 dir
         const ColliderRecord& other = world_.colliders[slot];
         const btCollisionObject* object = world_.objectOf(other);
         const btTransform& pose = object->getWorldTransform();
-        if (other.kind == ShapeKind::Sphere || other.kind == ShapeKind::Box) {
-            const bool sphere = other.kind == ShapeKind::Sphere;
-            const btScalar otherRadius =
-                sphere ? static_cast<const btSphereShape*>(other.shape.get())->getRadius() : 0;
-            const btVector3 half =
-                sphere ? btVector3(0, 0, 0)
-                       : static_cast<const btBoxShape*>(other.shape.get())->getHalfExtentsWithMargin();
-            auto standing = [&](const btVector3& c) {
-                return sphere ? sphereToSphere(c, r, pose.getOrigin(), otherRadius)
-                              : sphereToBox(c, r, pose, half);
-            };
-            if (standing(from).distance <= slop) continue;  // touching at the start
-            const auto t = sphere ? sweepSphereSphere(from, d, reach, r, pose.getOrigin(), otherRadius)
-                                  : sweepSphereBox(from, d, reach, r, pose, half);
+        if (isSphereOrBox(*other.shape)) {
+            if (sphereToShape(from, r, *other.shape, pose).distance <= slop)
+                continue;  // touching at the start
+            const auto t = sweepSphereToShape(from, d, reach, r, *other.shape, pose);
             if (!t) continue;
-            const SurfacePoint at = standing(from + d * *t);
+            const SurfacePoint at = sphereToShape(from + d * *t, r, *other.shape, pose);
             keep(*t, slot, at.normal, at.onShape);
             continue;
         }
@@ -187,8 +158,7 @@ std::optional<SweepHit> SweepQuery::sweepSphere(const BodyRecord& body, Vec3 dir
     return hit;
 }
 
-std::optional<SweepHit> SweepQuery::sweepConvex(const BodyRecord& body, Vec3 direction,
-                                                float maxDistance) {
+std::optional<SweepHit> SweepQuery::sweepConvex(const BodyRecord& body, Vec3 direction, float maxDistance) {
     const ColliderRecord& mine = world_.colliders[body.colliderSlot];
     const btVector3 d = unitOrZero(direction);
     btRigidBody& self = *body.rigid;

@@ -46,8 +46,8 @@ inline BodyId addBall(PhysicsWorld& w, const BallSpec& s) {
     return body;
 }
 
-inline ColliderId addBox(PhysicsWorld& w, Vec3 position, Vec3 half, std::string tag,
-                         float restitution = 1.0f, bool trigger = false) {
+inline ColliderId addBox(PhysicsWorld& w, Vec3 position, Vec3 half, std::string tag, float restitution = 1.0f,
+                         bool trigger = false) {
     ColliderDesc c;
     c.shape = ShapeKind::Box;
     c.halfExtents = half;

@@ -39,9 +39,9 @@ void expectNear(Vec3 actual, Vec3 expected, float tolerance) {
 
 TEST(PhysicsSweep, IgnoresWhatItStartsInAndMeetsTheNearestBall) {
     struct Case {
-        float z;             // the target ball's offset from the aim line
-        float distance;      // expected travel before contact
-        Vec3 normal;  // out of the ball, toward the swept shape
+        float z;         // the target ball's offset from the aim line
+        float distance;  // expected travel before contact
+        Vec3 normal;     // out of the ball, toward the swept shape
     };
     for (const Case c : {Case{0, 2.5f, {-1, 0, 0}}, Case{0.3f, 2.6f, {-0.8f, 0, -0.6f}},
                          Case{-0.4f, 2.7f, {-0.6f, 0, 0.8f}}}) {
