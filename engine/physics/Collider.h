@@ -2,7 +2,9 @@
 // Base of the collider components: a shape on a scene object with a trigger switch, a material
 // (friction, restitution, each combined with the other side's by average) and its object's tag and
 // layer. It stands alone (static) unless a Rigidbody on the same object carries it. Enabled while the
-// component is enabled on an active object. Fields: "isTrigger", "friction", "restitution", "center".
+// component is enabled on an active object. Fields: "isTrigger", "friction", "restitution", "center"
+// (ignored on a body). Reports go to the object's PhysicsHandler components, found when the collider
+// starts and again whenever it is enabled.
 
 #include <memory>
 #include <vector>
