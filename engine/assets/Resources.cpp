@@ -71,17 +71,8 @@ TemplatePtr Resources::templateAt(std::string_view path) {
     return shared;
 }
 
-std::shared_ptr<const AssetOperation> Resources::unloadUnusedAssets() {
-    auto op = std::make_shared<AssetOperation>();
-    pendingUnloads_.push_back(op);
-    return op;
-}
-
-void Resources::finishPendingUnloads() {
-    if (pendingUnloads_.empty()) return;
+void Resources::dropUnusedTemplates() {
     std::erase_if(loadedTemplates_, [](const auto& entry) { return entry.second.use_count() == 1; });
-    for (auto& op : pendingUnloads_) op->done = true;
-    pendingUnloads_.clear();
 }
 
 }  // namespace engine

@@ -16,11 +16,6 @@
 
 namespace engine {
 
-/// An asynchronous step with a done flag that routines can wait on.
-struct AssetOperation {
-    bool done = false;
-};
-
 class Resources {
   public:
     /// Reads `<root>/manifest.json`; a missing or unreadable manifest is logged and lists nothing.
@@ -34,11 +29,9 @@ class Resources {
     /// The template's scene-object tree, read once and kept until unused assets are unloaded.
     TemplatePtr templateAt(std::string_view path);
 
-    /// Starts unloading the templates nothing else holds; the step is done at the next
-    /// finishPendingUnloads, which the frame loop calls at the start of each frame.
-    std::shared_ptr<const AssetOperation> unloadUnusedAssets();
-    /// Completes every started unload.
-    void finishPendingUnloads();
+    /// Drops the templates nothing else holds. Register it with Engine::addUnusedAssetDropper so that
+    /// the engine's asynchronous unload of unused assets runs it.
+    void dropUnusedTemplates();
 
     const std::filesystem::path& root() const { return root_; }
 
@@ -46,7 +39,6 @@ class Resources {
     std::filesystem::path root_;
     AssetTable manifest_;
     std::map<std::string, TemplatePtr, std::less<>> loadedTemplates_;
-    std::vector<std::shared_ptr<AssetOperation>> pendingUnloads_;
 };
 
 }  // namespace engine

@@ -78,9 +78,16 @@ void Engine::runHooks(Phase phase) {
 }
 
 void Engine::runFrame(double realDelta) {
+    if (inFrame_) {
+        Log::error("a frame was started inside a frame; ignored");
+        return;
+    }
     inFrame_ = true;
     // P1
     const int steps = time_.beginFrame(realDelta);
+    if (!finishAtBegin_.empty()) {
+        for (auto& drop : unusedAssetDroppers_) drop();
+    }
     for (auto& op : finishAtBegin_) op->finish();
     finishAtBegin_.clear();
     runHooks(Phase::Begin);
@@ -149,7 +156,13 @@ SceneObject* Engine::createObject(std::string name, SceneObject* parent) {
     return graph_.attach(std::move(trees), parent);
 }
 
-SceneObject* Engine::resolveOutside(std::string_view name) const { return graph_.findAny(name); }
+BuildResult Engine::buildTemplate(const nlohmann::ordered_json& tpl, SceneObject* parent) {
+    const std::string origin = templateOrigin(tpl);
+    if (parent && (!parent->alive() || parent->engine() != this)) {
+        return BuildResult{{}, "cannot instantiate " + origin + " under an object that is not in the scene"};
+    }
+    return loader_.buildObject(tpl, origin, [this](std::string_view n) { return graph_.findAny(n); });
+}
 
 SceneObject* Engine::place(BuildResult built, SceneObject* parent) {
     if (!built.ok()) {
@@ -160,23 +173,12 @@ SceneObject* Engine::place(BuildResult built, SceneObject* parent) {
 }
 
 SceneObject* Engine::instantiate(const nlohmann::ordered_json& tpl, SceneObject* parent) {
-    const std::string origin = templateOrigin(tpl);
-    if (parent && (!parent->alive() || parent->engine() != this)) {
-        Log::warning("cannot instantiate " + origin + " under an object that is not in the scene");
-        return nullptr;
-    }
-    auto built = loader_.buildObject(tpl, origin, [this](std::string_view n) { return resolveOutside(n); });
-    return place(std::move(built), parent);
+    return place(buildTemplate(tpl, parent), parent);
 }
 
 SceneObject* Engine::instantiate(const nlohmann::ordered_json& tpl, Vec3 position, Quaternion rotation,
                                  SceneObject* parent) {
-    const std::string origin = templateOrigin(tpl);
-    if (parent && (!parent->alive() || parent->engine() != this)) {
-        Log::warning("cannot instantiate " + origin + " under an object that is not in the scene");
-        return nullptr;
-    }
-    auto built = loader_.buildObject(tpl, origin, [this](std::string_view n) { return resolveOutside(n); });
+    BuildResult built = buildTemplate(tpl, parent);
     if (built.ok()) {
         // Placed before any hook runs, so created hooks see the final place.
         Transform& t = built.roots.front()->transform();
@@ -259,6 +261,10 @@ std::shared_ptr<AsyncOperation> Engine::unloadUnusedAssets() {
     auto op = std::make_shared<PendingOperation>();
     finishAtBegin_.push_back(op);
     return op;
+}
+
+void Engine::addUnusedAssetDropper(std::function<void()> dropper) {
+    unusedAssetDroppers_.push_back(std::move(dropper));
 }
 
 void Engine::sendApplicationFocus(bool focused) {

@@ -109,8 +109,11 @@ public:
     std::string loadSceneNow(std::string_view name);
     const std::string& activeSceneName() const { return activeScene_; }
     SceneLoader& loader() { return loader_; }
-    /// Starts unloading unused assets; the operation is done at the next P1.
+    /// Starts unloading unused assets; the operation is done at the next P1, after every unused-asset
+    /// dropper has run.
     std::shared_ptr<AsyncOperation> unloadUnusedAssets();
+    /// Adds a step run when unused assets are unloaded (resources, bundles drop what nothing holds).
+    void addUnusedAssetDropper(std::function<void()> dropper);
 
     // --- Application events (injected by the device layer, normally from the inbox in P3) ---
     void sendApplicationFocus(bool focused);
@@ -122,7 +125,7 @@ public:
 private:
     void runHooks(Phase phase);
     void commit();
-    SceneObject* resolveOutside(std::string_view name) const;
+    BuildResult buildTemplate(const nlohmann::ordered_json& tpl, SceneObject* parent);
     SceneObject* place(BuildResult built, SceneObject* parent);
     std::string performLoad(std::string_view name);
 
@@ -142,6 +145,7 @@ private:
     std::string activeScene_;
     std::optional<std::string> pendingScene_;
     std::vector<std::shared_ptr<PendingOperation>> finishAtBegin_;
+    std::vector<std::function<void()>> unusedAssetDroppers_;
     bool quitRequested_ = false;
     bool quit_ = false;
     bool inFrame_ = false;

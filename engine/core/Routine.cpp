@@ -37,7 +37,8 @@ bool Routine::ChildAwaiter::await_suspend(Coro parent) {
 bool RoutineHandle::running() const { return state_ && state_->status == RoutineState::Status::Running; }
 
 void RoutineHandle::stop() const {
-    if (state_ && state_->scheduler) state_->scheduler->stop(*state_);
+    // Only a running routine can still have a live scheduler to ask.
+    if (running() && state_->scheduler) state_->scheduler->stop(*state_);
 }
 
 const std::string& RoutineHandle::name() const {

@@ -293,27 +293,23 @@ void SceneGraph::compact() {
     holes_ = 0;
 }
 
-void SceneGraph::unloadScene() {
+void SceneGraph::doomRoots(std::vector<std::unique_ptr<SceneObject>>& list) {
     std::vector<Component*> disabling;
-    auto roots = std::move(sceneRoots_);
-    sceneRoots_.clear();
+    auto roots = std::move(list);
+    list.clear();
     for (auto& r : roots) doomTree(*r, disabling);
     for (auto& r : roots) doomed_.push_back(std::move(r));
     runDisabled(disabling);
     finalizeDestroyed();
 }
 
+void SceneGraph::unloadScene() { doomRoots(sceneRoots_); }
+
 void SceneGraph::clear() {
     // Hooks may create objects while everything goes; a few rounds settle it.
     for (int round = 0; round < 8 && !(sceneRoots_.empty() && persistentRoots_.empty() && doomed_.empty()); ++round) {
-        unloadScene();
-        std::vector<Component*> disabling;
-        auto roots = std::move(persistentRoots_);
-        persistentRoots_.clear();
-        for (auto& r : roots) doomTree(*r, disabling);
-        for (auto& r : roots) doomed_.push_back(std::move(r));
-        runDisabled(disabling);
-        finalizeDestroyed();
+        doomRoots(sceneRoots_);
+        doomRoots(persistentRoots_);
     }
     startQueue_.clear();
     live_.clear();

@@ -77,6 +77,7 @@ private:
     void doomTree(SceneObject& root, std::vector<Component*>& disabling);
     void doomComponent(Component& c, std::vector<Component*>& disabling);
     void runDisabled(std::vector<Component*>& disabling);
+    void doomRoots(std::vector<std::unique_ptr<SceneObject>>& list);
     std::unique_ptr<SceneObject> detach(SceneObject& obj);
     void compact();
 

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetBundles.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
@@ -92,18 +93,25 @@ TEST(Resources, UnsafePathsAreRefused) {
 
 TEST(Resources, UnloadUnusedAssetsDropsOnlyUnheldTemplatesWhenDone) {
     Resources res(kFixture / "resources");
+    Engine engine;
+    engine.addUnusedAssetDropper([&res] { res.dropUnusedTemplates(); });
     auto held = res.templateAt("_prefabs/FeedBackCell");
     const Json* address = held.get();
-    auto op = res.unloadUnusedAssets();
-    EXPECT_FALSE(op->done);
-    res.finishPendingUnloads();
-    EXPECT_TRUE(op->done);
+    const Json* other = res.templateAt("_prefabs/FeedBackCell").get();
+    EXPECT_EQ(other, address);
+
+    auto op = engine.unloadUnusedAssets();
+    EXPECT_FALSE(op->isDone());
+    engine.runFrame(1.0 / 60);
+    EXPECT_TRUE(op->isDone());
     EXPECT_EQ(res.templateAt("_prefabs/FeedBackCell").get(), address);  // still held, kept
 
+    std::weak_ptr<const Json> watch = held;
     held.reset();
-    auto op2 = res.unloadUnusedAssets();
-    res.finishPendingUnloads();
-    EXPECT_TRUE(op2->done);
+    auto op2 = engine.unloadUnusedAssets();
+    engine.runFrame(1.0 / 60);
+    EXPECT_TRUE(op2->isDone());
+    EXPECT_TRUE(watch.expired());                               // released once nothing held it
     EXPECT_TRUE(res.templateAt("_prefabs/FeedBackCell"));  // read again on demand
 }
 
