@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Console.h"
+#include "Modules.h"
 #include "RunnerOptions.h"
 #include "StdinReader.h"
 #include "engine/core/Engine.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     settings.assetsDir = opts.assetsDir;
     engine::Engine eng(settings);
     eng.time().setTargetFrameRate(60);
+    registerModules(eng);
 
     Console console(eng, std::cout);
     console.installModules();

@@ -7,6 +7,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFields.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -118,6 +119,16 @@ void Canvas::Awake() {
         }
     }
     fitToScreen();
+}
+
+void Canvas::OnEnable() {
+    if (UiSystem* u = UiSystem::of(object().engine())) u->track(object(), &UiIndexEntry::canvas, this);
+    fitToScreen();
+}
+
+void Canvas::OnDisable() {
+    if (UiSystem* u = UiSystem::of(object().engine()))
+        u->track<Canvas>(object(), &UiIndexEntry::canvas, nullptr);
 }
 
 }  // namespace engine

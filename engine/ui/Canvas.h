@@ -60,6 +60,8 @@ class Canvas : public Component {
 
     void readFields(FieldReader& fields) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     RenderMode mode_ = RenderMode::Overlay;

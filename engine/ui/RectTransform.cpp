@@ -19,6 +19,15 @@ void readVec2(FieldReader& f, const char* key, Vec2& out) {
 
 }  // namespace
 
+void RectTransform::applyScenePosition() const {
+    // Done once the object is in the scene, at the first use, so it is relative to the parent's rect
+    // whatever order the scene's components are created in.
+    if (!sceneAnchored_ || !object().engine()) return;
+    const Vec3 p = *sceneAnchored_;
+    sceneAnchored_.reset();
+    const_cast<RectTransform*>(this)->setAnchoredPosition3D(p);
+}
+
 RectTransform* RectTransform::parentRect() const {
     SceneObject* p = object().parent();
     return p ? p->getComponent<RectTransform>() : nullptr;
@@ -34,6 +43,7 @@ Vec2 RectTransform::anchorReference() const {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
+    applyScenePosition();
     const Vec3 lp = transform().localPosition();
     return Vec2{lp.x, lp.y} - anchorReference();
 }
@@ -48,11 +58,13 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
 }
 
 Vec3 RectTransform::anchoredPosition3D() const {
+    applyScenePosition();
     const Vec2 a = anchoredPosition();
     return {a.x, a.y, transform().localPosition().z};
 }
 
 void RectTransform::setAnchoredPosition3D(Vec3 p) {
+    sceneAnchored_.reset();
     const Vec2 xy = anchorReference() + Vec2{p.x, p.y};
     transform().setLocalPosition({xy.x, xy.y, p.z});
 }
@@ -185,6 +197,8 @@ void RectTransform::setInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 }
 
 void RectTransform::readFields(FieldReader& f) {
+    // In a scene file the object's "position" is the anchored position unless that is given.
+    sceneAnchored_ = transform().localPosition();
     readVec2(f, "anchorMin", anchorMin_);
     readVec2(f, "anchorMax", anchorMax_);
     readVec2(f, "pivot", pivot_);
@@ -200,16 +214,21 @@ void RectTransform::readFields(FieldReader& f) {
 }
 
 void RectTransform::Awake() {
-    if (sceneAnchored_) setAnchoredPosition3D(*sceneAnchored_);
-    sceneAnchored_.reset();
+    applyScenePosition();
 }
 
 void RectTransform::OnEnable() {
-    if (UiSystem* ui = UiSystem::of(object().engine())) ui->rectChanged(object());
+    if (UiSystem* ui = UiSystem::of(object().engine())) {
+        ui->track(object(), &UiIndexEntry::rect, this);
+        ui->rectChanged(object());
+    }
 }
 
 void RectTransform::OnDisable() {
-    if (UiSystem* ui = UiSystem::of(object().engine())) ui->rectChanged(object());
+    if (UiSystem* ui = UiSystem::of(object().engine())) {
+        ui->track<RectTransform>(object(), &UiIndexEntry::rect, nullptr);
+        ui->rectChanged(object());
+    }
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 // change applies at once: the rect, world corners and children read back right after a set.
 //
 // Scene fields: "anchorMin", "anchorMax", "pivot", "sizeDelta" ([x, y]), "anchoredPosition" ([x, y] or
-// [x, y, z]); defaults: anchors and pivot at the centre, size 100 x 100, anchored position from "position".
+// [x, y, z]); defaults: anchors and pivot at the centre, size 100 x 100, and the object's "position" as the
+// anchored position.
 
 #include <array>
 #include <optional>
@@ -69,6 +70,7 @@ class RectTransform : public Component {
 
   private:
     Vec2 anchorReference() const;
+    void applyScenePosition() const;
     void setLocalXY(Vec2 xy);
     /// Runs `change` on this rect keeping its anchored position and its children's.
     template <class F>
@@ -79,7 +81,7 @@ class RectTransform : public Component {
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
-    std::optional<Vec3> sceneAnchored_;
+    mutable std::optional<Vec3> sceneAnchored_;  // from the scene file, applied once in the scene
 };
 
 }  // namespace engine

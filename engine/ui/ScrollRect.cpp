@@ -144,7 +144,10 @@ void ScrollRect::onPointer(PointerEventKind kind, const PointerEvent& e) {
     if (!content) return;
     Vec2 local;
     if (kind == PointerEventKind::BeginDrag) {
-        if (!pointerLocal(e, local)) return;
+        // From the press, so the content follows the finger exactly (the drag threshold included).
+        PointerEvent press = e;
+        press.position = e.pressPosition;
+        if (!pointerLocal(press, local)) return;
         velocity_ = {};
         pointerStart_ = local;
         contentStart_ = content->anchoredPosition();

@@ -26,7 +26,7 @@ void UiModule::registerTypes(ComponentRegistry& r) {
     r.add<RectTransform>("RectTransform");
     r.add<Canvas>("Canvas");
     r.add<Camera>("Camera");
-    r.add<Text>("Text");
+    r.add<Text>("Text").method("SetText", &Text::setText);
     r.add<Image>("Image");
     r.add<Button>("Button");
     r.add<EventTrigger>("EventTrigger");

@@ -9,7 +9,8 @@ class UiModule {
   public:
     /// "RectTransform", "Canvas", "Camera", "Text", "Image", "Button", "EventTrigger", "InputField",
     /// "Toggle", "Slider", "Dropdown", "ScrollRect", "VerticalLayoutGroup", "HorizontalLayoutGroup",
-    /// "ContentSizeFitter", "LayoutElement", "LineRenderer", "SpriteRenderer".
+    /// "ContentSizeFitter", "LayoutElement", "LineRenderer", "SpriteRenderer". Bindable: "Text.SetText",
+    /// "InputField.ActivateInputField".
     static void registerTypes(ComponentRegistry& registry);
 };
 
