@@ -4,5 +4,7 @@
 
 void RummyPlayingManager::readFields(engine::FieldReader& fields) {
     ReadEnumField(fields, "_GameMode", _GameMode,
-                  {{"Practice", GameMode::Practice}, {"Cash", GameMode::Cash}, {"PLAYWITHFRIEND", GameMode::PLAYWITHFRIEND}});
+                  {{"Practice", GameMode::Practice},
+                   {"Cash", GameMode::Cash},
+                   {"PLAYWITHFRIEND", GameMode::PLAYWITHFRIEND}});
 }

@@ -30,7 +30,7 @@ struct PlayerData {
 };
 
 class RummyPlayingManager : public engine::Singleton<RummyPlayingManager> {
-public:
+  public:
     /// Money mode; its value when the configuration answer arrives names the app's flavour.
     GameMode _GameMode = GameMode::Practice;
     TypeOfRummy _TypeOfRummy = TypeOfRummy::POINTS_RUMMY;

@@ -6,7 +6,7 @@ namespace {
 
 // Reads the members of one object, remembering the first problem.
 class Reader {
-public:
+  public:
     Reader(const engine::Json& object, std::string_view where, std::string_view trim, std::string& error)
         : object_(object), where_(where), trim_(trim), error_(error) {}
 
@@ -50,7 +50,7 @@ public:
         if (ok()) error_ = std::string(where_) + "\"" + key + "\" " + problem;
     }
 
-private:
+  private:
     const engine::Json* required(const char* key) {
         if (!ok()) return nullptr;
         const engine::Json* v = engine::getField(object_, key);
@@ -69,15 +69,16 @@ private:
 bool plausibleHost(const std::string& host) {
     if (host.empty() || host.size() > 253) return false;
     for (const char c : host) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '-' || c == '_' || c == ':' || c == '[' || c == ']';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '-' || c == '_' || c == ':' || c == '[' || c == ']';
         if (!ok) return false;
     }
     return true;
 }
 
 bool plausiblePort(const std::string& port) {
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+        return false;
     const auto n = engine::parseInt32(port);
     return n && *n >= 1 && *n <= 65535;
 }

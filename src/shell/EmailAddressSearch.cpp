@@ -2,17 +2,13 @@
 
 namespace {
 
-bool isLowerAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool isLowerAlnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 
 bool isAtomChar(char c) {
-    if (isLowerAlnum(c)) return true;
-    switch (c) {
-        case '!': case '#': case '$': case '%': case '&': case '\'': case '*': case '+': case '/':
-        case '=': case '?': case '^': case '_': case '`': case '{': case '|': case '}': case '~': case '-':
-            return true;
-        default:
-            return false;
-    }
+    static constexpr std::string_view kSymbols = "!#$%&'*+/=?^_`{|}~-";
+    return isLowerAlnum(c) || kSymbols.find(c) != std::string_view::npos;
 }
 
 // Since the search may start anywhere, an address exists around the "@" at `at` exactly when:

@@ -15,16 +15,22 @@ bool matches(const std::optional<engine::TextPattern>& pattern, std::string_view
 
 }  // namespace
 
-void GlobalClass::UpdateUserAvtar(std::int32_t avtaarId) { OnUpdateUserAvtar.raise(avtaarId); }
+void GlobalClass::UpdateUserAvtar(std::int32_t avtaarId) {
+    OnUpdateUserAvtar.raise(avtaarId);
+}
 
-void GlobalClass::UpdateUserName(const std::string& userName) { OnUpdateUserName.raise(userName); }
+void GlobalClass::UpdateUserName(const std::string& userName) {
+    OnUpdateUserName.raise(userName);
+}
 
 std::string GlobalClass::GetCurrentScene() {
     const engine::Engine* e = engine::Engine::current();
     return e ? e->activeSceneName() : std::string();
 }
 
-bool GlobalClass::IsValidEmail(std::string_view email) { return ContainsEmailAddress(email); }
+bool GlobalClass::IsValidEmail(std::string_view email) {
+    return ContainsEmailAddress(email);
+}
 
 bool GlobalClass::IsValidPass(std::string_view pass) {
     if (pass.find(' ') != std::string_view::npos) return false;

@@ -12,7 +12,7 @@
 #include "engine/core/Singleton.h"
 
 class GlobalClass : public engine::Singleton<GlobalClass> {
-public:
+  public:
     std::string dashboardFolder = "sprites/dashboard/";
     std::string MainDashBoardFolderEightBallPool = "sprites/dashboard_eightballpool/";
     std::string PlayingFolderEightBallPool = "sprites/playing_eightballpool/";

@@ -2,9 +2,13 @@
 
 #include "engine/core/Log.h"
 
-void HandOver::WouldCreateSocketLink() { engine::Log::info("would create the socket link now (SocketHandler.Create)"); }
+void HandOver::WouldCreateSocketLink() {
+    engine::Log::info("would create the socket link now (SocketHandler.Create)");
+}
 
-void HandOver::WouldCloseSocketLink() { engine::Log::info("would close the socket link now (SocketHandler.CloseSocket)"); }
+void HandOver::WouldCloseSocketLink() {
+    engine::Log::info("would close the socket link now (SocketHandler.CloseSocket)");
+}
 
 void HandOver::WouldStopDashBoardBgSound() {
     engine::Log::info("would stop the lobby music now (AudioManager.StopDashBoardBgSound)");

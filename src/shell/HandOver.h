@@ -10,7 +10,7 @@ class HandOver {
     static void WouldCloseSocketLink();
     static void WouldStopDashBoardBgSound();
 
-public:
+  public:
     /// Creates (or restarts) the socket link.
     static inline std::function<void()> CreateSocketLink = &WouldCreateSocketLink;
     /// Closes the socket link.

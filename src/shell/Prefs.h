@@ -7,7 +7,7 @@
 #include "engine/prefs/Preferences.h"
 
 class Prefs {
-public:
+  public:
     /// The store, opened in Files::persistentDataPath() on first use.
     static engine::Preferences& Get();
     /// Reopens the store in `folder` (tests, the runner's data folder).

@@ -2,7 +2,7 @@
 // The version and maintenance values of the configuration answer. Everything 0 or false when created.
 
 class ServerConfig {
-public:
+  public:
     float AV = 0;            ///< current version of the store flavour ("AV")
     float AV_WEB = 0;        ///< current version of the web flavour ("AV_PLAY")
     float IV = 0;            ///< current version on iPhone ("IV")

@@ -7,7 +7,13 @@
 enum class GameMode : std::int32_t { Practice = 0, Cash = 1, PLAYWITHFRIEND = 2 };
 
 /// The chosen game.
-enum class VentroSelectionType : std::int32_t { None = 0, EightBallPool = 1, NineBallPool = 2, Chess = 3, Rummy = 4 };
+enum class VentroSelectionType : std::int32_t {
+    None = 0,
+    EightBallPool = 1,
+    NineBallPool = 2,
+    Chess = 3,
+    Rummy = 4
+};
 
 /// The rummy variant.
 enum class TypeOfRummy : std::int32_t {
@@ -25,7 +31,14 @@ enum class RummyPlayingMode : std::int32_t { None = 0, PrivateTable = 1, QuikPla
 enum class GameModeType : std::int32_t { None = 0, Tutorial = 1, Normal = 2 };
 
 /// The phase of a rummy turn.
-enum class GameState : std::int32_t { None = 0, CardPick = 1, CardDiscard = 2, TurnPass = 3, Finish = 4, Declare = 5 };
+enum class GameState : std::int32_t {
+    None = 0,
+    CardPick = 1,
+    CardDiscard = 2,
+    TurnPass = 3,
+    Finish = 4,
+    Declare = 5
+};
 
 /// Whether a rummy round runs.
 enum class PlayingStatus : std::int32_t { Stop = 0, Running = 1 };
@@ -42,7 +55,12 @@ enum class UserStatus : std::int32_t {
 };
 
 /// The rummy turn clock.
-enum class TimerState : std::int32_t { Stop = 0, Running = 1, SecondryTimerRunning = 2, DeclareTimeRunning = 3 };
+enum class TimerState : std::int32_t {
+    Stop = 0,
+    Running = 1,
+    SecondryTimerRunning = 2,
+    DeclareTimeRunning = 3
+};
 
 /// The role of a rummy card on the table.
 enum class CardType : std::int32_t { Normal = 0, Wild = 1, Open = 2, Close = 3, Finish = 4 };
@@ -57,7 +75,14 @@ enum class ServerType : std::int32_t { Live = 0, Dev = 1, Local = 2 };
 enum class ConnectionType : std::int32_t { ChooseServer = 0, WebSocket = 1 };
 
 /// The state of the socket link.
-enum class SocketState : std::int32_t { None = 0, Close = 1, Connecting = 2, Open = 3, Running = 4, Error = 5 };
+enum class SocketState : std::int32_t {
+    None = 0,
+    Close = 1,
+    Connecting = 2,
+    Open = 3,
+    Running = 4,
+    Error = 5
+};
 
 /// The enumerator's own name ("Practice", "Cash", ...), as logs show it.
 const char* EnumName(GameMode value);

@@ -5,8 +5,8 @@
 #include <string>
 
 class UserData {
-public:
-    std::string Id;              ///< server id; sent as "uid" or "_id"
+  public:
+    std::string Id;  ///< server id; sent as "uid" or "_id"
     std::string Name;
     std::string EmailId;         ///< "" when the player has none
     std::string MobileNumber;    ///< as the server sends it

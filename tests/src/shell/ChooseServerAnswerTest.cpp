@@ -41,7 +41,7 @@ TEST(ChooseServerAnswer, ReadsEveryKeyAsTheServerSendsIt) {
     EXPECT_FLOAT_EQ(a->STT, 30);
     EXPECT_EQ(a->REFER_LINK, "https://example.in/r");
     EXPECT_EQ(a->DELAY_MESSAGE, "Finding a seat");  // quotes trimmed from both ends
-    EXPECT_EQ(a->AV_MSG, "\"Update now\"");          // the four message texts keep their quotes
+    EXPECT_EQ(a->AV_MSG, "\"Update now\"");         // the four message texts keep their quotes
     EXPECT_EQ(a->MM_MSG, "\"Back soon\"");
     EXPECT_EQ(a->WEB_LINK, "https://example.in/app.apk");
     EXPECT_EQ(*a->BLOCK_STATE, Json::parse(R"(["Assam", "\"Odisha\""])"));
@@ -69,8 +69,8 @@ TEST(ChooseServerAnswer, AnIPhoneReadsItsOwnVersionKeysOnly) {
 
 TEST(ChooseServerAnswer, KeysMarkedWhenPresentMayBeAbsent) {
     Json answer = fullAnswer();
-    for (const char* key : {"AV_MSG", "Android_Store_Link", "WEB_LINK", "BLOCK_STATE", "ALL_STATE", "RULES",
-                            "DEPOSITE_MIN"}) {
+    for (const char* key :
+         {"AV_MSG", "Android_Store_Link", "WEB_LINK", "BLOCK_STATE", "ALL_STATE", "RULES", "DEPOSITE_MIN"}) {
         answer["config"].erase(key);
     }
     answer.erase("RemoveAfter");

@@ -22,10 +22,10 @@ const Case kEmails[] = {
     {"x-y_z+tag@my-host.org", true},
     {"!#$%&'*+/=?^_`{|}~-@ex.com", true},
     {"write to me at player@example.com today", true},  // the search may begin anywhere
-    {"Player@example.com", true},                       // upper case early in the local part: search starts after it
-    {"PlayeR@example.com", false},                      // upper case right before the at sign
-    {"player@Example.com", false},                      // upper case right after the at sign
-    {"player@example", false},                          // no dot after the at sign
+    {"Player@example.com", true},   // upper case early in the local part: search starts after it
+    {"PlayeR@example.com", false},  // upper case right before the at sign
+    {"player@Example.com", false},  // upper case right after the at sign
+    {"player@example", false},      // no dot after the at sign
     {"player@.com", false},
     {"player@-example.com", false},
     {"player@example-.com", false},
@@ -62,7 +62,8 @@ TEST(Validators, EmailAgreesWithTheReferencePatternOnRandomTexts) {
     for (int i = 0; i < 40000; ++i) {
         std::string text;
         for (int n = count(rng); n > 0; --n) text += pieces[pick(rng)];
-        ASSERT_EQ(GlobalClass::IsValidEmail(text), std::regex_search(text, referenceEmail())) << "\"" << text << "\"";
+        ASSERT_EQ(GlobalClass::IsValidEmail(text), std::regex_search(text, referenceEmail()))
+            << "\"" << text << "\"";
     }
 }
 
@@ -74,21 +75,26 @@ TEST(Validators, EmailCopesWithVeryLongInput) {
 }
 
 TEST(Validators, PasswordMobileAadhaarAndPanTables) {
-    const Case passwords[] = {{"", false}, {"a", true}, {"secret", true}, {"two words", false}, {" ", false},
-                              {"trailing ", false}, {"\n", false}, {"\nafter", false}, {"x\n", true}};
+    const Case passwords[] = {{"", false},          {"a", true},        {"secret", true},
+                              {"two words", false}, {" ", false},       {"trailing ", false},
+                              {"\n", false},        {"\nafter", false}, {"x\n", true}};
     for (const Case& c : passwords) EXPECT_EQ(GlobalClass::IsValidPass(c.text), c.valid) << c.text;
 
-    const Case mobiles[] = {{"9876543210", true}, {"987654321", false}, {"98765432100", false}, {"98765 43210", false},
-                            {"987654321a", false}, {"9876543210\n", false}, {"+919876543", false}, {"", false}};
+    const Case mobiles[] = {
+        {"9876543210", true},  {"987654321", false},    {"98765432100", false}, {"98765 43210", false},
+        {"987654321a", false}, {"9876543210\n", false}, {"+919876543", false},  {"", false}};
     for (const Case& c : mobiles) EXPECT_EQ(GlobalClass::IsMobileNumberAlso(c.text), c.valid) << c.text;
 
-    const Case aadhaar[] = {{"123456789012", true}, {"12345678901", false}, {"1234567890123", false},
-                            {"1234 5678 9012", false}, {"123456789012\n", false}};
+    const Case aadhaar[] = {{"123456789012", true},
+                            {"12345678901", false},
+                            {"1234567890123", false},
+                            {"1234 5678 9012", false},
+                            {"123456789012\n", false}};
     for (const Case& c : aadhaar) EXPECT_EQ(GlobalClass::IsValidAdharNumber(c.text), c.valid) << c.text;
 
-    const Case pans[] = {{"ABCDE1234F", true}, {"abcde1234f", true}, {"AbCdE1234f", true}, {"ABCDE1234", false},
-                         {"ABCD1234F", false},  {"ABCDE12345", false}, {"ABCDE1234FG", false},
-                         {"ABCDE1234F\n", false}, {"1BCDE1234F", false}};
+    const Case pans[] = {{"ABCDE1234F", true},   {"abcde1234f", true},    {"AbCdE1234f", true},
+                         {"ABCDE1234", false},   {"ABCD1234F", false},    {"ABCDE12345", false},
+                         {"ABCDE1234FG", false}, {"ABCDE1234F\n", false}, {"1BCDE1234F", false}};
     for (const Case& c : pans) EXPECT_EQ(GlobalClass::IsValidPanCardNumer(c.text), c.valid) << c.text;
 }
 

@@ -1,0 +1,41 @@
+#include "shell/ShellComponents.h"
+
+#include "rummy/RummyPlayingManager.h"
+#include "shell/ErrorPopUp.h"
+#include "shell/GS.h"
+#include "shell/GlobalClass.h"
+#include "shell/MaintananceMode.h"
+#include "shell/PersistentObject.h"
+#include "shell/Preloader.h"
+#include "shell/Splash.h"
+#include "shell/VentrosConfig.h"
+#include "shell/VersionUpdate.h"
+#include "shell/testTargetFrameRate.h"
+
+void RegisterShellComponents(engine::ComponentRegistry& registry) {
+    registry.add<PersistentObject>("PersistentObject");
+    registry.add<GS>("GS")
+        .method("LogOutFormVentro", &GS::LogOutFormVentro)
+        .method("freeMemory", &GS::freeMemory);
+    registry.add<GlobalClass>("GlobalClass");
+    registry.add<VentrosConfig>("VentrosConfig")
+        .method("CheckForVersionUpdate", &VentrosConfig::CheckForVersionUpdate);
+    registry.add<RummyPlayingManager>("RummyPlayingManager");
+    registry.add<ErrorPopUp>("ErrorPopUp")
+        .method("OnClickBtn", &ErrorPopUp::OnClickBtn)
+        .method("CloseErrorPopUp", &ErrorPopUp::CloseErrorPopUp)
+        .method("SetBtnPosition", &ErrorPopUp::SetBtnPosition);
+    registry.add<Preloader>("Preloader")
+        .method("StartPreLoader", &Preloader::StartPreLoader)
+        .method("SetPreLoaderText", &Preloader::SetPreLoaderText)
+        .method("stopPreLoader", &Preloader::stopPreLoader);
+    registry.add<Splash>("Splash")
+        .method("StartSplashAnimation", &Splash::StartSplashAnimation)
+        .method("ShowLogo", &Splash::ShowLogo)
+        .method("StopSplashAnimation", &Splash::StopSplashAnimation)
+        .method("LoadLoginScreen", &Splash::LoadLoginScreen);
+    registry.add<testTargetFrameRate>("testTargetFrameRate");
+    registry.add<MaintananceMode>("MaintananceMode")
+        .method("OpenMaintenance", &MaintananceMode::OpenMaintenance);
+    registry.add<VersionUpdate>("VersionUpdate");
+}
