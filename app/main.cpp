@@ -10,7 +10,9 @@
 #include "Console.h"
 #include "Modules.h"
 #include "RunnerOptions.h"
+#include "ServerSettings.h"
 #include "StdinReader.h"
+#include "engine/assets/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
@@ -28,17 +30,19 @@ int main(int argc, char** argv) {
     using namespace ventro;
     RunnerOptions opts;
     std::string error;
-    if (!opts.parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
-        std::cerr << "ventro: " << error << "\n" << RunnerOptions::usage();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!ServerSettings::take(args, error) || !opts.parse(args, error)) {
+        std::cerr << "ventro: " << error << "\n" << RunnerOptions::usage() << ServerSettings::usage();
         return 2;
     }
     if (opts.help) {
-        std::cout << RunnerOptions::usage();
+        std::cout << RunnerOptions::usage() << ServerSettings::usage();
         return 0;
     }
 
     std::error_code ec;
     std::filesystem::create_directories(opts.dataDir, ec);
+    engine::Files::setPersistentDataPath(opts.dataDir);
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     auto file = std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
     if (file->ok()) {
