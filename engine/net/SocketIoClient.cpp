@@ -22,6 +22,7 @@
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/net/SocketIoConnection.h"
+#include "engine/net/SocketIoJsonReader.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ public:
             posted_ = true;
             delivered.swap(delivered_);
         }
+        for (auto& old : delivered) SocketIoJsonReader::release(old.event.arg);
         if (post)
             Inbox::main().post(InboxChannel::Socket, [weak = weak_from_this()] {
                 if (auto self = weak.lock()) self->deliver();

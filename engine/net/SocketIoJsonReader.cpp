@@ -23,6 +23,30 @@ public:
         return p_ == end_ || fail("unexpected text after the JSON value");
     }
 
+    bool event(std::string& name, json& first) {
+        skipSpace();
+        if (p_ == end_ || *p_ != '[') return fail("not an array");
+        ++p_;
+        skipSpace();
+        if (p_ == end_ || *p_ != '"') return fail("the name is not a string");
+        if (!string(name)) return false;
+        first = nullptr;
+        for (bool firstArg = true;; firstArg = false) {
+            skipSpace();
+            if (p_ == end_) return fail("unterminated array");
+            if (*p_ == ']') {
+                ++p_;
+                break;
+            }
+            if (*p_ != ',') return fail("expected ',' or ']'");
+            ++p_;
+            json dropped;
+            if (!value(firstArg ? first : dropped, 1)) return false;
+        }
+        skipSpace();
+        return p_ == end_ || fail("unexpected text after the JSON value");
+    }
+
 private:
     bool fail(const char* what) {
         error_ = std::string(what) + " at offset " + std::to_string(p_ - begin_);
@@ -301,6 +325,23 @@ private:
 
 bool SocketIoJsonReader::parse(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
     return Reader(text, error).document(out);
+}
+
+bool SocketIoJsonReader::parseEvent(std::string_view text, std::string& name, nlohmann::ordered_json& first,
+                                    std::string& error) {
+    return Reader(text, error).event(name, first);
+}
+
+void SocketIoJsonReader::release(nlohmann::ordered_json& value) {
+    if (value.is_array()) {
+        auto& items = value.get_ref<json::array_t&>();
+        for (auto& item : items) release(item);
+        items.clear();
+    } else if (value.is_object()) {
+        auto& members = value.get_ref<json::object_t&>();
+        for (auto& member : members) release(member.second);
+        members.clear();
+    }
 }
 
 }  // namespace engine
