@@ -1,0 +1,50 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipAnimation.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void drop(std::vector<Handle<T>>& list, const T* item) {
+    std::erase_if(list, [item](const Handle<T>& h) { return !h || h.get() == item; });
+}
+
+}  // namespace
+
+AnimationSystem::AnimationSystem(Engine& engine) : PerEngine(engine) {
+    hook_ = engine.addPhaseHook(Phase::Animation, [this] { step(this->engine().time().delta()); });
+}
+
+AnimationSystem::~AnimationSystem() {
+    engine().removePhaseHook(hook_);
+}
+
+void AnimationSystem::add(Animator& a) {
+    animators_.emplace_back(&a);
+}
+void AnimationSystem::remove(Animator& a) {
+    drop(animators_, &a);
+}
+void AnimationSystem::add(ClipAnimation& a) {
+    clips_.emplace_back(&a);
+}
+void AnimationSystem::remove(ClipAnimation& a) {
+    drop(clips_, &a);
+}
+
+void AnimationSystem::step(double seconds) {
+    const auto animators = animators_;
+    for (const auto& h : animators) {
+        if (Animator* a = h.get()) a->step(seconds);
+    }
+    const auto clips = clips_;
+    for (const auto& h : clips) {
+        if (ClipAnimation* c = h.get()) c->step(seconds);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/Color.h"
+
+#include "engine/core/Text.h"
+
+namespace engine {
+
+std::string Color::text() const {
+    return "RGBA(" + formatFloat(r) + ", " + formatFloat(g) + ", " + formatFloat(b) + ", " + formatFloat(a) +
+           ")";
+}
+
+}  // namespace engine

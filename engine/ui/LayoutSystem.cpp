@@ -1,0 +1,137 @@
+#include "engine/ui/LayoutSystem.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+LayoutSystem::Controlled* LayoutSystem::find(const SceneObject& object) {
+    for (auto& c : controlled_) {
+        if (c.object == &object) return &c;
+    }
+    return nullptr;
+}
+
+void LayoutSystem::markDirty(const SceneObject& object) {
+    if (running_) return;
+    if (Controlled* c = find(object)) c->dirty = true;
+    if (const SceneObject* p = object.parent()) {
+        if (Controlled* c = find(*p)) c->dirty = true;
+    }
+}
+
+void LayoutSystem::controllerEnabled(const SceneObject& object) {
+    if (Controlled* c = find(object)) {
+        c->dirty = true;
+        return;
+    }
+    controlled_.push_back({&object, 0, true});
+}
+
+void LayoutSystem::controllerDisabled(const SceneObject& object) {
+    const UiIndexEntry* e = ui_.find(object);
+    if (!e || (!e->group && !e->fitter)) {
+        std::erase_if(controlled_, [&](const Controlled& c) { return c.object == &object; });
+    }
+    if (const SceneObject* p = object.parent()) {
+        if (Controlled* c = find(*p)) c->dirty = true;
+    }
+}
+
+std::size_t LayoutSystem::childSignature(const SceneObject& object) const {
+    std::size_t h = object.childCount();
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        const SceneObject* c = object.child(i);
+        h = h * 1000003u ^ std::hash<const void*>()(c) ^ (c->activeSelf() ? 0x9e3779b9u : 0u);
+    }
+    return h;
+}
+
+SceneObject* LayoutSystem::layoutRoot(SceneObject& object) const {
+    SceneObject* root = &object;
+    for (SceneObject* p = object.parent(); p; p = p->parent()) {
+        const UiIndexEntry* e = ui_.find(*p);
+        if (!e || (!e->group && !e->fitter)) break;
+        root = p;
+    }
+    return root;
+}
+
+LayoutSizes LayoutSystem::sizesOf(const SceneObject& object, int axis) const {
+    LayoutSizes s;
+    const UiIndexEntry* e = ui_.find(object);
+    if (!e) return s;
+    if (e->group) {
+        s = e->group->computed(axis);
+    } else if (e->text) {
+        s.preferred = e->text->preferredSize(axis);
+    } else if (e->image) {
+        s.preferred = e->image->preferredSize(axis);
+    }
+    if (e->element) e->element->apply(axis, s);
+    return s;
+}
+
+void LayoutSystem::runTree(SceneObject& root) {
+    std::vector<SceneObject*> order;  // controllers, parents before children
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        if (const UiIndexEntry* e = ui_.find(*o); e && (e->group || e->fitter)) order.push_back(o);
+        for (std::size_t i = o->childCount(); i-- > 0;) stack.push_back(o->child(i));
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            if (LayoutGroup* g = ui_.find(**it)->group) g->calculate(axis, *this);
+        }
+        for (SceneObject* o : order) {
+            const UiIndexEntry* e = ui_.find(*o);
+            if (e->fitter) e->fitter->fit(axis, *this);
+            if (e->group) e->group->arrange(axis, *this);
+        }
+    }
+    for (SceneObject* o : order) {
+        if (Controlled* c = find(*o)) {
+            c->dirty = false;
+            c->signature = childSignature(*o);
+        }
+    }
+}
+
+void LayoutSystem::rebuild() {
+    std::vector<SceneObject*> roots;
+    for (auto& c : controlled_) {
+        const std::size_t sig = childSignature(*c.object);
+        if (sig != c.signature) c.dirty = true;
+        if (!c.dirty || !c.object->activeInHierarchy()) continue;
+        SceneObject* root = layoutRoot(const_cast<SceneObject&>(*c.object));
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    if (roots.empty()) return;
+    // A root inside another root's tree is laid out with it.
+    std::erase_if(roots, [&](SceneObject* r) {
+        return std::any_of(roots.begin(), roots.end(),
+                           [&](SceneObject* o) { return o != r && r->isChildOf(*o); });
+    });
+    running_ = true;
+    for (SceneObject* r : roots) runTree(*r);
+    running_ = false;
+}
+
+void LayoutSystem::rebuildNow(SceneObject& object) {
+    running_ = true;
+    runTree(*layoutRoot(object));
+    running_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Engine& engine)
+    : PerEngine(engine), events_(*this), layout_(*this), driver_(std::make_unique<InputDriver>(*this)) {
+    hooks_.push_back(engine.addPhaseHook(Phase::Begin, [this] { beginFrame(); }));
+    hooks_.push_back(engine.addPhaseHook(Phase::UiInput, [this] {
+        driver_->runWidgetActions();
+        // Return submits the focused field: its edit ends.
+        if (input_.keyDown(KeyCode::Return)) {
+            if (SceneObject* sel = events_.selected()) {
+                if (auto* field = sel->getComponent<InputField>()) field->deactivate();
+            }
+        }
+        events_.process(input_);
+    }));
+    hooks_.push_back(engine.addPhaseHook(Phase::Layout, [this] { layout_.rebuild(); }));
+}
+
+UiSystem::~UiSystem() {
+    for (auto id : hooks_) engine().removePhaseHook(id);
+}
+
+void UiSystem::beginFrame() {
+    Screen::beginFrame();
+    driver_->beginFrame();
+    input_.beginFrame();
+    const auto canvases = canvases_;
+    for (const auto& h : canvases) {
+        if (Canvas* c = h.get()) c->fitToScreen();
+    }
+}
+
+const UiIndexEntry* UiSystem::find(const SceneObject& object) const {
+    auto it = index_.find(&object);
+    return it == index_.end() ? nullptr : &it->second;
+}
+
+void UiSystem::countHitTarget(const SceneObject& object, int delta) {
+    index_[&object].hitTargets += delta;
+    cleanup(object);
+}
+
+void UiSystem::cleanup(const SceneObject& object) {
+    auto it = index_.find(&object);
+    if (it != index_.end() && it->second.empty()) index_.erase(it);
+}
+
+void UiSystem::rectChanged(const SceneObject& object) {
+    layout_.markDirty(object);
+}
+
+}  // namespace engine
