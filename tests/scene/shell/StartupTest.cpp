@@ -74,6 +74,24 @@ TEST_F(Startup, FillsTheConfigurationAndBuildsTheSocketAddress) {
     EXPECT_EQ(c.BaseURL, standinBase());
 }
 
+TEST_F(Startup, ASecondAnswerReplacesWhatItCarriesAndKeepsTheRest) {
+    startOnStandin();
+    ASSERT_TRUE(linkCreated());
+    Json second = configAnswer();
+    second["config"]["BLOCK_STATE"] = Json::array();
+    second["config"]["STT"] = 45;
+    second["config"]["DELAY_MESSAGE"] = "Still looking";
+    second["config"].erase("WEB_LINK");
+    setAnswer(second);
+    VentrosConfig& c = *VentrosConfig::Inst;
+    c.startCoroutine(c.CheckHTTPCall());  // as the maintenance countdown does when it ends
+    ASSERT_TRUE(runUntil([this] { return socketLinks == 2; }));
+    EXPECT_EQ(c.States, "");
+    EXPECT_FLOAT_EQ(RummyPlayingManager::Inst->UserTurnTimer, 45);
+    EXPECT_EQ(c.DELAY_MSG, "Still looking");
+    EXPECT_EQ(c.Android_Web_Link, "https://example.in/app.apk");  // absent from the answer: unchanged
+}
+
 TEST_F(Startup, TheVersionGateDecidesBetweenTheLinkAndTheUpdatePopUp) {
     struct Case {
         GameMode flavour;
