@@ -42,7 +42,9 @@ bool Console::waiting() const {
     return false;
 }
 
-bool Console::finished() const { return inputEnded_ && queue_.empty() && !waiting(); }
+bool Console::finished() const {
+    return inputEnded_ && queue_.empty() && !waiting();
+}
 
 void Console::runPending() {
     while (!queue_.empty() && !waiting() && !engine_.hasQuit()) {
@@ -62,6 +64,12 @@ void Console::run(const std::string& line) {
     }
     const Command& cmd = it->second;
     const Args args(words.begin() + 1, words.end());
+    const std::size_t nameAt = line.find(words.front());  // the name is the first word, so found unquoted
+    std::size_t restAt =
+        line.find_first_not_of(" \t", nameAt == std::string::npos ? 0 : nameAt + words.front().size());
+    restOfLine_ = restAt == std::string::npos ? std::string() : line.substr(restAt);
+    while (!restOfLine_.empty() && (restOfLine_.back() == '\r' || restOfLine_.back() == ' '))
+        restOfLine_.pop_back();
     CommandResult r;
     try {
         r = cmd.handler(args, *this);
@@ -71,9 +79,14 @@ void Console::run(const std::string& line) {
     waitUntilTime_ = -1;
     waitUntilFrame_ = -1;
     switch (r.kind) {
-        case CommandResult::Kind::Done: break;
-        case CommandResult::Kind::Error: error(cmd.name + ": " + r.message + " (usage: " + cmd.usage + ")"); break;
-        case CommandResult::Kind::WaitSeconds: waitUntilTime_ = engine_.time().unscaledTime() + r.amount; break;
+        case CommandResult::Kind::Done:
+            break;
+        case CommandResult::Kind::Error:
+            error(cmd.name + ": " + r.message + " (usage: " + cmd.usage + ")");
+            break;
+        case CommandResult::Kind::WaitSeconds:
+            waitUntilTime_ = engine_.time().unscaledTime() + r.amount;
+            break;
         case CommandResult::Kind::WaitFrames:
             waitUntilFrame_ = engine_.time().frameCount() + static_cast<std::int64_t>(r.amount);
             break;

@@ -42,7 +42,7 @@ struct CommandResult {
 };
 
 class Console {
-public:
+  public:
     using Args = std::vector<std::string>;
     using Handler = std::function<CommandResult(const Args& args, Console& console)>;
     struct Command {
@@ -78,9 +78,11 @@ public:
     static Args split(std::string_view line);
 
     engine::Engine& engine() { return engine_; }
+    /// The running command's line after its name, unsplit (for arguments such as JSON that hold quotes).
+    const std::string& restOfLine() const { return restOfLine_; }
     const std::map<std::string, Command, std::less<>>& commands() const { return commands_; }
 
-private:
+  private:
     bool waiting() const;
     void run(const std::string& line);
 
@@ -88,6 +90,7 @@ private:
     std::ostream& out_;
     std::map<std::string, Command, std::less<>> commands_;
     std::deque<std::string> queue_;
+    std::string restOfLine_;
     bool inputEnded_ = false;
     double waitUntilTime_ = -1;
     std::int64_t waitUntilFrame_ = -1;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -39,7 +40,9 @@ Engine::~Engine() {
     if (g_current == this) g_current = previous_;
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+    return g_current;
+}
 
 Engine::HookId Engine::addPhaseHook(Phase phase, PhaseHook hook) {
     const HookId id = nextHook_++;
@@ -225,6 +228,38 @@ SceneObject* Engine::findPath(std::string_view path) const {
         }
     }
     return nullptr;
+}
+
+bool Engine::sendMessage(std::string_view objectName, std::string_view method, const std::string& text) {
+    SceneObject* target = find(objectName);
+    if (!target) {
+        Log::warning("message " + std::string(method) + " to \"" + std::string(objectName) +
+                     "\": no active object of that name; dropped");
+        return false;
+    }
+    std::vector<std::pair<Handle<Component>, const BindableMethod*>> takers;
+    for (Component* c : target->components()) {
+        const ComponentType* type = ComponentRegistry::global().find(typeid(*c));
+        const BindableMethod* m = type ? type->method(method) : nullptr;
+        if (m && m->arg != ArgKind::Integer) takers.emplace_back(c, m);
+    }
+    bool taken = false;
+    for (const auto& [handle, m] : takers) {
+        Component* c = handle.get();
+        if (!c || !c->isActiveAndEnabled()) continue;  // gone or disabled by an earlier taker
+        taken = true;
+        try {
+            m->call(*c, m->arg == ArgKind::Text ? BindArg(text) : BindArg());
+        } catch (const std::exception& e) {
+            Log::error("message " + std::string(method) + " to \"" + std::string(objectName) +
+                       "\" failed: " + e.what());
+        }
+    }
+    if (!taken) {
+        Log::warning("message " + std::string(method) + " to \"" + std::string(objectName) +
+                     "\": no enabled component takes it; dropped");
+    }
+    return taken;
 }
 
 void Engine::loadScene(std::string name) {

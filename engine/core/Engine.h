@@ -47,7 +47,7 @@
 namespace engine {
 
 class Engine {
-public:
+  public:
     struct Settings {
         std::filesystem::path assetsDir = "assets";
     };
@@ -97,6 +97,10 @@ public:
     SceneObject* find(std::string_view name) const { return graph_.find(name); }
     /// Path "A/B/C" from a top-level object named A (active scene first, then persistent).
     SceneObject* findPath(std::string_view path) const;
+    /// Delivers a message (a plug-in's callback) to every enabled component of the first active object of
+    /// that name whose type registered a method of that name taking a text (the text is passed) or nothing.
+    /// False, with a warning, when no object or method took it.
+    bool sendMessage(std::string_view objectName, std::string_view method, const std::string& text);
     SceneGraph& graph() { return graph_; }
     const SceneGraph& graph() const { return graph_; }
 
@@ -122,7 +126,7 @@ public:
     RoutineScheduler& routines() { return routines_; }
     TimerScheduler& timers() { return timers_; }
 
-private:
+  private:
     void runHooks(Phase phase);
     void commit();
     BuildResult buildTemplate(const nlohmann::ordered_json& tpl, SceneObject* parent);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/SceneObject.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/device/PluginStandIns.h"
 
@@ -15,7 +19,7 @@ struct Delivered {
 };
 
 class PluginBridgeTest : public testing::Test {
-protected:
+  protected:
     PluginBridgeTest() {
         PluginStandIns::registerAll(bridge);
         bridge.setMessageRouter([this](const std::string& o, const std::string& m, const std::string& a) {
@@ -66,9 +70,11 @@ TEST_F(PluginBridgeTest, RecordsTheCallsTheAppMakesWithTypedArguments) {
 
     const std::vector<std::string> expected = {
         "com.qel.appupdate.DownloadApk.new(android.app.Activity)",
-        "com.qel.appupdate.DownloadApk.startDownloadingApk(\"https://example.com/app.apk\", \"Zemkora Rummy\")",
+        "com.qel.appupdate.DownloadApk.startDownloadingApk(\"https://example.com/app.apk\", \"Zemkora "
+        "Rummy\")",
         "com.brisko.brisko_imagegetter.UnituBinder.new()",
-        "com.brisko.brisko_imagegetter.UnituBinder::OpenGallery(android.app.Activity, \"com.tamblo.rummy\", -1, -1)",
+        "com.brisko.brisko_imagegetter.UnituBinder::OpenGallery(android.app.Activity, \"com.tamblo.rummy\", "
+        "-1, -1)",
         "com.brisko.brisko_imagegetter.UnituBinder::OpenGallery_real(android.app.Activity, -1, -1)",
         "com.brisko.brisko_imagegetter.UnituBinder::openImagePicker(android.app.Activity)",
         "com.lumeno.notificationchannel.NotificationChannelCreator::getInstance()",
@@ -88,14 +94,20 @@ TEST_F(PluginBridgeTest, UnknownClassesMembersAndBadCallsAreErrorsNeverSilentSuc
     EXPECT_EQ(kindOf([&] { bridge.callStatic(S::kImageGetter, "OpenCamera", {activity}); }),
               PluginErrorKind::MethodNotFound);
     // Wrong argument types or count find no method, as a typed call would.
-    EXPECT_EQ(kindOf([&] { bridge.callStatic(S::kImageGetter, "OpenGallery", {activity, "x", "-1", -1}); }),
+    EXPECT_EQ(kindOf([&] {
+                  bridge.callStatic(S::kImageGetter, "OpenGallery", {activity, "x", "-1", -1});
+              }),
               PluginErrorKind::MethodNotFound);
     EXPECT_EQ(kindOf([&] { bridge.create(S::kDownloadApk); }), PluginErrorKind::MethodNotFound);
     // A static method is not an instance method and the other way round.
     auto apk = bridge.create(S::kDownloadApk, {activity});
-    EXPECT_EQ(kindOf([&] { bridge.callStatic(S::kDownloadApk, "startDownloadingApk", {"u", "t"}); }),
+    EXPECT_EQ(kindOf([&] {
+                  bridge.callStatic(S::kDownloadApk, "startDownloadingApk", {"u", "t"});
+              }),
               PluginErrorKind::MethodNotFound);
-    EXPECT_EQ(kindOf([&] { bridge.call(nullptr, "startDownloadingApk", {"u", "t"}); }),
+    EXPECT_EQ(kindOf([&] {
+                  bridge.call(nullptr, "startDownloadingApk", {"u", "t"});
+              }),
               PluginErrorKind::NullInstance);
     EXPECT_EQ(kindOf([&] { bridge.getStatic(S::kIntent, "ACTION_PICK"); }), PluginErrorKind::FieldNotFound);
     // The payment plug-in only has its declared entry points.
@@ -132,9 +144,9 @@ TEST_F(PluginBridgeTest, SignInCallbackReachesTheNamedObjectOneDrainLater) {
               PluginErrorKind::NoCallback);
     const auto activity = bridge.currentActivity();
     bridge.create(S::kLoginHelper);
-    bridge.callStatic(S::kLoginHelper, "loginWithGoogle",
-                      {activity, "GoogleLogin", R"({"api_key":"k-123"})", "OnGoogleLogin_Success",
-                       "OnGoogleLogin_Failed"});
+    bridge.callStatic(
+        S::kLoginHelper, "loginWithGoogle",
+        {activity, "GoogleLogin", R"({"api_key":"k-123"})", "OnGoogleLogin_Success", "OnGoogleLogin_Failed"});
     const std::string answer = R"({"ue":"a@b.c","oft":"tok-999","gid":"42","name":"A"})";
     bridge.answer(S::kLoginHelper, "OnGoogleLogin_Success", answer);
     EXPECT_TRUE(delivered.empty());  // never inside the call
@@ -154,7 +166,8 @@ TEST_F(PluginBridgeTest, SignInCallbackReachesTheNamedObjectOneDrainLater) {
 TEST_F(PluginBridgeTest, PickerAndPaymentAnswerTheirTargetObjects) {
     const std::string order = R"({"appId":"1","token":"secret-token"})";
     bridge.callStatic(S::kCashFeeHelper, "startTransaction", {order});
-    EXPECT_EQ(bridge.calls().back().describe(true), "com.qel.cashfeeplugin.CashFeeHelper::startTransaction(***)");
+    EXPECT_EQ(bridge.calls().back().describe(true),
+              "com.qel.cashfeeplugin.CashFeeHelper::startTransaction(***)");
     EXPECT_FALSE(log->contains("secret-token"));
 
     const std::vector<std::tuple<const char*, const char*, const char*>> answers = {
@@ -229,9 +242,9 @@ TEST_F(PluginBridgeTest, ShareChooserIsBuiltAndStartedFromTheActivity) {
 
 TEST(PluginBridgeMain, HasEveryStandInAndDeliversThroughTheMainInbox) {
     auto& bridge = PluginBridge::main();
-    for (const char* cls : {S::kDownloadApk, S::kCashFeeHelper, S::kLoginHelper, S::kImageGetter,
-                            S::kNotificationChannels, S::kCompress, S::kIntent, S::kUri,
-                            PluginBridge::kActivityClass})
+    for (const char* cls :
+         {S::kDownloadApk, S::kCashFeeHelper, S::kLoginHelper, S::kImageGetter, S::kNotificationChannels,
+          S::kCompress, S::kIntent, S::kUri, PluginBridge::kActivityClass})
         EXPECT_NE(bridge.find(cls), nullptr) << cls;
     std::string got;
     bridge.setMessageRouter([&](const std::string& o, const std::string& m, const std::string& a) {
@@ -244,4 +257,34 @@ TEST(PluginBridgeMain, HasEveryStandInAndDeliversThroughTheMainInbox) {
     Inbox::main().drain();
     EXPECT_EQ(got, "BriskoNativeListener.OnPhotoPick(/p.png)");
     bridge.setMessageRouter(nullptr);
+}
+
+namespace {
+
+class PhotoListener : public Component {
+  public:
+    std::vector<std::string> got;
+    void OnPhotoPick(const std::string& path) { got.push_back(path); }
+};
+
+}  // namespace
+
+// The runner's route: the bridge of the process hands callbacks to the engine, which finds the object.
+TEST(PluginToScene, ACallbackReachesTheNamedObjectsMethodInTheNextFrame) {
+    ComponentRegistry::global()
+        .add<PhotoListener>("PhotoListener")
+        .method("OnPhotoPick", &PhotoListener::OnPhotoPick);
+    Engine engine{Engine::Settings{}};
+    ManualClock clock(engine);
+    PluginBridge bridge;  // delivers through Inbox::main(), which the frame loop drains
+    PluginStandIns::registerAll(bridge);
+    bridge.setMessageRouter([&engine](const std::string& o, const std::string& m, const std::string& a) {
+        return engine.sendMessage(o, m, a);
+    });
+    auto* listener = engine.createObject(S::kPickerTarget)->addComponent<PhotoListener>();
+
+    bridge.answer(S::kImageGetter, "OnPhotoPick", "/pictures/me.png");
+    EXPECT_TRUE(listener->got.empty());  // never inside the call
+    clock.advanceFrames(1);
+    EXPECT_EQ(listener->got, std::vector<std::string>{"/pictures/me.png"});
 }

@@ -1,0 +1,92 @@
+// Console commands that stand in for the phone around the app: the network (net), plug-in answers
+// (plugin), push messages (push) and what the stand-ins were asked to do (calls).
+
+#include <string>
+
+#include "Console.h"
+#include "engine/device/LocalNotificationScheduler.h"
+#include "engine/device/PluginBridge.h"
+#include "engine/device/PushClient.h"
+#include "engine/device/PushMessage.h"
+#include "engine/device/Reachability.h"
+
+namespace ventro {
+namespace {
+
+void install(Console& console) {
+    console.addCommand(
+        "net", "net [on|off|carrier|machine]",
+        "print the network state, or set it: on (local network), off, carrier data, or the machine's",
+        [](const Console::Args& args, Console& c) {
+            using engine::NetworkReachability;
+            if (args.size() > 1) return CommandResult::error("too many arguments");
+            if (args.size() == 1) {
+                const std::string& a = args[0];
+                if (a == "on")
+                    engine::Reachability::set(NetworkReachability::ReachableViaLocalAreaNetwork);
+                else if (a == "off")
+                    engine::Reachability::set(NetworkReachability::NotReachable);
+                else if (a == "carrier")
+                    engine::Reachability::set(NetworkReachability::ReachableViaCarrierDataNetwork);
+                else if (a == "machine")
+                    engine::Reachability::useMachine();
+                else
+                    return CommandResult::error("bad argument \"" + a + "\"");
+            }
+            c.print(std::string("net ") + engine::Reachability::name(engine::Reachability::current()));
+            return CommandResult::done();
+        });
+    console.addCommand("plugin", "plugin CLASS CALLBACK [TEXT]",
+                       "make the plug-in stand-in CLASS send its callback CALLBACK with TEXT to its object",
+                       [](const Console::Args& args, Console&) {
+                           if (args.size() < 2 || args.size() > 3)
+                               return CommandResult::error("needs CLASS CALLBACK [TEXT]");
+                           try {
+                               engine::PluginBridge::main().answer(args[0], args[1],
+                                                                   args.size() == 3 ? args[2] : "");
+                           } catch (const engine::PluginError& e) {
+                               return CommandResult::error(e.what());
+                           }
+                           return CommandResult::done();
+                       });
+    console.addCommand(
+        "push", "push JSON | push token TEXT",
+        "deliver a push message ({\"notification\":{...},\"data\":{...}}) or a new device token",
+        [](const Console::Args& args, Console& c) {
+            if (args.size() == 2 && args[0] == "token") {
+                engine::PushClient::main().injectToken(args[1]);
+                return CommandResult::done();
+            }
+            if (c.restOfLine().empty()) return CommandResult::error("needs JSON");
+            std::string why;
+            auto message = engine::PushMessage::fromJson(c.restOfLine(), &why);
+            if (!message) return CommandResult::error("bad message: " + why);
+            engine::PushClient::main().injectMessage(std::move(*message));
+            return CommandResult::done();
+        });
+    console.addCommand("calls", "calls [clear]",
+                       "print the plug-in calls and local notifications asked for so far (secret texts "
+                       "hidden), or clear them",
+                       [](const Console::Args& args, Console& c) {
+                           auto& bridge = engine::PluginBridge::main();
+                           auto& notes = engine::LocalNotificationScheduler::main();
+                           if (args.size() == 1 && args[0] == "clear") {
+                               bridge.clearCalls();
+                               notes.clear();
+                               return CommandResult::done();
+                           }
+                           if (!args.empty()) return CommandResult::error("bad argument \"" + args[0] + "\"");
+                           for (const auto& call : bridge.calls()) c.print("call " + call.describe(true));
+                           for (const auto& n : notes.scheduled()) {
+                               c.print("notification " + std::to_string(n.id) + " \"" + n.notification.title +
+                                       "\" \"" + n.notification.body + "\" after " +
+                                       std::to_string(n.notification.delaySeconds) + " s");
+                           }
+                           return CommandResult::done();
+                       });
+}
+
+const bool kRegistered = Console::addModule(install);
+
+}  // namespace
+}  // namespace ventro
