@@ -35,57 +35,39 @@ TweenSystem::~TweenSystem() {
     engine().removePhaseHook(hook_);
 }
 
-Tween& TweenSystem::make(TweenKind kind, SceneObject& object, double seconds) {
+Tween& TweenSystem::make(TweenKind kind, SceneObject& object, double seconds, Vec3 to) {
     auto t = std::make_unique<Tween>();
     t->id_ = nextId_++;
     t->kind_ = kind;
     t->target_ = &object;
     t->duration_ = seconds > 0 ? seconds : 0;
+    t->to_ = to;
     waiting_.push_back(std::move(t));
     return *waiting_.back();
 }
 
 Tween& TweenSystem::scale(SceneObject& o, Vec3 to, double s) {
-    Tween& t = make(TweenKind::Scale, o, s);
-    t.to_ = to;
-    return t;
+    return make(TweenKind::Scale, o, s, to);
 }
-
 Tween& TweenSystem::move(SceneObject& o, Vec3 to, double s) {
-    Tween& t = make(TweenKind::Move, o, s);
-    t.to_ = to;
-    return t;
+    return make(TweenKind::Move, o, s, to);
 }
-
 Tween& TweenSystem::moveLocal(SceneObject& o, Vec3 to, double s) {
-    Tween& t = make(TweenKind::MoveLocal, o, s);
-    t.to_ = to;
-    return t;
+    return make(TweenKind::MoveLocal, o, s, to);
 }
-
 Tween& TweenSystem::moveAnchored(SceneObject& o, Vec2 to, double s) {
-    Tween& t = make(TweenKind::MoveAnchored, o, s);
-    t.to_ = {to.x, to.y, 0};
-    return t;
+    return make(TweenKind::MoveAnchored, o, s, {to.x, to.y, 0});
 }
-
 Tween& TweenSystem::moveAnchored(SceneObject& o, Vec3 to, double s) {
-    Tween& t = make(TweenKind::MoveAnchored, o, s);
-    t.to_ = to;
+    Tween& t = make(TweenKind::MoveAnchored, o, s, to);
     t.anchored3D_ = true;
     return t;
 }
-
 Tween& TweenSystem::rotate(SceneObject& o, Vec3 toEuler, double s) {
-    Tween& t = make(TweenKind::Rotate, o, s);
-    t.to_ = toEuler;
-    return t;
+    return make(TweenKind::Rotate, o, s, toEuler);
 }
-
 Tween& TweenSystem::rotateBy(SceneObject& o, float turns, double s) {
-    Tween& t = make(TweenKind::RotateBy, o, s);
-    t.to_ = {turns, 0, 0};
-    return t;
+    return make(TweenKind::RotateBy, o, s, {turns, 0, 0});
 }
 
 Tween& TweenSystem::value(SceneObject& o, float from, float to, double s, std::function<void(float)> step) {
@@ -99,9 +81,8 @@ Tween& TweenSystem::value(SceneObject& o, Vec2 from, Vec2 to, double s, std::fun
 }
 
 Tween& TweenSystem::value(SceneObject& o, Vec3 from, Vec3 to, double s, std::function<void(Vec3)> step) {
-    Tween& t = make(TweenKind::Value, o, s);
+    Tween& t = make(TweenKind::Value, o, s, to);
     t.from_ = from;
-    t.to_ = to;
     t.fromGiven_ = true;
     t.onValue_ = std::move(step);
     return t;

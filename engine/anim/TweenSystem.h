@@ -55,7 +55,7 @@ class TweenSystem : public PerEngine<TweenSystem> {
     void step(double delta);
 
   private:
-    Tween& make(TweenKind kind, SceneObject& object, double seconds);
+    Tween& make(TweenKind kind, SceneObject& object, double seconds, Vec3 to);
     void start(Tween& t);
     void apply(Tween& t, double f);
     void finish(Tween& t);

@@ -16,45 +16,41 @@ Tween& Tweens::idle() {
     return t;
 }
 
-Tween& Tweens::scale(SceneObject& o, Vec3 to, double s) {
+template <class F>
+Tween& Tweens::with(SceneObject& o, F&& make) {
     TweenSystem* t = systemOf(o);
-    return t ? t->scale(o, to, s) : idle();
+    return t ? make(*t) : idle();
+}
+
+Tween& Tweens::scale(SceneObject& o, Vec3 to, double s) {
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.scale(o, to, s); });
 }
 Tween& Tweens::move(SceneObject& o, Vec3 to, double s) {
-    TweenSystem* t = systemOf(o);
-    return t ? t->move(o, to, s) : idle();
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.move(o, to, s); });
 }
 Tween& Tweens::moveLocal(SceneObject& o, Vec3 to, double s) {
-    TweenSystem* t = systemOf(o);
-    return t ? t->moveLocal(o, to, s) : idle();
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.moveLocal(o, to, s); });
 }
 Tween& Tweens::moveAnchored(SceneObject& o, Vec2 to, double s) {
-    TweenSystem* t = systemOf(o);
-    return t ? t->moveAnchored(o, to, s) : idle();
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.moveAnchored(o, to, s); });
 }
 Tween& Tweens::moveAnchored(SceneObject& o, Vec3 to, double s) {
-    TweenSystem* t = systemOf(o);
-    return t ? t->moveAnchored(o, to, s) : idle();
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.moveAnchored(o, to, s); });
 }
 Tween& Tweens::rotate(SceneObject& o, Vec3 toEuler, double s) {
-    TweenSystem* t = systemOf(o);
-    return t ? t->rotate(o, toEuler, s) : idle();
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.rotate(o, toEuler, s); });
 }
 Tween& Tweens::rotateBy(SceneObject& o, float turns, double s) {
-    TweenSystem* t = systemOf(o);
-    return t ? t->rotateBy(o, turns, s) : idle();
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.rotateBy(o, turns, s); });
 }
 Tween& Tweens::value(SceneObject& o, float from, float to, double s, std::function<void(float)> step) {
-    TweenSystem* t = systemOf(o);
-    return t ? t->value(o, from, to, s, std::move(step)) : idle();
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.value(o, from, to, s, std::move(step)); });
 }
 Tween& Tweens::value(SceneObject& o, Vec2 from, Vec2 to, double s, std::function<void(Vec2)> step) {
-    TweenSystem* t = systemOf(o);
-    return t ? t->value(o, from, to, s, std::move(step)) : idle();
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.value(o, from, to, s, std::move(step)); });
 }
 Tween& Tweens::value(SceneObject& o, Vec3 from, Vec3 to, double s, std::function<void(Vec3)> step) {
-    TweenSystem* t = systemOf(o);
-    return t ? t->value(o, from, to, s, std::move(step)) : idle();
+    return with(o, [&](TweenSystem& t) -> Tween& { return t.value(o, from, to, s, std::move(step)); });
 }
 
 void Tweens::cancel(const SceneObject& o) {

@@ -27,6 +27,8 @@ class Tweens {
 
   private:
     static TweenSystem* systemOf(const SceneObject& o);
+    template <class F>
+    static Tween& with(SceneObject& o, F&& make);
     static Tween& idle();
 };
 

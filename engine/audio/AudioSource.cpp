@@ -88,10 +88,7 @@ void AudioSource::readFields(FieldReader& f) {
 }
 
 void AudioSource::Awake() {
-    if (clipPath_.empty()) return;
-    AssetLookup* assets = AssetLookup::of(object().engine());
-    clip_ = assets ? assets->audioClip(clipPath_) : nullptr;
-    if (!clip_) Log::warning("audio source \"" + object().path() + "\": no clip \"" + clipPath_ + "\"");
+    if (!clipPath_.empty()) clip_ = AssetLookup::audioClipFor(object(), clipPath_, "audio source");
 }
 
 void AudioSource::OnEnable() {

@@ -22,6 +22,13 @@ struct Affine {
     /// Translation, then rotation, then scale, as a transform's local values apply.
     static Affine trs(Vec3 position, Quaternion rotation, Vec3 scale) {
         Affine a;
+        if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0) {  // unrotated, as most UI is
+            a.cx = {scale.x, 0, 0};
+            a.cy = {0, scale.y, 0};
+            a.cz = {0, 0, scale.z};
+            a.t = position;
+            return a;
+        }
         a.cx = rotation * Vec3{scale.x, 0, 0};
         a.cy = rotation * Vec3{0, scale.y, 0};
         a.cz = rotation * Vec3{0, 0, scale.z};

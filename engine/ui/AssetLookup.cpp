@@ -4,6 +4,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -61,6 +63,33 @@ std::shared_ptr<const AnimatorControllerData> AssetLookup::animatorController(st
 std::shared_ptr<const AnimationClip> AssetLookup::animationClip(std::string_view path) {
     if (auto c = findIn(animationClips_, path)) return c;
     return resources() ? resources()->animationClip(path) : nullptr;
+}
+
+template <class T, class F>
+T AssetLookup::assetFor(const SceneObject& object, const std::string& path, std::string_view what, F&& get) {
+    if (path.empty()) return nullptr;
+    AssetLookup* assets = of(object.engine());
+    T found = assets ? get(*assets) : nullptr;
+    if (!found) Log::warning(std::string(what) + " \"" + object.path() + "\": nothing at \"" + path + "\"");
+    return found;
+}
+
+std::shared_ptr<const Sprite> AssetLookup::spriteFor(const SceneObject& o, const std::string& path,
+                                                     std::string_view what) {
+    return assetFor<std::shared_ptr<const Sprite>>(o, path, what,
+                                                   [&](AssetLookup& a) { return a.sprite(path); });
+}
+
+std::shared_ptr<const AudioClip> AssetLookup::audioClipFor(const SceneObject& o, const std::string& path,
+                                                           std::string_view what) {
+    return assetFor<std::shared_ptr<const AudioClip>>(o, path, what,
+                                                      [&](AssetLookup& a) { return a.audioClip(path); });
+}
+
+std::shared_ptr<Material> AssetLookup::materialFor(const SceneObject& o, const std::string& path,
+                                                   std::string_view what) {
+    return assetFor<std::shared_ptr<Material>>(o, path, what,
+                                               [&](AssetLookup& a) { return a.material(path); });
 }
 
 void AssetLookup::addSprite(std::string path, Sprite sprite) {

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Resources;
+class SceneObject;
 
 class AssetLookup : public PerEngine<AssetLookup> {
   public:
@@ -37,11 +38,22 @@ class AssetLookup : public PerEngine<AssetLookup> {
     /// Uses these resources instead of reading the assets directory's.
     void useResources(std::shared_ptr<Resources> resources) { resources_ = std::move(resources); }
 
+    /// The sprite at `path` for an object of an engine with assets; null, with a warning naming the object
+    /// as `what`, when there is none. An empty path gives null quietly.
+    static std::shared_ptr<const Sprite> spriteFor(const SceneObject& object, const std::string& path,
+                                                   std::string_view what);
+    static std::shared_ptr<const AudioClip> audioClipFor(const SceneObject& object, const std::string& path,
+                                                         std::string_view what);
+    static std::shared_ptr<Material> materialFor(const SceneObject& object, const std::string& path,
+                                                 std::string_view what);
+
     /// The asset name of a path: its last segment ("sprites/dashboard/checked" gives "checked").
     static std::string nameOf(std::string_view path);
 
   private:
     Resources* resources();
+    template <class T, class F>
+    static T assetFor(const SceneObject& object, const std::string& path, std::string_view what, F&& get);
 
     template <class T>
     using Map = std::map<std::string, std::shared_ptr<T>, std::less<>>;

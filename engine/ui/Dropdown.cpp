@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFields.h"
 
 namespace engine {
 

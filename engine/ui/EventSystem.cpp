@@ -295,7 +295,7 @@ void EventSystem::process(const Input& input) {
                false);
     }
     for (std::size_t i = 0; i < input.fingerTouchCount(); ++i) {
-        const Touch& t = input.touch(static_cast<int>(i));
+        const ScreenTouch& t = input.touch(static_cast<int>(i));
         Pointer& p = pointers_[t.fingerId];
         const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         handle(t.fingerId, p, t.position, t.phase == TouchPhase::Began, ended, true);

@@ -56,19 +56,8 @@ void Image::readFields(FieldReader& f) {
 }
 
 void Image::Awake() {
-    AssetLookup* assets = AssetLookup::of(object().engine());
-    if (!spritePath_.empty()) {
-        if (auto s = assets ? assets->sprite(spritePath_) : nullptr) {
-            setSprite(std::move(s));
-        } else {
-            Log::warning("image \"" + object().path() + "\": no sprite \"" + spritePath_ + "\"");
-        }
-    }
-    if (!materialPath_.empty()) {
-        material_ = assets ? assets->material(materialPath_) : nullptr;
-        if (!material_)
-            Log::warning("image \"" + object().path() + "\": no material \"" + materialPath_ + "\"");
-    }
+    if (auto sprite = AssetLookup::spriteFor(object(), spritePath_, "image")) setSprite(std::move(sprite));
+    if (!materialPath_.empty()) material_ = AssetLookup::materialFor(object(), materialPath_, "image");
 }
 
 void Image::OnEnable() {

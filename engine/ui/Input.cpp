@@ -22,7 +22,7 @@ float Input::axis(std::string_view name) const {
 bool Input::anyPressThisFrame() const {
     if (mouse_.down) return true;
     return std::any_of(touches_.begin(), touches_.end(),
-                       [](const Touch& t) { return t.phase == TouchPhase::Began; });
+                       [](const ScreenTouch& t) { return t.phase == TouchPhase::Began; });
 }
 
 void Input::touchDown(int id, Vec2 p) {
@@ -137,7 +137,7 @@ void Input::beginFrame() {
     touches_.clear();
     Vec2 delta;
     for (const auto& f : fingers_) {
-        Touch t;
+        ScreenTouch t;
         t.fingerId = f.id;
         t.position = f.position;
         t.deltaPosition = f.began ? Vec2{} : f.position - f.previous;
@@ -153,7 +153,7 @@ void Input::beginFrame() {
     }
     fingerTouches_ = touches_.size();
     if (mouse_.held || mouse_.up) {
-        Touch t;
+        ScreenTouch t;
         t.fingerId = 0;
         t.position = mouse_.position;
         t.deltaPosition = mouse_.down ? Vec2{} : mouse_.position - mouse_.previous;

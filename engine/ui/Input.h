@@ -20,7 +20,7 @@ class Engine;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-struct Touch {
+struct ScreenTouch {
     int fingerId = 0;
     Vec2 position;       ///< screen pixels, origin bottom-left
     Vec2 deltaPosition;  ///< since the last frame
@@ -42,8 +42,8 @@ class Input {
     // ---- Reading (this frame's snapshot) ----
     /// Touches of this frame, ended ones included.
     int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
-    const std::vector<Touch>& touches() const { return touches_; }
+    const ScreenTouch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    const std::vector<ScreenTouch>& touches() const { return touches_; }
     /// The leading touches that are fingers (the mouse's touch 0, when present, comes after them).
     std::size_t fingerTouchCount() const { return fingerTouches_; }
     /// The primary mouse button: held, went down this frame, went up this frame.
@@ -119,7 +119,7 @@ class Input {
     std::vector<Finger> fingers_;
     Mouse mouse_;
     std::array<Key, static_cast<std::size_t>(KeyCode::Count)> keys_{};
-    std::vector<Touch> touches_;
+    std::vector<ScreenTouch> touches_;
     std::size_t fingerTouches_ = 0;
     Vec2 pointerDelta_;
 };

@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/OnScreenKeyboard.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFields.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -111,15 +112,8 @@ void InputField::readFields(FieldReader& f) {
 }
 
 void InputField::Awake() {
-    auto find = [&](const std::string& path) -> Text* {
-        if (path.empty()) return nullptr;
-        SceneObject* o = object().find(path);
-        Text* t = o ? o->getComponent<Text>() : nullptr;
-        if (!t) Log::warning("input field \"" + object().path() + "\": no text at \"" + path + "\"");
-        return t;
-    };
-    textComponent_ = find(textPath_);
-    placeholder_ = find(placeholderPath_);
+    textComponent_ = childComponent<Text>(*this, textPath_, "input field");
+    placeholder_ = childComponent<Text>(*this, placeholderPath_, "input field");
     show();
 }
 

@@ -30,7 +30,15 @@ void RectTransform::applyScenePosition() const {
 
 RectTransform* RectTransform::parentRect() const {
     SceneObject* p = object().parent();
-    return p ? p->getComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // The parent rarely changes; remember its rect while it lives.
+    if (p == parentObject_) {
+        if (RectTransform* r = parentRect_.get()) return r;
+    }
+    RectTransform* r = p->getComponent<RectTransform>();
+    parentObject_ = p;
+    parentRect_ = r;
+    return r;
 }
 
 Vec2 RectTransform::anchorReference() const {
@@ -77,6 +85,7 @@ void RectTransform::setAnchoredY(float y) {
 }
 
 Vec2 RectTransform::size() const {
+    if (anchorMin_ == anchorMax_) return sizeDelta_;  // no span: the size is the size delta
     const RectTransform* p = parentRect();
     const Vec2 span = p ? mul(anchorMax_ - anchorMin_, p->size()) : Vec2{};
     return span + sizeDelta_;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "engine/ui/Rect.h"
@@ -81,7 +82,9 @@ class RectTransform : public Component {
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
-    mutable std::optional<Vec3> sceneAnchored_;  // from the scene file, applied once in the scene
+    mutable std::optional<Vec3> sceneAnchored_;
+    mutable const SceneObject* parentObject_ = nullptr;
+    mutable Handle<RectTransform> parentRect_;  // from the scene file, applied once in the scene
 };
 
 }  // namespace engine

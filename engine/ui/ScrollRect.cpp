@@ -221,15 +221,8 @@ void ScrollRect::readFields(FieldReader& f) {
 }
 
 void ScrollRect::Awake() {
-    auto rectAt = [&](const std::string& path) -> RectTransform* {
-        if (path.empty()) return nullptr;
-        SceneObject* o = object().find(path);
-        RectTransform* rt = o ? o->getComponent<RectTransform>() : nullptr;
-        if (!rt) Log::warning("scroll view \"" + object().path() + "\": no rect at \"" + path + "\"");
-        return rt;
-    };
-    content_ = rectAt(contentPath_);
-    viewport_ = rectAt(viewportPath_);
+    content_ = childComponent<RectTransform>(*this, contentPath_, "scroll view");
+    viewport_ = childComponent<RectTransform>(*this, viewportPath_, "scroll view");
     if (!scrollbarPath_.empty()) scrollbar_ = object().find(scrollbarPath_);
     if (RectTransform* c = content_.get()) lastPosition_ = c->anchoredPosition();
 }

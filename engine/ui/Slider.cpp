@@ -131,15 +131,8 @@ void Slider::readFields(FieldReader& f) {
 }
 
 void Slider::Awake() {
-    auto find = [&](const std::string& path) -> RectTransform* {
-        if (path.empty()) return nullptr;
-        SceneObject* o = object().find(path);
-        RectTransform* rt = o ? o->getComponent<RectTransform>() : nullptr;
-        if (!rt) Log::warning("slider \"" + object().path() + "\": no rect at \"" + path + "\"");
-        return rt;
-    };
-    handle_ = find(handlePath_);
-    fill_ = find(fillPath_);
+    handle_ = childComponent<RectTransform>(*this, handlePath_, "slider");
+    fill_ = childComponent<RectTransform>(*this, fillPath_, "slider");
     show();
 }
 

@@ -17,11 +17,7 @@ void SpriteRenderer::readFields(FieldReader& f) {
 }
 
 void SpriteRenderer::Awake() {
-    if (spritePath_.empty()) return;
-    AssetLookup* assets = AssetLookup::of(object().engine());
-    sprite_ = assets ? assets->sprite(spritePath_) : nullptr;
-    if (!sprite_)
-        Log::warning("sprite renderer \"" + object().path() + "\": no sprite \"" + spritePath_ + "\"");
+    if (!spritePath_.empty()) sprite_ = AssetLookup::spriteFor(object(), spritePath_, "sprite renderer");
 }
 
 }  // namespace engine

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
@@ -27,6 +30,19 @@ void readChoice(FieldReader& fields, std::string_view key, E& out,
         }
     }
     fields.fail(key, "unknown value \"" + text + "\"");
+}
+
+/// The T on the object at `path` below the owner's object; null for an empty path, and null with a
+/// warning (naming the owner as `what`) when there is no such object or it has no T.
+template <class T>
+T* childComponent(const Component& owner, const std::string& path, std::string_view what) {
+    if (path.empty()) return nullptr;
+    SceneObject* o = owner.object().find(path);
+    T* c = o ? o->getComponent<T>() : nullptr;
+    if (!c)
+        Log::warning(std::string(what) + " \"" + owner.object().path() + "\": nothing usable at \"" + path +
+                     "\"");
+    return c;
 }
 
 }  // namespace engine

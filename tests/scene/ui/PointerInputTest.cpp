@@ -6,20 +6,11 @@
 #include "engine/ui/InputField.h"
 
 using namespace engine;
+using uitest::canvasScene;
 using uitest::drain;
 using uitest::UiScene;
 
 namespace {
-
-// A full-screen overlay canvas holding `children`, next to a "Screen" object with the probe.
-std::string canvasScene(const std::string& children) {
-    return R"({"objects": [
-      {"name": "Screen", "components": [{"type": "Probe"}]},
-      {"name": "Canvas", "components": [{"type": "RectTransform"},
-                                        {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080]}}],
-       "children": [)" +
-           children + "]}]}";
-}
 
 // An object with a rect of 100 x 100 at an anchored position, an image and extra components.
 std::string element(const std::string& name, int x, int y, const std::string& components,

@@ -1,23 +1,15 @@
 #pragma once
-// Scene tests of the UI, tween, animation and audio modules: an engine on the manual clock with the
-// facilities attached, a private assets directory for scene files, a 1920 x 1080 landscape screen, and a
-// probe component whose bindable methods write to a journal.
+// Scene tests of the UI, tween, animation and audio modules: the core fixture's engine on the manual clock
+// with the facilities attached, a 1920 x 1080 landscape screen, and a probe component whose bindable
+// methods write to a journal.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../../engine/core/CoreFixture.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/SceneObject.h"
-#include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
 #include "engine/device/OnScreenKeyboard.h"
 #include "engine/device/Screen.h"
@@ -46,9 +38,10 @@ class Probe : public engine::Component {
     void Count(int n) { journal().push_back("count(" + std::to_string(n) + ")"); }
 };
 
-class UiScene : public ::testing::Test {
+/// The engine, clock, scene files and log sink of the core's fixture, with the facilities attached.
+class UiScene : public coretest::CoreTest {
   protected:
-    UiScene() : dir_(makeDir()), engine(settings(dir_)), facilities(engine), clock(engine) {
+    UiScene() {
         engine::Screen::reset();
         engine::Device::reset();
         engine::OnScreenKeyboard::reset();
@@ -58,20 +51,10 @@ class UiScene : public ::testing::Test {
             .method("Note", &Probe::Note)
             .method("Count", &Probe::Count);
         journal().clear();
-        engine::Log::addSink(log);
-    }
-    ~UiScene() override {
-        engine::Log::removeSink(log);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
-    /// Writes assets/scenes/<name>.json and loads it at once.
-    void load(const std::string& json, const std::string& name = "Test") {
-        std::filesystem::create_directories(dir_ / "scenes");
-        std::ofstream(dir_ / "scenes" / (name + ".json")) << json;
-        ASSERT_EQ(engine.loadSceneNow(name), "");
-    }
+    /// Writes the scene file "Test" and loads it at once.
+    void load(const std::string& json) { CoreTest::load("Test", json); }
     engine::SceneObject& obj(const std::string& name) {
         engine::SceneObject* o = engine.graph().findAny(name);
         if (!o) throw std::runtime_error("no object " + name);
@@ -95,28 +78,17 @@ class UiScene : public ::testing::Test {
         return p;
     }
 
-  private:
-    static std::filesystem::path makeDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto d =
-            std::filesystem::temp_directory_path() / ("ventro-ui-" + std::string(info->test_suite_name()) +
-                                                      "-" + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }
-    static engine::Engine::Settings settings(const std::filesystem::path& d) {
-        engine::Engine::Settings s;
-        s.assetsDir = d;
-        return s;
-    }
-
-    std::filesystem::path dir_;
-
-  protected:
-    engine::Engine engine;
-    engine::Facilities facilities;
-    engine::ManualClock clock;
-    std::shared_ptr<engine::MemorySink> log = std::make_shared<engine::MemorySink>();
+    engine::Facilities facilities{engine};
 };
+
+/// A scene of a "Screen" object with the probe and a full-screen overlay canvas holding `children`.
+inline std::string canvasScene(const std::string& children) {
+    return R"({"objects": [
+      {"name": "Screen", "components": [{"type": "Probe"}]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"},
+                                        {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080]}}],
+       "children": [)" +
+           children + "]}]}";
+}
 
 }  // namespace uitest

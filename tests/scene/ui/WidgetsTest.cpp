@@ -13,19 +13,11 @@
 #include "engine/ui/Toggle.h"
 
 using namespace engine;
+using uitest::canvasScene;
 using uitest::drain;
 using uitest::UiScene;
 
 namespace {
-
-std::string scene(const std::string& children) {
-    return R"({"objects": [
-      {"name": "Screen", "components": [{"type": "Probe"}]},
-      {"name": "Canvas", "components": [{"type": "RectTransform"},
-                                        {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080]}}],
-       "children": [)" +
-           children + "]}]}";
-}
 
 const char* kNoteSlid = R"([{"object": "Screen", "method": "Probe.Note", "arg": "slid"}])";
 
@@ -52,11 +44,11 @@ class EndOfFrameReader : public Component {
 }  // namespace
 
 TEST_F(UiScene, SliderHandleRectIsCurrentRightAfterEachSet) {
-    load(scene(R"({"name": "Slider", "components": [
+    load(canvasScene(R"({"name": "Slider", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [400, 20]}}, {"type": "Image"},
         {"type": "Slider", "fields": {"maxValue": 4, "wholeNumbers": true,
                                       "handleRect": "Handle Slide Area/Handle", "onValueChanged": )" +
-               std::string(kNoteSlid) + R"(}}],
+                     std::string(kNoteSlid) + R"(}}],
       "children": [{"name": "Handle Slide Area", "components": [{"type": "RectTransform",
                       "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}],
                     "children": [{"name": "Handle", "components": [
@@ -97,7 +89,7 @@ TEST_F(UiScene, SliderHandleRectIsCurrentRightAfterEachSet) {
 TEST_F(UiScene, ImageStateReadsBack) {
     facilities.assets().addSprite("sprites/dashboard/checked", Sprite{"checked", 32, 32, {}});
     facilities.assets().addMaterial("material/Shine", Material{"Shine", {{"_ShineLocation", 0}}});
-    load(scene(R"({"name": "Tick", "components": [{"type": "RectTransform"},
+    load(canvasScene(R"({"name": "Tick", "components": [{"type": "RectTransform"},
                    {"type": "Image", "fields": {"sprite": "sprites/dashboard/checked", "material": "material/Shine"}}]},
                   {"name": "Shine", "components": [{"type": "RectTransform"},
                    {"type": "Image", "fields": {"material": "material/Shine", "color": [0, 1, 0]}}]})"));
@@ -123,7 +115,7 @@ TEST_F(UiScene, ImageStateReadsBack) {
 }
 
 TEST_F(UiScene, LayoutPlacesRowsInChildOrderBeforeEndOfFrameRoutines) {
-    load(scene(R"({"name": "List", "components": [
+    load(canvasScene(R"({"name": "List", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [400, 0], "pivot": [0.5, 1]}},
         {"type": "VerticalLayoutGroup", "fields": {"padding": [10, 10, 20, 20], "spacing": 5,
                                                    "childControlWidth": true, "childForceExpandWidth": true}},
@@ -165,7 +157,7 @@ TEST_F(UiScene, LayoutPlacesRowsInChildOrderBeforeEndOfFrameRoutines) {
 }
 
 TEST_F(UiScene, DropDownAddsOptionsAfterTheScenesAndShowsThePick) {
-    load(scene(R"({"name": "States", "components": [{"type": "RectTransform"}, {"type": "Image"},
+    load(canvasScene(R"({"name": "States", "components": [{"type": "RectTransform"}, {"type": "Image"},
         {"type": "Dropdown", "fields": {"options": ["Select Your State"], "captionText": "Label",
           "onValueChanged": [{"object": "Screen", "method": "Probe.Note", "arg": "picked"}]}}],
       "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})"));
@@ -184,7 +176,7 @@ TEST_F(UiScene, DropDownAddsOptionsAfterTheScenesAndShowsThePick) {
 
 TEST_F(UiScene, ScrollViewDragsTheContentUnlessDisabled) {
     ComponentRegistry::global().add<LoggingScroll>("LoggingScroll");
-    load(scene(R"({"name": "Scroll", "components": [
+    load(canvasScene(R"({"name": "Scroll", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [400, 400]}}, {"type": "Image"},
         {"type": "LoggingScroll", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
                                              "horizontal": false, "movementType": "clamped", "inertia": false}}],
@@ -219,7 +211,7 @@ TEST_F(UiScene, ScrollViewDragsTheContentUnlessDisabled) {
 }
 
 TEST_F(UiScene, InputFieldAndToggleChangesFireOnlyWhenTheyChange) {
-    load(scene(R"({"name": "OTP", "components": [{"type": "RectTransform"}, {"type": "Image"},
+    load(canvasScene(R"({"name": "OTP", "components": [{"type": "RectTransform"}, {"type": "Image"},
         {"type": "InputField", "fields": {"characterLimit": 6, "textComponent": "Shown", "placeholder": "Hint",
           "onValueChanged": [{"object": "Screen", "method": "Probe.Note", "arg": "otp"}]}}],
       "children": [{"name": "Shown", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
