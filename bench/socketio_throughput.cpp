@@ -4,7 +4,7 @@
 //   round trips/s emit "req", wait for the server's "res", repeat
 // Then the codec's micro-benchmarks (Google Benchmark).
 // Usage: bench_socketio_throughput [--events N] [--round-trips N] [--repeats N] [--plain] [--ours-only]
-//                                  [benchmark flags]
+//                                  [benchmark flags]; BUSY_POLL_US overrides the client's busy-poll window
 
 #pragma GCC diagnostic ignored "-Wnull-dereference"  // Asio's scheduler, as in the engine
 
@@ -20,6 +20,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -52,6 +54,7 @@ struct Config {
 struct Figures {
     double eventsPerSecond = 0;
     double roundTripsPerSecond = 0;
+    double ioNanosPerEvent = 0;  ///< our client only: I/O thread CPU per flooded event
 };
 
 double median(std::vector<double> v) {
@@ -61,6 +64,22 @@ double median(std::vector<double> v) {
 }
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// CPU time so far of this process's busiest thread named `name`, in nanoseconds (Linux schedstat).
+double threadCpuNanos(const std::string& name) {
+    double best = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string n;
+        std::getline(comm, n);
+        if (n != name) continue;
+        std::ifstream stat(task.path() / "schedstat");
+        double ns = 0;
+        stat >> ns;
+        best = std::max(best, ns);
+    }
+    return best;
+}
 
 // Our client, driven the way the frame loop drives it: the main thread drains the inbox.
 class OurClient {
@@ -108,10 +127,19 @@ private:
     static bool pumpUntil(Pred done) {
         const auto deadline = Clock::now() + std::chrono::seconds(30);
         while (!done()) {
-            // A frame loop drains once per frame; here the main thread does nothing else, so it only
-            // drains when something is waiting.
-            if (Inbox::main().pending() > 0) Inbox::main().drain();
-            else if (Clock::now() > deadline) return false;
+            // A frame loop drains once per frame; here the main thread does nothing else, so it looks
+            // often, pausing in between, and drains when something is waiting. Looking without a pause
+            // would keep the inbox's lock busy and make the I/O thread sleep on it.
+            if (Inbox::main().pending() > 0) {
+                Inbox::main().drain();
+            } else {
+                if (Clock::now() > deadline) return false;
+#if defined(__x86_64__) || defined(__i386__)
+                for (int i = 0; i < 16; ++i) __builtin_ia32_pause();
+#else
+                std::this_thread::yield();
+#endif
+            }
         }
         return true;
     }
@@ -122,11 +150,66 @@ private:
     std::string failure_;
 };
 
-std::optional<Figures> measureOurs(const StandinProcess& server, const Config& cfg) {
+// A bare WebSocket echo (the stand-in's /__echo) from a synchronous Beast client, with frames of the size
+// of our "req" frames: the round-trip yardstick.
+class RawEcho {
+public:
+    RawEcho(const StandinProcess& server, bool tls) {
+        namespace websocket = boost::beast::websocket;
+        using tcp = boost::asio::ip::tcp;
+        tcp::resolver resolver(io_);
+        const auto endpoints = resolver.resolve("localhost", std::to_string(server.port()));
+        const std::string host = "localhost:" + std::to_string(server.port());
+        if (tls) {
+            ctx_.load_verify_file(StandinProcess::certsDir() + "/ca.pem");
+            ctx_.set_verify_mode(boost::asio::ssl::verify_peer);
+            auto& ws = tls_.emplace(io_, ctx_);
+            boost::asio::connect(boost::beast::get_lowest_layer(ws), endpoints);
+            boost::beast::get_lowest_layer(ws).set_option(tcp::no_delay(true));
+            ws.next_layer().handshake(boost::asio::ssl::stream_base::client);
+            ws.handshake(host, "/__echo");
+        } else {
+            auto& ws = plain_.emplace(io_);
+            boost::asio::connect(ws.next_layer(), endpoints);
+            ws.next_layer().set_option(tcp::no_delay(true));
+            ws.handshake(host, "/__echo");
+        }
+        roundTrips(500);  // warm-up
+    }
+
+    double roundTrips(int n) { return tls_ ? run(*tls_, n) : run(*plain_, n); }
+
+private:
+    template <class Ws>
+    static double run(Ws& ws, int n) {
+        const std::string frame = SocketIoCodec::eventFrame("req", kPing);
+        boost::beast::flat_buffer buffer;
+        ws.text(true);
+        const auto start = Clock::now();
+        for (int i = 0; i < n; ++i) {
+            ws.write(boost::asio::buffer(frame));
+            ws.read(buffer);
+            buffer.consume(buffer.size());
+        }
+        return n / secondsSince(start);
+    }
+
+    using Tcp = boost::asio::ip::tcp::socket;
+    boost::asio::io_context io_;
+    boost::asio::ssl::context ctx_{boost::asio::ssl::context::tls_client};
+    std::optional<boost::beast::websocket::stream<boost::asio::ssl::stream<Tcp>>> tls_;
+    std::optional<boost::beast::websocket::stream<Tcp>> plain_;
+};
+
+// Our client's figures; the raw echo runs right after each of our round-trip runs, so that both see the
+// same machine.
+std::optional<Figures> measureOurs(const StandinProcess& server, const Config& cfg, RawEcho& echo,
+                                   double& echoRoundTripsPerSecond) {
     SocketIoSettings settings;
     settings.url = server.socketUrl();
     settings.caFile = StandinProcess::certsDir() + "/ca.pem";
     settings.allowPlainWs = !cfg.tls;
+    if (const char* spin = std::getenv("BUSY_POLL_US")) settings.busyPoll = std::chrono::microseconds(std::atol(spin));
     OurClient client(settings);
     if (!client.connect()) {
         std::cerr << "our client did not connect: " << client.failure() << "\n";
@@ -136,11 +219,17 @@ std::optional<Figures> measureOurs(const StandinProcess& server, const Config& c
     client.roundTrips(std::min(cfg.roundTrips, 2000));
     std::vector<double> events;
     std::vector<double> trips;
+    std::vector<double> cpu;
+    std::vector<double> echoes;
     for (int i = 0; i < cfg.repeats; ++i) {
+        const double before = threadCpuNanos("socketio");
         events.push_back(client.flood(cfg.events));
+        cpu.push_back((threadCpuNanos("socketio") - before) / cfg.events);
         trips.push_back(client.roundTrips(cfg.roundTrips));
+        echoes.push_back(echo.roundTrips(cfg.roundTrips));
     }
-    return Figures{median(events), median(trips)};
+    echoRoundTripsPerSecond = median(echoes);
+    return Figures{median(events), median(trips), median(cpu)};
 }
 
 std::optional<Figures> measureReference(const StandinProcess& server, const Config& cfg) {
@@ -163,64 +252,6 @@ std::optional<Figures> measureReference(const StandinProcess& server, const Conf
                    median(j["roundTripsPerSecond"].get<std::vector<double>>())};
 }
 
-// Round trips per second of a bare WebSocket echo (the stand-in's /__echo) with a frame of the same size as
-// our "req" frame, from a synchronous Beast client.
-template <class Ws>
-double echoRoundTrips(Ws& ws, int n) {
-    const std::string frame = SocketIoCodec::eventFrame("req", kPing);
-    boost::beast::flat_buffer buffer;
-    ws.text(true);
-    for (int i = 0; i < 500; ++i) {  // warm-up
-        ws.write(boost::asio::buffer(frame));
-        ws.read(buffer);
-        buffer.consume(buffer.size());
-    }
-    const auto start = Clock::now();
-    for (int i = 0; i < n; ++i) {
-        ws.write(boost::asio::buffer(frame));
-        ws.read(buffer);
-        buffer.consume(buffer.size());
-    }
-    return n / secondsSince(start);
-}
-
-double measureRawEcho(const StandinProcess& server, const Config& cfg) {
-    namespace net = boost::asio;
-    namespace beast = boost::beast;
-    namespace websocket = beast::websocket;
-    using tcp = net::ip::tcp;
-    try {
-        net::io_context io;
-        tcp::resolver resolver(io);
-        const auto endpoints = resolver.resolve("localhost", std::to_string(server.port()));
-        const std::string host = "localhost:" + std::to_string(server.port());
-        std::vector<double> runs;
-        if (cfg.tls) {
-            net::ssl::context ctx(net::ssl::context::tls_client);
-            ctx.load_verify_file(StandinProcess::certsDir() + "/ca.pem");
-            ctx.set_verify_mode(net::ssl::verify_peer);
-            websocket::stream<beast::ssl_stream<tcp::socket>> ws(io, ctx);
-            net::connect(beast::get_lowest_layer(ws), endpoints);
-            beast::get_lowest_layer(ws).set_option(tcp::no_delay(true));
-            ws.next_layer().handshake(net::ssl::stream_base::client);
-            ws.handshake(host, "/__echo");
-            for (int i = 0; i < cfg.repeats; ++i) runs.push_back(echoRoundTrips(ws, cfg.roundTrips));
-            ws.close(websocket::close_code::normal);
-        } else {
-            websocket::stream<tcp::socket> ws(io);
-            net::connect(ws.next_layer(), endpoints);
-            ws.next_layer().set_option(tcp::no_delay(true));
-            ws.handshake(host, "/__echo");
-            for (int i = 0; i < cfg.repeats; ++i) runs.push_back(echoRoundTrips(ws, cfg.roundTrips));
-            ws.close(websocket::close_code::normal);
-        }
-        return median(runs);
-    } catch (const std::exception& e) {
-        std::cerr << "raw echo failed: " << e.what() << "\n";
-        return 0;
-    }
-}
-
 bool compare(const Config& cfg) {
     StandinProcess server({.tls = cfg.tls, .scenario = {}, .args = {}});
     if (!server.running()) {
@@ -233,9 +264,16 @@ bool compare(const Config& cfg) {
                        {{"FLOOD", json::array({{{"flood", {{"event", "res"}, {"arg", kEvent}}}}})},
                         {"PING", json::array({{{"echo", true}}})}}}}}});
 
-    const auto ours = measureOurs(server, cfg);
+    double echo = 0;
+    std::optional<Figures> ours;
+    try {
+        RawEcho raw(server, cfg.tls);
+        ours = measureOurs(server, cfg, raw, echo);
+    } catch (const std::exception& e) {
+        std::cerr << "raw echo failed: " << e.what() << "\n";
+        return false;
+    }
     const auto reference = cfg.reference ? measureReference(server, cfg) : std::optional<Figures>(Figures{1, 1});
-    const double echo = measureRawEcho(server, cfg);
     if (!ours || !reference) {
         std::cerr << (ours ? "the reference client failed\n" : "our client failed\n");
         return false;
@@ -248,6 +286,7 @@ bool compare(const Config& cfg) {
     std::printf("  %-34s %14.0f %16.0f %12.1f\n", "reference (socket.io-client 4.8.4)", reference->eventsPerSecond,
                 reference->roundTripsPerSecond, 1e6 / reference->roundTripsPerSecond);
     std::printf("  %-34s %14s %16.0f %12.1f\n", "raw WebSocket echo (Beast, sync)", "-", echo, 1e6 / echo);
+    std::printf("  our I/O thread CPU per event        %.0f ns\n", ours->ioNanosPerEvent);
     std::printf("  events/s ours : reference           %.2fx (goal >= 2x)\n",
                 ours->eventsPerSecond / reference->eventsPerSecond);
     std::printf("  round trips/s ours : reference      %.2fx\n",
@@ -266,10 +305,7 @@ BENCHMARK(BM_EncodeEventFrame);
 void BM_DecodeEventFrame(benchmark::State& state) {
     const std::string text = SocketIoCodec::eventFrame("res", kEvent).substr(1);
     std::string error;
-    for (auto _ : state) {
-        auto packet = SocketIoCodec::decode(text, error);
-        benchmark::DoNotOptimize(SocketIoCodec::takeEvent(*packet));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(SocketIoCodec::decodeEvent(text, error));
 }
 BENCHMARK(BM_DecodeEventFrame);
 

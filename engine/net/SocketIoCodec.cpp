@@ -47,16 +47,19 @@ std::string SocketIoCodec::encode(const SocketIoPacket& packet) {
     return out;
 }
 
-std::optional<SocketIoPacket> SocketIoCodec::decode(std::string_view text, std::string& error) {
+namespace {
+
+// Reads everything before the payload into `p`; returns where the payload starts, or npos with `error` set.
+std::size_t readHeader(std::string_view text, SocketIoPacket& p, std::string& error) {
+    constexpr std::size_t bad = std::string_view::npos;
     if (text.empty()) {
         error = "empty Socket.IO packet";
-        return std::nullopt;
+        return bad;
     }
-    SocketIoPacket p;
     const char t = text.front();
     if (t < static_cast<char>(SocketIoType::Connect) || t > static_cast<char>(SocketIoType::BinaryAck)) {
         error = "unknown Socket.IO packet type '" + std::string(1, t) + "'";
-        return std::nullopt;
+        return bad;
     }
     p.type = static_cast<SocketIoType>(t);
     std::size_t i = 1;
@@ -66,7 +69,7 @@ std::optional<SocketIoPacket> SocketIoCodec::decode(std::string_view text, std::
         while (i < text.size() && isDigit(text[i])) ++i;
         if (i == start || i >= text.size() || text[i] != '-' || i - start > 6) {
             error = "Socket.IO binary packet has no valid attachment count";
-            return std::nullopt;
+            return bad;
         }
         p.attachments = std::stoul(std::string(text.substr(start, i - start)));
         ++i;  // the '-'
@@ -81,14 +84,23 @@ std::optional<SocketIoPacket> SocketIoCodec::decode(std::string_view text, std::
 
     if (i < text.size() && isDigit(text[i])) {
         const std::size_t start = i;
-        while (i < text.size() && isDigit(text[i])) ++i;
+        std::uint64_t id = 0;
+        while (i < text.size() && isDigit(text[i])) id = id * 10 + static_cast<std::uint64_t>(text[i++] - '0');
         if (i - start > kMaxAckDigits) {
             error = "Socket.IO ack id is too long";
-            return std::nullopt;
+            return bad;
         }
-        p.ackId = std::stoull(std::string(text.substr(start, i - start)));
+        p.ackId = id;
     }
+    return i;
+}
 
+}  // namespace
+
+std::optional<SocketIoPacket> SocketIoCodec::decode(std::string_view text, std::string& error) {
+    SocketIoPacket p;
+    const std::size_t i = readHeader(text, p, error);
+    if (i == std::string_view::npos) return std::nullopt;
     if (i < text.size()) {
         nlohmann::ordered_json data;
         if (std::string why; !SocketIoJsonReader::parse(text.substr(i), data, why)) {
@@ -107,6 +119,44 @@ std::optional<SocketIoPacket> SocketIoCodec::decode(std::string_view text, std::
     return p;
 }
 
+std::optional<SocketIoEvent> SocketIoCodec::decodeEvent(std::string_view text, std::string& error) {
+    SocketIoPacket p;
+    const std::size_t i = readHeader(text, p, error);
+    if (i == std::string_view::npos) return std::nullopt;
+    if (p.type != SocketIoType::Event) {
+        error = "not an EVENT packet";
+        return std::nullopt;
+    }
+    auto e = decodeEventPayload(text.substr(i), error);
+    if (!e) return std::nullopt;
+    e->nsp = std::move(p.nsp);
+    e->ackId = p.ackId;
+    return e;
+}
+
+std::optional<SocketIoEvent> SocketIoCodec::decodeEventPayload(std::string_view payload, std::string& error) {
+    SocketIoEvent e;
+    if (std::string why; !SocketIoJsonReader::parseEvent(payload, e.name, e.arg, why)) {
+        error = "EVENT payload is malformed: " + why;
+        return std::nullopt;
+    }
+    return e;
+}
+
+std::size_t SocketIoCodec::checkEvent(std::string_view text, SocketIoPacket& header, std::string& error) {
+    const std::size_t i = readHeader(text, header, error);
+    if (i == std::string_view::npos) return i;
+    if (header.type != SocketIoType::Event) {
+        error = "not an EVENT packet";
+        return std::string_view::npos;
+    }
+    if (std::string why; !SocketIoJsonReader::checkEvent(text.substr(i), why)) {
+        error = "EVENT payload is malformed: " + why;
+        return std::string_view::npos;
+    }
+    return i;
+}
+
 std::string SocketIoCodec::eventFrame(std::string_view name, const nlohmann::ordered_json& arg) {
     std::string frame = "42[";
     frame += dumpJson(nlohmann::ordered_json(name));
@@ -118,16 +168,5 @@ std::string SocketIoCodec::eventFrame(std::string_view name, const nlohmann::ord
 
 std::string SocketIoCodec::ackFrame(std::uint64_t ackId) { return "43" + std::to_string(ackId) + "[]"; }
 
-std::optional<SocketIoEvent> SocketIoCodec::takeEvent(SocketIoPacket& packet) {
-    if (packet.type != SocketIoType::Event && packet.type != SocketIoType::BinaryEvent) return std::nullopt;
-    if (!packet.data || !packet.data->is_array() || packet.data->empty() || !packet.data->front().is_string())
-        return std::nullopt;
-    auto& items = *packet.data;
-    SocketIoEvent e;
-    e.name = std::move(items[0].get_ref<std::string&>());
-    if (items.size() > 1) e.arg = std::move(items[1]);
-    e.ackId = packet.ackId;
-    return e;
-}
 
 }  // namespace engine

@@ -15,6 +15,12 @@ class SocketIoJsonReader {
 public:
     /// Parses the whole of `text` into `out`; false with `error` set (and `out` unspecified) when malformed.
     static bool parse(std::string_view text, nlohmann::ordered_json& out, std::string& error);
+    /// Reads an event payload ["name", first, ...] into the name and the first argument (null when absent);
+    /// further arguments are checked and dropped.
+    static bool parseEvent(std::string_view text, std::string& name, nlohmann::ordered_json& first,
+                           std::string& error);
+    /// Checks an event payload as parseEvent() would, without building anything.
+    static bool checkEvent(std::string_view text, std::string& error);
 };
 
 }  // namespace engine

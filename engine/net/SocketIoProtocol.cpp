@@ -75,6 +75,19 @@ void SocketIoProtocol::onOpenPacket(std::string_view data) {
 
 void SocketIoProtocol::onMessage(std::string_view text, std::string_view frame) {
     std::string error;
+    if (!text.empty() && text.front() == static_cast<char>(SocketIoType::Event)) {
+        SocketIoPacket header;
+        const std::size_t payload = SocketIoCodec::checkEvent(text, header, error);
+        if (payload == std::string_view::npos) return dropMalformed(error, frame);
+        if (header.nsp != "/") return;  // only the default namespace is joined
+        if (phase_ == Phase::AwaitConnect) {  // a server that joins the client by itself
+            phase_ = Phase::Open;
+            out_.opened("");
+        }
+        if (header.ackId) out_.write(SocketIoCodec::ackFrame(*header.ackId));
+        out_.event(text.substr(payload));
+        return;
+    }
     auto packet = SocketIoCodec::decode(text, error);
     if (!packet) {
         dropMalformed(error, frame);
@@ -101,16 +114,8 @@ void SocketIoProtocol::onMessage(std::string_view text, std::string_view frame) 
             out_.write(EngineIoCodec::encode(EngineIoType::Close));
             out_.ended("the server disconnected the client");
             return;
-        case SocketIoType::Event: {
-            if (phase_ == Phase::AwaitConnect) {  // a server that joins the client by itself
-                phase_ = Phase::Open;
-                out_.opened("");
-            }
-            auto e = SocketIoCodec::takeEvent(*packet);
-            if (e->ackId) out_.write(SocketIoCodec::ackFrame(*e->ackId));
-            out_.event(std::move(*e));
-            return;
-        }
+        case SocketIoType::Event:
+            return;  // read above
         case SocketIoType::BinaryEvent:
         case SocketIoType::BinaryAck:
             attachmentsToSkip_ += packet->attachments;

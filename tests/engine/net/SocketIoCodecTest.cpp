@@ -131,6 +131,11 @@ TEST(SocketIoCodec, MalformedPacketsAreErrors) {
         std::string error;
         EXPECT_FALSE(SocketIoCodec::decode(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
+        std::string eventError;
+        EXPECT_FALSE(SocketIoCodec::decodeEvent(text, eventError)) << "the receive path agrees: " << text;
+        EXPECT_FALSE(eventError.empty()) << text;
+        SocketIoPacket header;
+        EXPECT_EQ(SocketIoCodec::checkEvent(text, header, eventError), std::string_view::npos) << text;
     }
 }
 
@@ -164,21 +169,29 @@ TEST(SocketIoCodec, EventsGiveNameAndFirstArgumentDecodedFromEscapes) {
     };
     for (const auto& c : cases) {
         std::string error;
-        auto p = SocketIoCodec::decode(c.text, error);
-        ASSERT_TRUE(p) << c.text << ": " << error;
-        auto e = SocketIoCodec::takeEvent(*p);
-        ASSERT_TRUE(e) << c.text;
+        auto e = SocketIoCodec::decodeEvent(c.text, error);
+        ASSERT_TRUE(e) << c.text << ": " << error;
         EXPECT_EQ(e->name, c.name);
         EXPECT_EQ(e->arg, c.arg) << c.text;
+        EXPECT_EQ(e->nsp, "/");
+        EXPECT_FALSE(e->ackId);
+        SocketIoPacket header;
+        const std::size_t at = SocketIoCodec::checkEvent(c.text, header, error);
+        ASSERT_NE(at, std::string_view::npos) << c.text;
+        EXPECT_EQ(SocketIoCodec::decodeEventPayload(std::string_view(c.text).substr(at), error)->arg, c.arg);
     }
     std::string error;
-    auto ack = SocketIoCodec::decode("31[]", error);
-    EXPECT_FALSE(SocketIoCodec::takeEvent(*ack));
+    auto withAck = SocketIoCodec::decodeEvent(R"(2/chat,12["m",{"a":1}])", error);
+    ASSERT_TRUE(withAck) << error;
+    EXPECT_EQ(withAck->nsp, "/chat");
+    EXPECT_EQ(withAck->ackId, 12u);
+    EXPECT_EQ(withAck->arg, json({{"a", 1}}));
+    EXPECT_FALSE(SocketIoCodec::decodeEvent("31[]", error));
+    EXPECT_FALSE(SocketIoCodec::decodeEvent(R"(2["a",1,])", error)) << "later arguments are checked too";
 }
 
 TEST(SocketIoCodec, MembersKeepTheirReceivedOrder) {
     std::string error;
-    auto p = SocketIoCodec::decode(R"(2["res",{"en":"RMGTI","data":{"z":1,"a":2}}])", error);
-    auto e = SocketIoCodec::takeEvent(*p);
+    auto e = SocketIoCodec::decodeEvent(R"(2["res",{"en":"RMGTI","data":{"z":1,"a":2}}])", error);
     EXPECT_EQ(e->arg.dump(), R"({"en":"RMGTI","data":{"z":1,"a":2}})");
 }
