@@ -12,6 +12,7 @@ void registerModules(engine::Engine& engine) {
     engine::Physics::registerComponents();
     RegisterShellComponents();
     RegisterLinkComponents();
+    ConnectShellToLink();
     // Plug-in callbacks reach the scene's objects by name.
     engine::PluginBridge::main().setMessageRouter(
         [&engine](const std::string& object, const std::string& method, const std::string& text) {

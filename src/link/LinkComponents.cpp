@@ -15,6 +15,9 @@ void RegisterLinkComponents(engine::ComponentRegistry& registry) {
     registry.add<NetworkCheck>("NetworkCheck");
     registry.add<SocketEventManager>("SocketEventManager");
     registry.add<SocketEventReceiver>("SocketEventReceiver");
+}
+
+void ConnectShellToLink() {
 
     HandOver::CreateSocketLink = [] {
         if (SocketHandler::Inst) {
@@ -27,6 +30,7 @@ void RegisterLinkComponents(engine::ComponentRegistry& registry) {
         if (SocketHandler::Inst) SocketHandler::Inst->CloseSocket();
     };
     HandOver::ProbeServer = [](std::function<void(bool)> done) {
+        if (NetworkCheck::ProbeUrl.empty()) return;
         engine::Component* owner = NetworkCheck::Inst.get();
         if (!owner) owner = SocketHandler::Inst.get();
         if (!owner) return;

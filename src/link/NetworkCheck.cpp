@@ -13,6 +13,10 @@ bool NetworkCheck::IsInternetConnection() {
 }
 
 engine::Routine NetworkCheck::IsOurServerConnected(std::function<void(bool)> callback) {
+    if (ProbeUrl.empty()) {
+        if (callback) callback(true);
+        co_return;
+    }
     const auto request = engine::HttpClient::main().get(ProbeUrl);
     // A named awaiter: g++ 12 destroys a lambda made inside a co_await expression twice.
     engine::WaitUntil answered([request] { return request->isDone(); });

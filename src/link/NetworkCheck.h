@@ -11,8 +11,9 @@
 
 class NetworkCheck : public engine::Singleton<NetworkCheck> {
   public:
-    /// The public page the probe fetches; a deployment setting.
-    static inline std::string ProbeUrl = "https://www.example.com/";
+    /// The public page the probe fetches; a deployment setting. Empty: no probe is made, and the reconnect
+    /// counts as reaching the internet.
+    static inline std::string ProbeUrl;
 
     void readFields(engine::FieldReader& fields) override;
 
