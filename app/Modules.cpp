@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/physics/Physics.h"
+#include "link/LinkComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace ventro {
@@ -10,6 +11,8 @@ namespace ventro {
 void registerModules(engine::Engine& engine) {
     engine::Physics::registerComponents();
     RegisterShellComponents();
+    RegisterLinkComponents();
+    ConnectShellToLink();
     // Plug-in callbacks reach the scene's objects by name.
     engine::PluginBridge::main().setMessageRouter(
         [&engine](const std::string& object, const std::string& method, const std::string& text) {
