@@ -14,4 +14,5 @@ class EmailVerifyScreen : public engine::Singleton<EmailVerifyScreen> {
     void OnReceiveEmailVerification(const engine::Json& data) {
         engine::Log::info("EmailVerifyScreen.OnReceiveEmailVerification " + engine::writeJson(data));
     }
+    void OpenEmailVerifyPopUp() { engine::Log::info("EmailVerifyScreen.OpenEmailVerifyPopUp"); }
 };

@@ -27,4 +27,5 @@ class MobileVarification : public engine::Singleton<MobileVarification> {
         engine::Log::info("MobileVarification.OpenMobileVarificationScreen");
     }
     void ClearOtp() { engine::Log::info("MobileVarification.ClearOtp"); }
+    void OpenEnterMobileScreen() { engine::Log::info("MobileVarification.OpenEnterMobileScreen"); }
 };

@@ -14,4 +14,5 @@ class UserSupport : public engine::Singleton<UserSupport> {
     void OnReceiveUserSupport(const engine::Json& data) {
         engine::Log::info("UserSupport.OnReceiveUserSupport " + engine::writeJson(data));
     }
+    void OpenUserSupportScreen() { engine::Log::info("UserSupport.OpenUserSupportScreen"); }
 };

@@ -5,11 +5,15 @@
 // read only the signed-in player, the device and the running game. Lives for the whole run; first
 // instance wins.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
+#include "rummy/MeldRules.h"
+#include "shell/SharedEnums.h"
 
 class SocketEventManager : public engine::Singleton<SocketEventManager> {
   public:
@@ -90,6 +94,69 @@ class SocketEventManager : public engine::Singleton<SocketEventManager> {
     static Json MUSIC(bool on);
     static Json NOTIF(bool on);
     static Json LANG(Text language);
+
+    // --- Game tables and wallet ---
+    /// One ball of a pool table: its object name, position and rotation (Euler degrees).
+    struct BallRecord {
+        std::string ballName;
+        float x = 0, y = 0, z = 0;
+        float rotx = 0, roty = 0, rotz = 0;
+    };
+    using Names = std::vector<std::string>;
+    /// A chess square: row, then column.
+    using Square = std::array<std::int32_t, 2>;
+    /// One card of a hand report: its text and what the meld tests read of it.
+    struct HandCard {
+        std::string name;
+        MeldCard card;
+    };
+    using HandGroups = std::vector<std::vector<HandCard>>;
+
+    /// The hand report: the card manager's groups sorted into pure, seq, set and dwd (the argument is
+    /// used only while no card manager exists).
+    static Json SCD(const HandGroups& groups);
+    /// {"gCards": {"pure", "seq", "set", "dwd"}} for these groups.
+    static Json HandReport(const HandGroups& groups);
+    static Json PFCD();
+    static Json PFOD();
+    static Json DSCRD(Text card);
+    static Json FNS(Text card);
+    static Json DC();
+    static Json DRC();
+    static Json RMLT();
+    static Json LEAVE_ROOM();
+
+    /// `kind` EightBallPool or NineBallPool names the pool type; any other gives "".
+    static Json PLAYPOOL(double stake, Text tableId, VentroSelectionType kind, Text level);
+    static Json WUL();
+    static Json TAKESHORT(float x, float y, float z, float force);
+    static Json FINALBALLSPOS(const std::vector<BallRecord>& balls);
+    static Json POTEDBALL(const Names& names);
+    static Json STRIPSBALL(const Names& names);
+    static Json SOLIDBALL(const Names& names);
+    static Json BALLSTABLE();
+    static Json TURNPASS(Text turnId, const std::vector<BallRecord>& balls, const Names& poted, const Names& solids,
+                         const Names& stripes, bool groupDecided, const Names& available);
+    /// The pool result with the winner's user id.
+    static Json WD(Text winnerId);
+
+    static Json GVM(std::int32_t row, std::int32_t column);
+    /// `promotedPiece` is the chosen piece's signed code, sent only with a promotion.
+    static Json MOVE(const Square& from, const Square& to, Text pieceName, bool promotion, std::int32_t promotedPiece);
+
+    static Json UPDATECHIPS(double chips);
+    static Json CASHFREE_REQ(double amount, Text paymentOption, Text couponId);
+    static Json DS();
+    static Json WITHDRAW_REQ_DATA();
+    /// `amount` as typed; `method` "bank", "upi" or "".
+    static Json WITHDRAW(Text amount, Text method);
+    static Json UWM(Text method);
+    /// `kind` "bank" or "upi"; the values the kind has no use for go as "".
+    static Json ADDBANKDATA(Text accountNumber, Text ifsc, Text bankName, Text holderName, Text upiId, Text kind);
+    /// `kind` "pan", "aadhar" or "license"; the back image goes only with "aadhar".
+    static Json UDV(Text kind, Text number, Text ifsc, Text bankName, Text holderName, Text frontImage, Text backImage);
+    static Json RRB(Text code);
+    static Json CHECK_RFC(Text code);
 
     /// True exactly while the rummy table model's money mode is Practice.
     static bool PlayStore();

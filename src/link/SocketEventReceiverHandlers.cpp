@@ -209,21 +209,4 @@ void SocketEventReceiver::ReceiveBankData(const Json& data) {
     ShowOneButtonPopUp("Alert", message, "");
 }
 
-// --- Table branches: the rummy table join and rejoin, the round timer and the pool time-out are built
-// with the table screens; until then they note the message. ---
-
-void SocketEventReceiver::ReceiveRummyTableInfo(const Json& message) {
-    engine::Log::info("rummy table join " + LinkLog::MaskedText(message));
-}
-
-void SocketEventReceiver::ReceiveRummyRejoin(const Json& message) {
-    engine::Log::info("rummy table rejoin " + LinkLog::MaskedText(message));
-}
-
-void SocketEventReceiver::ReceiveRoundTimerStart(const Json& message) {
-    engine::Log::info("rummy round timer " + LinkLog::MaskedText(message));
-}
-
-void SocketEventReceiver::ReceivePoolTimeOut(const Json& data) {
-    engine::Log::info("pool turn time-out " + LinkLog::MaskedText(data));
-}
+// The table branches ("RMGTI", "RJTR", "RTS", "TIMEOUT") are in SocketEventReceiverTables.cpp.

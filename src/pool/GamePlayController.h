@@ -14,4 +14,13 @@ class GamePlayController : public engine::Singleton<GamePlayController> {
     void OnUserExitGame(const engine::Json& data) {
         engine::Log::info("GamePlayController.OnUserExitGame " + engine::writeJson(data));
     }
+
+    bool IsCueBallMovable = false;
+    bool IsTurnTaken = false;
+    /// The shooter's keep-or-pass decision; `label` is a log text.
+    void TurnManagement(const std::string& label) { engine::Log::info("GamePlayController.TurnManagement " + label); }
+    /// Reports the table with turn id `turnId` ("TURNPASS"); `label` is a log text.
+    void ShareTableDataToOurServer(const std::string& turnId, const std::string& label) {
+        engine::Log::info("GamePlayController.ShareTableDataToOurServer " + turnId + " " + label);
+    }
 };

@@ -2,6 +2,7 @@
 // The realtime-room manager; run-wide. The server link calls the handlers below through `Inst`; until the
 // screen is built each handler only notes the call in the log.
 
+#include "engine/core/Routine.h"
 #include <string>
 
 #include "engine/core/Log.h"
@@ -25,5 +26,21 @@ class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
     void OnOpponentBallStopedEventRecieved(const engine::Json& data) {
         engine::Log::info("RadivezIvarevUravere.OnOpponentBallStopedEventRecieved " +
                           engine::writeJson(data));
+    }
+
+    // Used by the lobby: the pool search, the matchmaking start, the pool rejoin and the time-out.
+    /// Keeps `tableId` as the room to rejoin and starts the repeating room-rejoin check.
+    void ReConnectPlaying(const std::string& tableId) { engine::Log::info("RadivezIvarevUravere.ReConnectPlaying " + tableId); }
+    /// Joins (or creates) a room of the chosen pool type, stake and level.
+    void StartRandomGame() { engine::Log::info("RadivezIvarevUravere.StartRandomGame"); }
+    /// Leaves the room of a pool search and empties the search's seats and flags.
+    void ClearCurrentCreatedRoom();
+    /// Waits until both devices are ready, then loads scene "Pool".
+    engine::Routine WaitAndStartGame();
+    void TellOponentSetMyTurn(bool cueBallMovable) {
+        engine::Log::info(std::string("RadivezIvarevUravere.TellOponentSetMyTurn ") + (cueBallMovable ? "true" : "false"));
+    }
+    void SetMyTurn(bool cueBallMovable) {
+        engine::Log::info(std::string("RadivezIvarevUravere.SetMyTurn ") + (cueBallMovable ? "true" : "false"));
     }
 };

@@ -12,4 +12,7 @@
 class UserController : public engine::Singleton<UserController> {
   public:
     void OnUserTurnTaken() { engine::Log::info("UserController.OnUserTurnTaken"); }
+
+    bool IsTimeOut = false;
+    bool IsHitCue = false;
 };

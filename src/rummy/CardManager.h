@@ -2,6 +2,10 @@
 // The rummy hand. The server link calls the handlers below through `Inst`; until the screen is
 // built each handler only notes the call in the log.
 
+#include "rummy/MeldRules.h"
+#include "rummy/CardController.h"
+#include "engine/core/Handle.h"
+#include <vector>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -20,4 +24,14 @@ class CardManager : public engine::Singleton<CardManager> {
     void SetWildCardAndOpenDeck(const engine::Json& data) {
         engine::Log::info("CardManager.SetWildCardAndOpenDeck " + engine::writeJson(data));
     }
+
+    /// The player's hand: groups in display order, each a list of cards in display order.
+    std::vector<std::vector<engine::Handle<CardController>>> card_group_list;
+
+    /// The meld tests of one group of cards.
+    static bool CheckPureSequence(const std::vector<engine::Handle<CardController>>& group);
+    static bool CheckImpureSequence(const std::vector<engine::Handle<CardController>>& group);
+    static bool CheckSet(const std::vector<engine::Handle<CardController>>& group);
+    /// What the meld tests read of a group (cards destroyed meanwhile are left out).
+    static std::vector<MeldCard> MeldCards(const std::vector<engine::Handle<CardController>>& group);
 };

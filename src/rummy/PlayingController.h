@@ -2,6 +2,10 @@
 // The rummy table controller; exists only in scene "Rummy". The server link calls the handlers below through
 // `Inst`; until the screen is built each handler only notes the call in the log.
 
+#include "shell/SharedEnums.h"
+#include "rummy/RummyPlayer.h"
+#include "engine/core/Handle.h"
+#include <vector>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -56,4 +60,16 @@ class PlayingController : public engine::Singleton<PlayingController> {
     void CollectBootValue(const engine::Json& data) {
         engine::Log::info("PlayingController.CollectBootValue " + engine::writeJson(data));
     }
+
+    // Read and written by the table branches of the server link.
+    /// "newgame" at a new game.
+    std::string newGameTypeString;
+    UserStatus _UserStatus = UserStatus::None;
+    /// The seat views, in seat order.
+    std::vector<engine::Handle<RummyPlayer>> playerList;
+
+    /// After the table's own set-up: replays the rummy events held while the table did not exist.
+    void Start() override;
+    /// Hides the private table's invite-code box "Bg_UserInviteCode".
+    void HideInviteButtton();
 };

@@ -2,6 +2,10 @@
 // The rummy table header. The server link calls the handlers below through `Inst`; until the screen is
 // built each handler only notes the call in the log.
 
+#include "shell/SceneSearch.h"
+#include "engine/ui/Text.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Handle.h"
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,4 +16,12 @@
 class PlayingUIRummy : public engine::Singleton<PlayingUIRummy> {
   public:
     void setWinAmount(const std::string& text) { engine::Log::info("PlayingUIRummy.setWinAmount " + text); }
+
+    /// The header's variant text.
+    engine::Handle<engine::Text> RummyTypeTxt;
+    void Awake() override {
+        if (engine::SceneObject* o = FindInChildren(object(), "Txt_RummyType")) RummyTypeTxt = o->getComponent<engine::Text>();
+    }
+    /// Lays the table header out again.
+    void ArrangeHeaderSize() { engine::Log::info("PlayingUIRummy.ArrangeHeaderSize"); }
 };

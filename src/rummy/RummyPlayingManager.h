@@ -50,4 +50,12 @@ class RummyPlayingManager : public engine::Singleton<RummyPlayingManager> {
     PlayerData _MyData;
 
     void readFields(engine::FieldReader& fields) override;
+
+    /// Fills `_TableData` from the "data" of an "RMGTI" or "RJTR" message (the table's id, stakes, round,
+    /// status and the variant's name from "gt"); false, with what was read kept, when a key is missing or a
+    /// value does not parse. The rest of the table record comes with the rummy table.
+    bool SetPlayingTableData(const engine::Json& data);
+    /// Keeps the player's own entry of data.pi ("uid" equal to the own id) and its seat index "si"; false
+    /// when "pi" is missing or an own entry has no whole-number "si".
+    bool SetMySeatIndex(const engine::Json& data);
 };

@@ -16,4 +16,12 @@ class WinningRummy : public engine::Singleton<WinningRummy> {
         engine::Log::info("WinningRummy.OnReceiveWinningData " + engine::writeJson(data) + " " + kind);
         co_return;
     }
+
+    /// Sets the scale of the three round-timer texts; the centre one shows "-".
+    void ShowRoundTimer(float scale) {
+        roundTimerScale = scale;
+        engine::Log::info("WinningRummy.ShowRoundTimer " + std::to_string(scale));
+    }
+    /// The last scale ShowRoundTimer set; negative before any.
+    float roundTimerScale = -1;
 };

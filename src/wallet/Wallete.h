@@ -18,4 +18,5 @@ class Wallete : public engine::Singleton<Wallete> {
     void OnReceiveWithdrawalData(const engine::Json& data) {
         engine::Log::info("Wallete.OnReceiveWithdrawalData " + engine::writeJson(data));
     }
+    void OpenWalleteScreen() { engine::Log::info("Wallete.OpenWalleteScreen"); }
 };

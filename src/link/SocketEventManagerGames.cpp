@@ -1,0 +1,292 @@
+// Builders of the game tables' and the wallet's requests.
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/json/JsonWriter.h"
+#include "link/SocketEventManager.h"
+#include "lobby/VentroController.h"
+#include "pool/ReConnectionHandler.h"
+#include "rummy/CardManager.h"
+#include "rummy/RummyPlayingManager.h"
+#include "shell/GS.h"
+
+using engine::Json;
+
+namespace {
+
+using engine::booleanValue;
+using engine::integerValue;
+using engine::moneyValue;
+using engine::numberValue;
+using engine::textValue;
+
+Json envelope(std::string_view en, Json data) {
+    Json e = Json::object();
+    e["en"] = textValue(en);
+    e["data"] = std::move(data);
+    return e;
+}
+
+Json payload(std::initializer_list<std::pair<const char*, Json>> members) {
+    Json data = Json::object();
+    for (const auto& [key, value] : members) data[key] = value;
+    return data;
+}
+
+Json self() {
+    return textValue(GS::Inst ? GS::Inst->_userData.Id : std::string());
+}
+
+Json tableId() {
+    return textValue(RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_TableData.TableId : std::string());
+}
+
+Json seatIndex() {
+    return integerValue(RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_MyData.seatIndex : 0);
+}
+
+Json names(const SocketEventManager::Names& list) {
+    Json a = Json::array();
+    for (const auto& n : list) a.push_back(textValue(n));
+    return a;
+}
+
+Json balls(const std::vector<SocketEventManager::BallRecord>& list) {
+    Json a = Json::array();
+    for (const auto& b : list) {
+        a.push_back(payload({{"ballName", textValue(b.ballName)},
+                             {"x", numberValue(b.x)},
+                             {"y", numberValue(b.y)},
+                             {"z", numberValue(b.z)},
+                             {"rotx", numberValue(b.rotx)},
+                             {"roty", numberValue(b.roty)},
+                             {"rotz", numberValue(b.rotz)}}));
+    }
+    return a;
+}
+
+Json square(const SocketEventManager::Square& s) {
+    return Json::array({integerValue(s[0]), integerValue(s[1])});
+}
+
+/// Blanks and tabs off both ends.
+std::string trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+Json uidOnly(std::string_view en) {
+    return envelope(en, payload({{"uid", self()}}));
+}
+
+}  // namespace
+
+// --- Rummy table ---
+
+Json SocketEventManager::HandReport(const HandGroups& groups) {
+    Json sorted = Json::object();
+    for (const char* key : {"pure", "seq", "set", "dwd"}) sorted[key] = Json::array();
+    for (const auto& group : groups) {
+        std::vector<MeldCard> cards;
+        Json texts = Json::array();
+        for (const HandCard& c : group) {
+            cards.push_back(c.card);
+            texts.push_back(textValue(c.name));
+        }
+        sorted[std::string(MeldRules::MeldClassName(MeldRules::ClassifyGroup(cards)))].push_back(std::move(texts));
+    }
+    return envelope("SCD", payload({{"gCards", std::move(sorted)}}));
+}
+
+Json SocketEventManager::SCD(const HandGroups& groups) {
+    if (!CardManager::Inst) return HandReport(groups);
+    HandGroups hand;
+    for (const auto& group : CardManager::Inst->card_group_list) {
+        auto& out = hand.emplace_back();
+        for (const auto& c : group) {
+            if (const CardController* card = c.get()) out.push_back({card->name(), card->card});
+        }
+    }
+    return HandReport(hand);
+}
+
+Json SocketEventManager::PFCD() {
+    return envelope("PFCD", payload({{"id", self()}}));
+}
+
+Json SocketEventManager::PFOD() {
+    return envelope("PFOD", payload({{"id", self()}}));
+}
+
+Json SocketEventManager::DSCRD(Text card) {
+    return envelope("DSCRD", payload({{"card", textValue(card)}}));
+}
+
+Json SocketEventManager::FNS(Text card) {
+    return envelope("FNS", payload({{"card", textValue(card)}}));
+}
+
+Json SocketEventManager::DC() {
+    return envelope("DC", payload({{"tbid", tableId()}, {"si", seatIndex()}}));
+}
+
+Json SocketEventManager::DRC() {
+    return SendEmpty("DRC");
+}
+
+Json SocketEventManager::RMLT() {
+    return envelope("RMLT", payload({{"id", self()}, {"tbid", tableId()}, {"si", seatIndex()}}));
+}
+
+Json SocketEventManager::LEAVE_ROOM() {
+    return envelope("LEAVE_ROOM", payload({{"tbid", tableId()}}));
+}
+
+// --- Pool ---
+
+Json SocketEventManager::PLAYPOOL(double stake, Text tableIdText, VentroSelectionType kind, Text level) {
+    const char* poolType = kind == VentroSelectionType::EightBallPool  ? "8ballpool"
+                           : kind == VentroSelectionType::NineBallPool ? "9ballpool"
+                                                                       : "";
+    return envelope("PLAYPOOL", payload({{"uid", self()},
+                                         {"bv", moneyValue(stake)},
+                                         {"tbid", textValue(tableIdText)},
+                                         {"leveltype", textValue(level)},
+                                         {"pooltype", textValue(poolType)}}));
+}
+
+Json SocketEventManager::WUL() {
+    return uidOnly("WUL");
+}
+
+Json SocketEventManager::TAKESHORT(float x, float y, float z, float force) {
+    return envelope("TAKESHORT", payload({{"uid", self()},
+                                          {"shortdirectionX", numberValue(x)},
+                                          {"shortdirectionY", numberValue(y)},
+                                          {"shortdirectionZ", numberValue(z)},
+                                          {"shortForce", numberValue(force)}}));
+}
+
+Json SocketEventManager::FINALBALLSPOS(const std::vector<BallRecord>& list) {
+    return envelope("FINALBALLSPOS", payload({{"finalballposlist", balls(list)}}));
+}
+
+Json SocketEventManager::POTEDBALL(const Names& list) {
+    return envelope("POTEDBALL", payload({{"uid", self()}, {"potedballList", names(list)}}));
+}
+
+Json SocketEventManager::STRIPSBALL(const Names& list) {
+    return envelope("STRIPSBALL", payload({{"uid", self()}, {"stripesballList", names(list)}}));
+}
+
+Json SocketEventManager::SOLIDBALL(const Names& list) {
+    return envelope("SOLIDBALL", payload({{"uid", self()}, {"solidballList", names(list)}}));
+}
+
+Json SocketEventManager::BALLSTABLE() {
+    return uidOnly("BALLSTABLE");
+}
+
+Json SocketEventManager::TURNPASS(Text turnId, const std::vector<BallRecord>& list, const Names& poted,
+                                  const Names& solids, const Names& stripes, bool groupDecided,
+                                  const Names& available) {
+    const ReConnectionHandler* r = ReConnectionHandler::Inst.get();
+    return envelope("TURNPASS", payload({{"tid", textValue(turnId)},
+                                         {"isballdecided", booleanValue(groupDecided)},
+                                         {"finalballposlist", balls(list)},
+                                         {"potedballList", names(poted)},
+                                         {"solidballList", names(solids)},
+                                         {"stripesballList", names(stripes)},
+                                         {"availableballList", names(available)},
+                                         {"solidballuserid", textValue(r ? r->SolidUserId : "")},
+                                         {"stripesballuserid", textValue(r ? r->StripesUserId : "")}}));
+}
+
+Json SocketEventManager::WD(Text winnerId) {
+    const double stake = VentroController::Inst ? VentroController::Inst->CurrentPlaingBootValue : 0.0;
+    return envelope("WD", payload({{"uid", textValue(winnerId)},
+                                   {"t_id", textValue(GS::Inst ? GS::Inst->CurrentPoolPlayingTableId : "")},
+                                   {"boot", moneyValue(stake)}}));
+}
+
+// --- Chess ---
+
+Json SocketEventManager::GVM(std::int32_t row, std::int32_t column) {
+    return envelope("GVM", payload({{"uid", self()}, {"source", square({row, column})}}));
+}
+
+Json SocketEventManager::MOVE(const Square& from, const Square& to, Text pieceName, bool promotion,
+                              std::int32_t promotedPiece) {
+    return envelope("MOVE", payload({{"uid", self()},
+                                     {"source", square(from)},
+                                     {"dest", square(to)},
+                                     {"tokenname", textValue(pieceName)},
+                                     {"promotion", booleanValue(promotion)},
+                                     {"proToken", textValue(promotion ? std::to_string(promotedPiece) : "")}}));
+}
+
+// --- Wallet and rewards ---
+
+Json SocketEventManager::UPDATECHIPS(double chips) {
+    return envelope("UPDATECHIPS", payload({{"chips", moneyValue(chips)}}));
+}
+
+Json SocketEventManager::CASHFREE_REQ(double amount, Text paymentOption, Text couponId) {
+    return envelope("CASHFREE_REQ", payload({{"_id", self()},
+                                             {"TXN_AMOUNT", moneyValue(amount)},
+                                             {"orderCurrency", textValue("INR")},
+                                             {"paymentOption", textValue(paymentOption)},
+                                             {"cpid", textValue(couponId)}}));
+}
+
+Json SocketEventManager::DS() {
+    return SendEmpty("DS");
+}
+
+Json SocketEventManager::WITHDRAW_REQ_DATA() {
+    return SendEmpty("WITHDRAW_REQ_DATA");
+}
+
+Json SocketEventManager::WITHDRAW(Text amount, Text method) {
+    const std::string mode = method == "bank" || method == "upi" ? method : "";
+    return envelope("WITHDRAW", payload({{"amount", textValue(amount)}, {"mode", textValue(mode)}}));
+}
+
+Json SocketEventManager::UWM(Text method) {
+    return envelope("UWM", payload({{"mode", textValue(method)}}));
+}
+
+Json SocketEventManager::ADDBANKDATA(Text accountNumber, Text ifsc, Text bankName, Text holderName, Text upiId,
+                                     Text kind) {
+    const bool upi = kind == "upi";
+    return envelope("ADDBANKDATA", payload({{"t", textValue(kind)},
+                                            {"number", textValue(upi ? "" : accountNumber)},
+                                            {"IFSC", textValue(upi ? "" : ifsc)},
+                                            {"bank_name", textValue(upi ? "" : bankName)},
+                                            {"a_h_name", textValue(holderName)},
+                                            {"upi", textValue(upi ? upiId : "")}}));
+}
+
+Json SocketEventManager::UDV(Text kind, Text number, Text ifsc, Text bankName, Text holderName, Text frontImage,
+                             Text backImage) {
+    return envelope("UDV", payload({{"t", textValue(kind)},
+                                    {"number", textValue(number)},
+                                    {"IFSC", textValue(ifsc)},
+                                    {"bank_name", textValue(bankName)},
+                                    {"a_h_name", textValue(holderName)},
+                                    {"image", textValue(frontImage)},
+                                    {"imageBack", textValue(kind == "aadhar" ? backImage : "")}}));
+}
+
+Json SocketEventManager::RRB(Text code) {
+    return envelope("RRB", payload({{"rfc", textValue(trimBlanks(code))}}));
+}
+
+Json SocketEventManager::CHECK_RFC(Text code) {
+    return envelope("CHECK_RFC", payload({{"rfc", textValue(trimBlanks(code))}}));
+}

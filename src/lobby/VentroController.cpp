@@ -1,0 +1,226 @@
+#include "lobby/VentroController.h"
+
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonWriter.h"
+#include "link/SocketEventManager.h"
+#include "lobby/LobbyView.h"
+#include "lobby/MatchMacking.h"
+#include "pool/RadivezIvarevUravere.h"
+#include "pool/ReConnectionHandler.h"
+#include "shell/EnumField.h"
+#include "shell/GS.h"
+#include "shell/GlobalClass.h"
+
+using engine::Json;
+
+namespace {
+
+void send(const Json& envelope) { lobby::Send(envelope); }
+template <class T>
+bool readField(const Json& seat, const char* key, T& out) {
+    const Json* v = engine::getField(seat, key);
+    if (!v) return false;
+    if constexpr (std::is_same_v<T, std::string>) {
+        out = engine::trimmedValue(*v);
+        return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        auto r = engine::readFloat(*v);
+        if (r) out = *r;
+        return r.has_value();
+    } else if constexpr (std::is_same_v<T, double>) {
+        auto r = engine::readDouble(*v);
+        if (r) out = *r;
+        return r.has_value();
+    } else {
+        auto r = engine::readInt32(*v);
+        if (r) out = *r;
+        return r.has_value();
+    }
+}
+
+}  // namespace
+
+void VentroController::readFields(engine::FieldReader& fields) {
+    ReadEnumField(fields, "_gameMode", _gameMode,
+                  {{"Practice", GameMode::Practice}, {"Cash", GameMode::Cash}, {"PLAYWITHFRIEND", GameMode::PLAYWITHFRIEND}});
+}
+
+void VentroController::RequestBootValueForEightBallPool() {
+    send(SocketEventManager::BVL());
+}
+
+void VentroController::RequestBootValueForChess() {
+    send(SocketEventManager::CBVL("cash"));
+}
+
+void VentroController::OnReceiveBootValueForEightBallPool(const Json& message) {
+    KeepBootValuesAndOpenDashboard(message, "BVL");
+}
+
+void VentroController::OnReceiveBootValueForChess(const Json& message) {
+    KeepBootValuesAndOpenDashboard(message, "CBVL");
+}
+
+void VentroController::KeepBootValuesAndOpenDashboard(const Json& message, const char* event) {
+    const Json* list = engine::getPath(message, "data.list");
+    if (list && list->is_array()) {
+        bootValueList = *list;
+    } else {
+        engine::Log::warning(std::string("\"") + event + "\" carries no stake list; the dashboard opens without levels");
+        bootValueList = Json::array();
+    }
+    // PENDING-BUNDLE: through the bundle loader once it is in the app.
+    engine().loadScene(std::string(GlobalClass::PoolChessDashboard));
+}
+
+std::optional<PoolUsersData> VentroController::ReadPoolSeat(const Json& seat) {
+    PoolUsersData d;
+    if (!readField(seat, "name", d.UserName) || !readField(seat, "userId", d.UserId) ||
+        !readField(seat, "pp", d.UserProfilePic) || !readField(seat, "turn", d.UserTurn) ||
+        !readField(seat, "chips", d.UserChips) || !readField(seat, "index", d.Index)) {
+        return std::nullopt;
+    }
+    return d;
+}
+
+std::optional<ChessUsersData> VentroController::ReadChessSeat(const Json& seat) {
+    ChessUsersData d;
+    if (!readField(seat, "name", d.UserName) || !readField(seat, "userId", d.UserId) ||
+        !readField(seat, "pp", d.UserProfilePic) || !readField(seat, "turn", d.UserTurn) ||
+        !readField(seat, "chips", d.UserChips) || !readField(seat, "index", d.Index) ||
+        !readField(seat, "token", d.Token) || !readField(seat, "timer", d.UserTimer) ||
+        !readField(seat, "cash", d.UserCash) || !readField(seat, "bv", d.CurrentGameBootValue) ||
+        !readField(seat, "si", d.UserSeatIndex)) {
+        return std::nullopt;
+    }
+    const Json* killed = engine::getField(seat, "killed");
+    if (!killed || !killed->is_array()) return std::nullopt;
+    for (const Json& piece : *killed) {
+        auto n = engine::readInt32(piece);
+        if (!n) return std::nullopt;
+        d.MyKilledTokenList.push_back(*n);
+    }
+    return d;
+}
+
+void VentroController::SetGameTableInformation(const Json& message) {
+    const Json* players = engine::getPath(message, "data.plyer");
+    if (!players || !players->is_array()) {
+        engine::Log::warning("\"GTI\" without data.plyer: dropped");
+        return;
+    }
+    for (const Json& seat : *players) {
+        if (!ReadPoolSeat(seat)) {
+            engine::Log::warning("\"GTI\": a seat with a missing or bad value ends the event: " + engine::writeJson(seat));
+            return;
+        }
+        SetAndSitPlayerOnTable(seat);
+    }
+}
+
+void VentroController::SetAndSitPlayerOnTable(const Json& seat) {
+    auto record = ReadPoolSeat(seat);
+    if (!record) {
+        engine::Log::warning("pool seat with a missing or bad value: dropped " + engine::writeJson(seat));
+        return;
+    }
+    if (!MatchMacking::Inst) {
+        engine::Log::warning("pool seat without a matchmaking screen: dropped " + engine::writeJson(seat));
+        return;
+    }
+    MatchMacking::Inst->ShowPlayerOnMatchMackingScreen(*record);
+}
+
+void VentroController::SetChessGameTableInformation(const Json& message) {
+    const Json* players = engine::getPath(message, "data.table.plyer");
+    if (!players || !players->is_array()) {
+        engine::Log::warning("\"CGTI\" without data.table.plyer: dropped");
+        return;
+    }
+    for (const Json& seat : *players) SetAndSitPlayerOnChessTable(seat);
+}
+
+void VentroController::SetAndSitPlayerOnChessTable(const Json& seat) {
+    auto record = ReadChessSeat(seat);
+    if (!record) {
+        engine::Log::warning("chess seat with a missing or bad value: dropped " + engine::writeJson(seat));
+        return;
+    }
+    if (!MatchMacking::Inst) {
+        engine::Log::warning("chess seat without a matchmaking screen: dropped " + engine::writeJson(seat));
+        return;
+    }
+    MatchMacking::Inst->ShowChessPlayerOnMatchMackingScreen(*record);
+}
+
+void VentroController::SetPlayingUserData(const Json& data) {
+    _PoolUsersData.clear();
+    const Json* players = engine::getField(data, "plyer");
+    if (!players || !players->is_array()) return;
+    for (const Json& seat : *players) {
+        auto record = ReadPoolSeat(seat);
+        if (!record) {
+            engine::Log::warning("pool rejoin: a seat with a missing or bad value ends the list: " + engine::writeJson(seat));
+            return;
+        }
+        _PoolUsersData.push_back(std::move(*record));
+    }
+}
+
+engine::Routine VentroController::OnRecievdRJT(Json data) {
+    co_await engine::WaitSeconds(kRejoinWaitSeconds);
+    const std::string tableId = engine::fieldText(data, "tbid").value_or("");
+    if (ReConnectionHandler::Inst) {
+        ReConnectionHandler& r = *ReConnectionHandler::Inst;
+        r.ReconnectionData = data;
+        auto array = [&](const char* key, Json& out) {
+            if (const Json* v = engine::getField(data, key)) out = *v;
+        };
+        array("allballs", r.UpdatedAllBallPosList);
+        if (auto t = engine::fieldText(data, "turnId")) r.currentTurnId = *t;
+        array("potedballList", r.UpdatedPotedBallList);
+        array("solidballList", r.UpdatedSolidBallList);
+        array("stripesballList", r.UpdatedStripesBallList);
+        if (engine::hasField(data, "isballdecided")) {
+            if (auto b = engine::fieldBool(data, "isballdecided")) {
+                r.IsBallDecidedFlag = *b;
+            } else {
+                engine::Log::warning("pool rejoin: \"isballdecided\" is no boolean; the flag stays as it was");
+            }
+        }
+        if (auto t = engine::fieldText(data, "solidballuserid")) r.SolidUserId = *t;
+        if (auto t = engine::fieldText(data, "stripesballuserid")) r.StripesUserId = *t;
+        array("availableballList", r.UpdateAvailableBallList);
+    }
+    if (auto level = engine::fieldText(data, "leveltype")) PoolTableType = *level;
+    if (auto kind = engine::fieldText(data, "pooltype")) {
+        _ventroSelectionType = *kind == "8ballpool" ? VentroSelectionType::EightBallPool : VentroSelectionType::NineBallPool;
+    }
+    if (ReConnectionHandler::Inst) ReConnectionHandler::Inst->IsRJTManged = false;
+    SetPlayingUserData(data);
+    IsFromRJT = true;
+    if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->ReConnectPlaying(tableId);
+    if (ReConnectionHandler::Inst) {
+        ReConnectionHandler& r = *ReConnectionHandler::Inst;
+        r.cancelInvoke("CheckIfTableIsPresentOrNot");
+        r.invoke("CheckIfTableIsPresentOrNot", kTableCheckSeconds, &ReConnectionHandler::CheckIfTableIsPresentOrNot);
+    }
+}
+
+void VentroController::ResetVariable() {
+    isUserAlowed = false;
+    isOpponentAlowed = false;
+    isOpponentFind = false;
+}
+
+void VentroController::OnFindOponentUser() {
+    engine().loadScene("Pool");
+}
+
+std::string VentroController::GetCurrenScene() const {
+    return GlobalClass::GetCurrentScene();
+}
