@@ -4,6 +4,7 @@
 #include "engine/device/PluginBridge.h"
 #include "engine/physics/Physics.h"
 #include "link/LinkComponents.h"
+#include "lobby/LobbyComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace ventro {
@@ -13,6 +14,7 @@ void registerModules(engine::Engine& engine) {
     RegisterShellComponents();
     RegisterLinkComponents();
     ConnectShellToLink();
+    RegisterLobbyComponents();
     // Plug-in callbacks reach the scene's objects by name.
     engine::PluginBridge::main().setMessageRouter(
         [&engine](const std::string& object, const std::string& method, const std::string& text) {

@@ -14,4 +14,5 @@ class LoginProcess : public engine::Singleton<LoginProcess> {
     std::string Ult;  ///< sign-in type of the road under way
 
     void ConnectAgain() { engine::Log::info("LoginProcess.ConnectAgain"); }
+    void LoginGuest() { engine::Log::info("LoginProcess.LoginGuest"); }
 };

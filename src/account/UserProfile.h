@@ -17,4 +17,5 @@ class UserProfile : public engine::Singleton<UserProfile> {
     void OnReceiveGameHistoryData(const engine::Json& data) {
         engine::Log::info("UserProfile.OnReceiveGameHistoryData " + engine::writeJson(data));
     }
+    void OpenProfileScreen() { engine::Log::info("UserProfile.OpenProfileScreen"); }
 };

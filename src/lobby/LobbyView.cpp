@@ -131,6 +131,26 @@ void ClickSound() {
     // PENDING-AUDIO: the audio manager plays it once it is in the app.
 }
 
+void PlayDashboardMusic() {
+    // PENDING-AUDIO
+}
+
+void StopDashboardMusic() {
+    // PENDING-AUDIO
+}
+
+float AudioFormValue() {
+    // PENDING-AUDIO
+    return 1;
+}
+
+bool SetBundleSprite(engine::SceneObject* o, const std::string& name) {
+    // PENDING-BUNDLE
+    (void)o;
+    (void)name;
+    return false;
+}
+
 void OpenPanelWithAnim(engine::SceneObject& panel) {
     // PENDING-TWEEN: the shared opening tween once it is in the app.
     panel.transform().setLocalScale({1, 1, 1});

@@ -61,6 +61,13 @@ void ShowPopUp(const std::string& header, const std::string& text, const std::st
 void Send(const engine::Json& envelope);
 /// The button click sound, when audio exists.
 void ClickSound();
+/// The lobby music: started unless music already plays; stopped.
+void PlayDashboardMusic();
+void StopDashboardMusic();
+/// The music slider's last value (0 to 1).
+float AudioFormValue();
+/// Puts the current bundle's picture `name` on the object's Image.
+bool SetBundleSprite(engine::SceneObject* o, const std::string& name);
 /// Opens a panel with the shared opening tween.
 void OpenPanelWithAnim(engine::SceneObject& panel);
 

@@ -97,10 +97,11 @@ void ErrorPopUp::CloseErrorPopUp() {
 }
 
 void ErrorPopUp::OnClickBtn(const std::string& btnName) {
+    if ((btnName == "ok" || btnName == "cancel") && ButtonActions) ButtonActions(btnName, PopUpType);
     if (btnName == "ok") {
         if (PopUpType == "MultiLogin") {
             if (GS::Inst) GS::Inst->LogOutFormVentro();
-        } else if (!PopUpType.empty()) {
+        } else if (!PopUpType.empty() && !ButtonActions) {
             engine::Log::info("no OK action is built in yet for PopUpType \"" + PopUpType + "\"");
         }
         CloseErrorPopUp();

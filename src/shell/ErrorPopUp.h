@@ -6,6 +6,7 @@
 // Children found by name when created: "Txt_ErrorHeader", "Txt_ErrorMsg", "Txt_ErrorPanelMsg" (texts),
 // "Btn_Ok", "Btn_Cancel" (buttons bound to OnClickBtn "ok" and "cancel"), "ReppleEffect".
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -27,6 +28,10 @@ class ErrorPopUp : public engine::Singleton<ErrorPopUp> {
     std::string PopUpType;
     engine::Handle<engine::Text> Txt_ErrorPanelMsg;
     engine::Handle<engine::SceneObject> ReppleEffect;
+
+    /// Runs first on "ok" and "cancel" with the button's name and the PopUpType: the confirmation actions
+    /// of the screens above the shell. Unset: only the shell's own actions run.
+    static inline std::function<void(const std::string& btnName, const std::string& popUpType)> ButtonActions;
 
     void Awake() override;
 

@@ -14,4 +14,5 @@ class AddMoney : public engine::Singleton<AddMoney> {
     void OnReceiveCashfreeRes(const engine::Json& data) {
         engine::Log::info("AddMoney.OnReceiveCashfreeRes " + engine::writeJson(data));
     }
+    void DoPayment() { engine::Log::info("AddMoney.DoPayment"); }
 };
