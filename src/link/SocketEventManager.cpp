@@ -98,7 +98,8 @@ bool SocketEventManager::PlayStore() {
 }
 
 Json SocketEventManager::SendEmpty(Text en) {
-    return empty(en);
+    // Not empty(en): for a std::string argument that finds std::empty, which gives false.
+    return envelope(en, textValue(""));
 }
 
 // --- Sign-in and account ---
