@@ -1,0 +1,190 @@
+// The dispatcher's table branches: the rummy join and rejoin, the rummy round start and the pool time-out.
+
+#include "LobbySceneFixture.h"
+#include "engine/ui/Text.h"
+#include "lobby/VentroController.h"
+#include "pool/GamePlayController.h"
+#include "pool/RadivezIvarevUravere.h"
+#include "pool/UserController.h"
+#include "rummy/PlayingController.h"
+#include "rummy/PlayingUIRummy.h"
+#include "rummy/RummyPlayer.h"
+#include "rummy/RummyPlayingManager.h"
+#include "rummy/TimeManager.h"
+#include "rummy/WinningRummy.h"
+#include "shell/GlobalClass.h"
+
+using namespace lobbytest;
+
+namespace {
+
+const char* kPointsJoin =
+    R"({"en":"RMGTI","data":{"_id":"rt-1","gt":"Classic","bv":"\"10\"","firstPick":"\"true\"","mode":"cash",)"
+    R"("pi":[{"uid":"u-2","si":0},{"uid":"u-1","si":4}]}})";
+
+class TableBranches : public LobbyScene {
+  protected:
+    void SetUp() override { open("GameSelection"); }
+    RummyPlayingManager& rummy() { return *RummyPlayingManager::Inst; }
+
+    /// Joins a table of this kind and waits for the rummy scene.
+    void joinTable(const std::string& data) {
+        receive(R"({"en":"RMGTI","data":)" + data + "}");
+        ASSERT_TRUE(runUntil([] { return static_cast<bool>(PlayingController::Inst); })) << dumpLog();
+        frames(1);
+    }
+    /// Seats views for the player and another, both allowed, with badge and status label.
+    void addSeats() {
+        for (const char* id : {"u-1", "u-2"}) {
+            engine::SceneObject* seat = engine().createObject(std::string("Seat_") + id, &PlayingController::Inst->object());
+            engine::SceneObject* badge = engine().createObject("Bg_UserPoint_Chips", seat);
+            badge->transform().setLocalScale({0, 0, 0});
+            engine().createObject("Txt_Points", badge)->addComponent<engine::Text>();
+            engine().createObject("Txt_StatusLable", seat)->addComponent<engine::Text>()->setText("Drop");
+            auto* view = seat->addComponent<RummyPlayer>();
+            view->_SeatStatus = SeatStatus::Allowed;
+            view->_PlayerData.userId = id;
+            PlayingController::Inst->playerList.emplace_back(view);
+        }
+    }
+    std::string badgeOf(const char* id) {
+        engine::SceneObject* seat = find(std::string("Seat_") + id);
+        engine::SceneObject* badge = seat ? seat->findChild("Bg_UserPoint_Chips") : nullptr;
+        if (!badge || badge->transform().localScale().x <= 0) return "<hidden>";
+        auto* t = badge->child(0) ? badge->child(0)->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<none>";
+    }
+    std::string header() { return textOf("Txt_RummyType"); }
+};
+
+TEST_F(TableBranches, AJoinBeforeTheTableStoresTheTableAndModeThenLoadsTheRummyScene) {
+    rummy().RemainingEventList.push_back(Json::parse(R"({"en":"RMJT","data":{"si":2,"uid":"old-table"}})"));
+    receive(kPointsJoin);
+    EXPECT_EQ(rummy()._TableData.TableId, "rt-1");
+    EXPECT_EQ(rummy()._TableData.TableName, "Points Rummy");
+    EXPECT_EQ(rummy()._MyData.seatIndex, 4);
+    EXPECT_TRUE(rummy().canPickFirstCard);
+    EXPECT_EQ(rummy()._GameMode, GameMode::Cash);
+    EXPECT_EQ(VentroController::Inst->_gameMode, GameMode::Cash);
+    EXPECT_EQ(rummy().TableInfoJson["data"]["_id"], "rt-1");
+    // An event held from an earlier table never reaches the new one; one that follows the join does.
+    receive(R"({"en":"RMJT","data":{"si":1,"uid":"u-2"}})");
+    ASSERT_TRUE(runUntil([] { return GlobalClass::GetCurrentScene() == "Rummy"; }));
+    frames(2);
+    EXPECT_FALSE(logged("old-table"));
+    EXPECT_TRUE(logged(R"(PlayingController.SetAndSitPlayerOnTable {"si":1,"uid":"u-2"})"));
+    EXPECT_TRUE(rummy().RemainingEventList.empty());
+
+    // At the table a new join seats the player at once.
+    receive(kPointsJoin);
+    EXPECT_TRUE(logged("PlayingController.SitUserOnExistingTable"));
+}
+
+TEST_F(TableBranches, TheModeChangesOnlyForPracticeOrCashAndTheRejoinKeepsIt) {
+    rummy()._GameMode = GameMode::Practice;
+    receive(R"({"en":"RMGTI","data":{"_id":"rt-2","gt":"Classic","firstPick":false,"mode":"tournament","pi":[]}})");
+    EXPECT_EQ(rummy()._GameMode, GameMode::Practice);
+    EXPECT_EQ(rummy()._TableData.TableId, "rt-2");
+    receive(R"({"en":"RJTR","data":{"_id":"rt-3","gt":"Classic","firstPick":true,"mode":"cash","pi":[{"uid":"u-1","si":1}]}})");
+    EXPECT_EQ(rummy()._GameMode, GameMode::Practice);
+    EXPECT_EQ(rummy()._TableData.TableId, "rt-3");
+    EXPECT_EQ(rummy()._MyData.seatIndex, 1);
+}
+
+TEST_F(TableBranches, AFailingJoinIsDroppedKeepingWhatWasAlreadySet) {
+    receive(R"({"en":"RMGTI","data":{"_id":"rt-5","gt":"Classic","firstPick":"maybe","mode":"cash","pi":[]}})");
+    EXPECT_EQ(rummy()._TableData.TableId, "rt-5");
+    EXPECT_EQ(rummy()._GameMode, GameMode::Practice);  // the mode step was not reached
+    runFor(1);
+    EXPECT_EQ(GlobalClass::GetCurrentScene(), "GameSelection");
+    receive(R"({"en":"RMGTI","data":{"gt":"Classic","firstPick":true,"pi":[]}})");  // no table id
+    runFor(1);
+    EXPECT_EQ(GlobalClass::GetCurrentScene(), "GameSelection");
+}
+
+TEST_F(TableBranches, ARoundStartBeforeTheTableIsQueuedAndReplayedWhenItStarts) {
+    receive(R"({"en":"RTS","data":{"timer":"5"}})");
+    EXPECT_EQ(rummy().RemainingEventList.size(), 1u);
+    ASSERT_EQ(engine().loadSceneNow("Rummy"), "");
+    frames(2);
+    EXPECT_EQ(rummy()._TableData.TableStatus, "RoundTimerStarted");
+    EXPECT_EQ(TimeManager::Inst->lastRoundSeconds, 5);
+    EXPECT_EQ(WinningRummy::Inst->roundTimerScale, 1);
+    EXPECT_EQ(scaleOf("Bg_UserInviteCode"), 0);
+    EXPECT_TRUE(rummy().RemainingEventList.empty());
+}
+
+TEST_F(TableBranches, DealsRoundStartShowsRoundOneForRoundZeroAndTheBadges) {
+    joinTable(R"({"_id":"rt-6","gt":"Deal","deals":"3","firstPick":true,"mode":"practice","pi":[{"uid":"u-1","si":0}]})");
+    addSeats();
+    PlayingController::Inst->newGameTypeString = "newgame";
+    PlayingController::Inst->_UserStatus = UserStatus::Drop;
+    receive(R"({"en":"RTS","data":{"tdps":"80","round":"0","tie":"false"}})");
+    EXPECT_EQ(rummy()._TableData.PlayingTableRound, 1);
+    EXPECT_EQ(rummy()._TableData.TableName, "Best of 3 Deals ");
+    EXPECT_EQ(header(), "Best of 3 Deals  - 1/3");
+    EXPECT_EQ(badgeOf("u-1"), "80 PTS");
+    EXPECT_EQ(badgeOf("u-2"), "80 PTS");
+    // The player who dropped plays again; the other seat keeps its label.
+    EXPECT_EQ(PlayingController::Inst->_UserStatus, UserStatus::Playing);
+    EXPECT_EQ(textOf("Txt_StatusLable"), "");
+    // No timer: no round timer, the invite box stays.
+    EXPECT_EQ(TimeManager::Inst->lastRoundSeconds, -1);
+    EXPECT_EQ(scaleOf("Bg_UserInviteCode"), 1);
+
+    GS::Inst->_rummyPlayingMode = RummyPlayingMode::PrivateTable;
+    receive(R"({"en":"RTS","data":{"tdps":"0","round":"2","tie":"true"}})");
+    EXPECT_EQ(header(), "PrivateTable-TieBreaker Deal 1");
+    EXPECT_TRUE(rummy().isDealTieBreaker);
+    EXPECT_EQ(badgeOf("u-1"), "80 PTS");  // tdps 0 leaves the badges
+}
+
+TEST_F(TableBranches, PoolRoundStartNamesTheRoundAndRaiseCopiesTheStakes) {
+    joinTable(R"({"_id":"rt-7","gt":"Pool","pt":"101","firstPick":true,"pi":[]})");
+    addSeats();
+    PlayingController::Inst->newGameTypeString = "newgame";
+    receive(R"({"en":"RTS","data":{"round":"3","timer":"10"}})");
+    EXPECT_EQ(header(), "101 Pool Rummy - 3");
+    EXPECT_EQ(badgeOf("u-2"), "0 PTS");
+    EXPECT_EQ(TimeManager::Inst->lastRoundSeconds, 10);
+
+    rummy()._TypeOfRummy = TypeOfRummy::RAISE_RUMMY;
+    receive(R"({"en":"RTS","data":{"bv":"20","next":"40","maxbv":"160","round":"9"}})");
+    EXPECT_EQ(rummy()._TableData.BootValue, 20);
+    EXPECT_EQ(rummy()._TableData.RaiseNextValue, 40);
+    EXPECT_EQ(rummy()._TableData.RaiseMaxValue, 160);
+    EXPECT_EQ(header(), "101 Pool Rummy - 3");  // raise tables have no round header
+}
+
+class PoolTimeOutBranch : public LobbyScene {
+  protected:
+    void SetUp() override {
+        open("GameSelection");
+        ASSERT_EQ(engine().loadSceneNow("Pool"), "");
+        frames(1);
+    }
+};
+
+TEST_F(PoolTimeOutBranch, TheWatcherTakesTheTurnWhenTheOpponentLeftAndNothingHappensOutsidePool) {
+    RadivezIvarevUravere::Inst->isServer = false;
+    RadivezIvarevUravere::Inst->WhenOpponentLeft = true;
+    GamePlayController::Inst->IsTurnTaken = true;
+    GamePlayController::Inst->IsCueBallMovable = true;
+    receive(R"({"en":"TIMEOUT","data":{"timeout":"u-2"}})");
+    EXPECT_FALSE(UserController::Inst->IsTimeOut);
+    EXPECT_FALSE(GamePlayController::Inst->IsTurnTaken);
+    EXPECT_TRUE(logged("RadivezIvarevUravere.TellOponentSetMyTurn true"));
+    EXPECT_TRUE(logged("GamePlayController.ShareTableDataToOurServer u-1 Time Out Received and Turn Pass On Oponent Left"));
+
+    receive(R"({"en":"TIMEOUT","data":{"timeout":"u-1"}})");  // the player's own turn: passed on
+    EXPECT_TRUE(UserController::Inst->IsTimeOut);
+    EXPECT_TRUE(logged("GamePlayController.TurnManagement TimeOut Received And Pass Turn"));
+
+    ASSERT_EQ(engine().loadSceneNow("Chess"), "");
+    log->clear();
+    receive(R"({"en":"TIMEOUT","data":{"timeout":"u-2"}})");
+    EXPECT_FALSE(logged("TurnManagement"));
+    EXPECT_FALSE(logged("ShareTableDataToOurServer"));
+}
+
+}  // namespace
