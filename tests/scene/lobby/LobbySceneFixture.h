@@ -164,7 +164,12 @@ class LobbyScene : public ::testing::Test {
         link_->deliver(Json::parse(envelope));
     }
 
-    engine::SceneObject* find(const std::string& name) { return engine_->graph().findAny(name); }
+    /// An object by name, or by a path "Name/Child/..." from the first object of that name.
+    engine::SceneObject* find(const std::string& name) {
+        const auto slash = name.find('/');
+        engine::SceneObject* first = engine_->graph().findAny(name.substr(0, slash));
+        return slash == std::string::npos || !first ? first : first->find(name.substr(slash + 1));
+    }
     std::string textOf(const std::string& name) {
         engine::SceneObject* o = find(name);
         auto* t = o ? o->getComponent<engine::Text>() : nullptr;
