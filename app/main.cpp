@@ -40,7 +40,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Relative paths are taken from the working directory here, before anything reads a file: the engine
+    // resolves relative file paths against the data directory.
     std::error_code ec;
+    opts.dataDir = std::filesystem::absolute(opts.dataDir, ec).lexically_normal().string();
+    opts.assetsDir = std::filesystem::absolute(opts.assetsDir, ec).lexically_normal().string();
     std::filesystem::create_directories(opts.dataDir, ec);
     engine::Files::setPersistentDataPath(opts.dataDir);
     engine::Log::addSink(std::make_shared<engine::StderrSink>());

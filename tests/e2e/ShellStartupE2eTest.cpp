@@ -1,0 +1,117 @@
+// The runner's start-up against the stand-in game server: the server-choice call over plain http on
+// loopback and over TLS with the test CA, then the hand-over to the socket link or the maintenance screen.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "StandinProcess.h"
+
+using ventro::test::StandinProcess;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+json configAnswer(bool maintenance) {
+    return {{"host", "${host}"},
+            {"port", "${port}"},
+            {"RemoveAfter", "90"},
+            {"config",
+             {{"STT", "30"},
+              {"REFER_LINK", "https://example.in/refer"},
+              {"DELAY_MESSAGE", "Please wait"},
+              {"AV", "1"},
+              {"AFDNV", "false"},
+              {"MM", maintenance ? "true" : "false"},
+              {"AV_PLAY", "1"},
+              {"AFDNV_PLAY", "false"}}}};
+}
+
+class ShellStartupE2e : public ::testing::Test {
+protected:
+    /// The stand-in answering "chooseServer" with `answer`, or as its start-up scenario file says.
+    void startServer(bool tls, const std::optional<json>& answer) {
+        const std::string file = answer ? "" : StandinProcess::standinDir() + "/scenarios/startup.json";
+        server = std::make_unique<StandinProcess>(StandinProcess::Options{tls, file, {}});
+        if (!server->running()) GTEST_SKIP() << "stand-in server: " << server->error();
+        if (answer) {
+            ASSERT_FALSE(
+                server->control({{"op", "scenario"}, {"scenario", {{"chooseServer", *answer}}}}).contains("error"));
+        }
+    }
+
+    /// Runs ventro with `settings` on a script that waits for start-up, then prints the pop-up; its output.
+    std::string runVentro(const std::string& settings) {
+        const std::filesystem::path dir = std::filesystem::path(VENTRO_E2E_DATA) /
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::filesystem::path script = dir / "script.txt";
+        std::ofstream(script) << "wait 2\npopup\nquit\n";
+        const std::string command = std::string("'") + VENTRO_RUNNER + "' --data '" + (dir / "data").string() +
+                                    "' --assets '" + VENTRO_ASSETS_DIR + "' --script '" + script.string() +
+                                    "' --until-script-end " + settings + " 2>&1";
+        std::string out;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return out;
+        char buf[4096];
+        while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+        exitStatus = ::pclose(pipe);
+        return out;
+    }
+
+    std::string base(const char* scheme, const char* host) const {
+        return std::string(scheme) + "://" + host + ":" + std::to_string(server->port()) + "/";
+    }
+
+    std::unique_ptr<StandinProcess> server;
+    int exitStatus = -1;
+};
+
+TEST_F(ShellStartupE2e, OnPlainHttpToLoopbackStartUpReachesTheSocketLink) {
+    startServer(false, std::nullopt);
+    const std::string out = runVentro("--base-url " + base("http", "127.0.0.1") + " --plain-http-loopback");
+    EXPECT_EQ(exitStatus, 0) << out;
+    EXPECT_NE(out.find("_________CHOOSE SERVER URL__________</b></Color>" + base("http", "127.0.0.1") +
+                       "chooseServer?det=android&v=1"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(":" + std::to_string(server->port()) + "/socket.io/?EIO=4&transport=websocket"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("____SOCKET URL____</b></Color>wss://"), std::string::npos) << out;
+    EXPECT_NE(out.find("would create the socket link now"), std::string::npos) << out;
+    EXPECT_NE(out.find("popup hidden"), std::string::npos) << out;
+    const json seen = server->record();
+    int calls = 0;
+    for (const json& item : seen) {
+        if (item.value("kind", "") != "http") continue;
+        ++calls;
+        EXPECT_EQ(item["query"], (json{{"det", "android"}, {"v", "1"}}));
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ShellStartupE2e, OverTlsWithTheTestCaAMaintenanceAnswerOpensTheMaintenanceScreen) {
+    startServer(true, configAnswer(true));
+    const std::string out = runVentro("--server-type dev --base-url " + base("https", "localhost") + " --ca-file '" +
+                                      StandinProcess::certsDir() + "/ca.pem'");
+    EXPECT_EQ(exitStatus, 0) << out;
+    EXPECT_NE(out.find("maintenance countdown of 90 s"), std::string::npos) << out;
+    EXPECT_NE(out.find("maintenance screen opened"), std::string::npos) << out;
+    EXPECT_EQ(out.find("would create the socket link now"), std::string::npos) << out;
+}
+
+TEST_F(ShellStartupE2e, PlainHttpToTheServerIsRefusedUnlessAllowed) {
+    startServer(false, configAnswer(false));
+    const std::string out = runVentro("--base-url " + base("http", "127.0.0.1"));
+    EXPECT_EQ(exitStatus, 0) << out;
+    EXPECT_NE(out.find("________CHOOSE SERVER ERROR__________"), std::string::npos) << out;
+    EXPECT_EQ(out.find("would create the socket link now"), std::string::npos) << out;
+    for (const json& item : server->record()) EXPECT_NE(item.value("kind", ""), "http");
+}
+
+}  // namespace
