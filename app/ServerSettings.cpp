@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/device/Reachability.h"
 #include "engine/net/HttpClient.h"
 #include "shell/VentrosConfig.h"
 
@@ -28,6 +29,7 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
     VentrosConfig::Deployment deployment;
     engine::HttpSettings http = engine::HttpClient::main().settings();
     std::vector<std::string> rest;
+    bool offline = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -64,6 +66,8 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
                 return false;
             }
             http.extraCaFile = v;
+        } else if (a == "--offline") {
+            offline = true;
         } else if (a == "--plain-http-loopback") {
             http.allowPlainHttpToLoopback = true;
         } else {
@@ -73,6 +77,7 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
     args = std::move(rest);
     VentrosConfig::Overrides = deployment;
     engine::HttpClient::main().setSettings(http);
+    if (offline) engine::Reachability::set(engine::NetworkReachability::NotReachable);
     return true;
 }
 
@@ -83,7 +88,8 @@ std::string ServerSettings::usage() {
            "  --connection-type C   choose-server (ask the base server) or websocket (default: the scene's)\n"
            "  --base-url URL        base server address, replacing the server list's entry\n"
            "  --ca-file FILE        PEM file of certificate authorities trusted besides the system's\n"
-           "  --plain-http-loopback allow plain http to a loopback base server (test servers)\n";
+           "  --plain-http-loopback allow plain http to a loopback base server (test servers)\n"
+           "  --offline             start with the network off (the console's net command turns it on)\n";
 }
 
 }  // namespace ventro

@@ -43,14 +43,15 @@ protected:
         }
     }
 
-    /// Runs ventro with `settings` on a script that waits for start-up, then prints the pop-up; its output.
-    std::string runVentro(const std::string& settings) {
+    /// Runs ventro with `settings` on a script of `commands` (by default: wait for start-up, then print the
+    /// pop-up); its output.
+    std::string runVentro(const std::string& settings, const std::string& commands = "wait 2\npopup\n") {
         const std::filesystem::path dir = std::filesystem::path(VENTRO_E2E_DATA) /
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         const std::filesystem::path script = dir / "script.txt";
-        std::ofstream(script) << "wait 2\npopup\nquit\n";
+        std::ofstream(script) << commands << "quit\n";
         const std::string command = std::string("'") + VENTRO_RUNNER + "' --data '" + (dir / "data").string() +
                                     "' --assets '" + VENTRO_ASSETS_DIR + "' --script '" + script.string() +
                                     "' --until-script-end " + settings + " 2>&1";
@@ -112,6 +113,26 @@ TEST_F(ShellStartupE2e, PlainHttpToTheServerIsRefusedUnlessAllowed) {
     EXPECT_NE(out.find("________CHOOSE SERVER ERROR__________"), std::string::npos) << out;
     EXPECT_EQ(out.find("would create the socket link now"), std::string::npos) << out;
     for (const json& item : server->record()) EXPECT_NE(item.value("kind", ""), "http");
+}
+
+TEST_F(ShellStartupE2e, StartedOfflineThePopUpShowsTheNetworkLostNoticeAndTheCallIsMadeAnyway) {
+    startServer(false, std::nullopt);
+    const std::string out = runVentro("--offline --base-url " + base("http", "127.0.0.1") + " --plain-http-loopback",
+                                      "frames 2\npopup\nnet on\nwait 2\npopup\n");
+    EXPECT_EQ(exitStatus, 0) << out;
+    const std::string notice =
+        "popup shown\n"
+        "popup header \"Alert\"\n"
+        "popup message \"Restoring Network\"\n"
+        "popup second line \"You are disconnected from the server\"\n"
+        "popup buttons none\n"
+        "popup PopUpType \"\"\n";
+    const std::size_t first = out.find(notice);
+    ASSERT_NE(first, std::string::npos) << out;
+    // Only its raiser closes it: with the network back and the link handed over it is still up.
+    const std::size_t second = out.find(notice, first + notice.size());
+    EXPECT_NE(second, std::string::npos) << out;
+    EXPECT_NE(out.find("would create the socket link now"), std::string::npos) << out;
 }
 
 }  // namespace
