@@ -40,6 +40,10 @@ std::string_view afterWords(std::string_view line, int words) {
     return rest;
 }
 
+void logEvent(const engine::SocketIoEvent& e) {
+    engine::Log::info("socket: received " + e.name + " " + engine::writeJson(e.arg));
+}
+
 }  // namespace
 
 std::string RunnerSocket::endpointOf(const std::string& serverUrl, std::string& error) {
@@ -72,10 +76,7 @@ std::string RunnerSocket::endpointOf(const std::string& serverUrl, std::string& 
 }
 
 RunnerSocket::RunnerSocket(engine::SocketIoSettings settings) : client_(std::move(settings)) {
-    for (const char* name : {"res", "hb"})
-        client_.on(name, [](const engine::SocketIoEvent& e) {
-            engine::Log::info("socket: received " + e.name + " " + engine::writeJson(e.arg));
-        });
+    for (const char* name : {"res", "hb"}) client_.on(name, logEvent);
 }
 
 RunnerSocket::~RunnerSocket() = default;
@@ -101,9 +102,7 @@ void RunnerSocket::installCommands(Console& console) {
                 return CommandResult::done();
             }
             if (what == "listen" && args.size() == 2) {
-                client_.on(args[1], [](const engine::SocketIoEvent& e) {
-                    engine::Log::info("socket: received " + e.name + " " + engine::writeJson(e.arg));
-                });
+                client_.on(args[1], logEvent);
                 return CommandResult::done();
             }
             if (what == "wait" && (args.size() == 2 || args.size() == 3) &&
