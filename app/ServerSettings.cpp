@@ -55,8 +55,10 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
                 error = "--connection-type takes choose-server or websocket, not \"" + v + "\"";
                 return false;
             }
-        } else if (a == "--base-url") {
+        } else if (a == "--server") {
+            // The base server start-up asks; the runner's own options also read it (and pass it on).
             if (!value(v)) return false;
+            rest.insert(rest.end(), {a, v});
             if (!v.empty() && v.back() != '/') v += '/';
             deployment.baseUrl = v;
         } else if (a == "--ca-file") {
@@ -65,11 +67,13 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
                 error = "--ca-file: no file \"" + v + "\"";
                 return false;
             }
+            rest.insert(rest.end(), {a, v});
             http.extraCaFile = v;
+        } else if (a == "--allow-plain") {
+            rest.push_back(a);
+            http.allowPlainHttpToLoopback = true;
         } else if (a == "--offline") {
             offline = true;
-        } else if (a == "--plain-http-loopback") {
-            http.allowPlainHttpToLoopback = true;
         } else {
             rest.push_back(a);
         }
@@ -86,10 +90,9 @@ std::string ServerSettings::usage() {
            "  --server-type T       base server of the server list: live, dev or local (default: the "
            "scene's)\n"
            "  --connection-type C   choose-server (ask the base server) or websocket (default: the scene's)\n"
-           "  --base-url URL        base server address, replacing the server list's entry\n"
-           "  --ca-file FILE        PEM file of certificate authorities trusted besides the system's\n"
-           "  --plain-http-loopback allow plain http to a loopback base server (test servers)\n"
-           "  --offline             start with the network off (the console's net command turns it on)\n";
+           "  --offline             start with the network off (the console's net command turns it on)\n"
+           "  (--server is also the base server that start-up asks; --ca-file and --allow-plain apply to\n"
+           "   that call too)\n";
 }
 
 }  // namespace ventro

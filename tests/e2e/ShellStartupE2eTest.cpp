@@ -32,9 +32,9 @@ json configAnswer(bool maintenance) {
 
 class ShellStartupE2e : public ::testing::Test {
 protected:
-    /// The stand-in answering "chooseServer" with `answer`, or as its start-up scenario file says.
+    /// The stand-in answering "chooseServer" with `answer`, or playing its demo scenario.
     void startServer(bool tls, const std::optional<json>& answer) {
-        const std::string file = answer ? "" : StandinProcess::standinDir() + "/scenarios/startup.json";
+        const std::string file = answer ? "" : StandinProcess::standinDir() + "/scenarios/demo.json";
         server = std::make_unique<StandinProcess>(StandinProcess::Options{tls, file, {}});
         if (!server->running()) GTEST_SKIP() << "stand-in server: " << server->error();
         if (answer) {
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ShellStartupE2e, OnPlainHttpToLoopbackStartUpReachesTheSocketLink) {
     startServer(false, std::nullopt);
-    const std::string out = runVentro("--base-url " + base("http", "127.0.0.1") + " --plain-http-loopback");
+    const std::string out = runVentro("--server " + base("http", "127.0.0.1") + " --allow-plain");
     EXPECT_EQ(exitStatus, 0) << out;
     EXPECT_NE(out.find("_________CHOOSE SERVER URL__________</b></Color>" + base("http", "127.0.0.1") +
                        "chooseServer?det=android&v=1"),
@@ -98,7 +98,7 @@ TEST_F(ShellStartupE2e, OnPlainHttpToLoopbackStartUpReachesTheSocketLink) {
 
 TEST_F(ShellStartupE2e, OverTlsWithTheTestCaAMaintenanceAnswerOpensTheMaintenanceScreen) {
     startServer(true, configAnswer(true));
-    const std::string out = runVentro("--server-type dev --base-url " + base("https", "localhost") + " --ca-file '" +
+    const std::string out = runVentro("--server-type dev --server " + base("https", "localhost") + " --ca-file '" +
                                       StandinProcess::certsDir() + "/ca.pem'");
     EXPECT_EQ(exitStatus, 0) << out;
     EXPECT_NE(out.find("maintenance countdown of 90 s"), std::string::npos) << out;
@@ -108,7 +108,7 @@ TEST_F(ShellStartupE2e, OverTlsWithTheTestCaAMaintenanceAnswerOpensTheMaintenanc
 
 TEST_F(ShellStartupE2e, PlainHttpToTheServerIsRefusedUnlessAllowed) {
     startServer(false, configAnswer(false));
-    const std::string out = runVentro("--base-url " + base("http", "127.0.0.1"));
+    const std::string out = runVentro("--server " + base("http", "127.0.0.1"));
     EXPECT_EQ(exitStatus, 0) << out;
     EXPECT_NE(out.find("________CHOOSE SERVER ERROR__________"), std::string::npos) << out;
     EXPECT_EQ(out.find("would create the socket link now"), std::string::npos) << out;
@@ -117,7 +117,7 @@ TEST_F(ShellStartupE2e, PlainHttpToTheServerIsRefusedUnlessAllowed) {
 
 TEST_F(ShellStartupE2e, StartedOfflineThePopUpShowsTheNetworkLostNoticeAndTheCallIsMadeAnyway) {
     startServer(false, std::nullopt);
-    const std::string out = runVentro("--offline --base-url " + base("http", "127.0.0.1") + " --plain-http-loopback",
+    const std::string out = runVentro("--offline --server " + base("http", "127.0.0.1") + " --allow-plain",
                                       "frames 2\npopup\nnet on\nwait 2\npopup\n");
     EXPECT_EQ(exitStatus, 0) << out;
     const std::string notice =
