@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/wait.h>
+
 #include "StandinProcess.h"
 
 using ventro::test::StandinProcess;
@@ -133,6 +135,24 @@ TEST_F(ShellStartupE2e, StartedOfflineThePopUpShowsTheNetworkLostNoticeAndTheCal
     const std::size_t second = out.find(notice, first + notice.size());
     EXPECT_NE(second, std::string::npos) << out;
     EXPECT_NE(out.find("would create the socket link now"), std::string::npos) << out;
+}
+
+TEST_F(ShellStartupE2e, BadStartUpSettingsAreRefusedBeforeAnythingRuns) {
+    const struct {
+        const char* settings;
+        const char* message;
+    } cases[] = {
+        {"--server-type nowhere", "--server-type takes live, dev or local, not \"nowhere\""},
+        {"--connection-type pigeon", "--connection-type takes choose-server or websocket, not \"pigeon\""},
+        {"--ca-file /nonexistent/ca.pem", "--ca-file: no file \"/nonexistent/ca.pem\""},
+    };
+    for (const auto& c : cases) {
+        const std::string out = runVentro(c.settings);
+        ASSERT_TRUE(WIFEXITED(exitStatus)) << c.settings;
+        EXPECT_EQ(WEXITSTATUS(exitStatus), 2) << c.settings;
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        EXPECT_EQ(out.find("scene \"Splash\" loaded"), std::string::npos) << out;
+    }
 }
 
 }  // namespace
