@@ -1,0 +1,365 @@
+// Socket.IO throughput: our client against the reference client (socket.io-client 4.8.4 on Node) on the
+// same stand-in server in one run, with a raw WebSocket echo on loopback as the round-trip yardstick.
+//   events/s      a flood of "res" events from the server, counted when dispatched on the main thread
+//   round trips/s emit "req", wait for the server's "res", repeat
+// Then the codec's micro-benchmarks (Google Benchmark).
+// Usage: bench_socketio_throughput [--events N] [--round-trips N] [--repeats N] [--plain] [--ours-only]
+//                                  [benchmark flags]; BUSY_POLL_US sets the client's busy-poll window (off by default)
+
+#pragma GCC diagnostic ignored "-Wnull-dereference"  // Asio's scheduler, as in the engine
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Inbox.h"
+#include "engine/core/Log.h"
+#include "engine/net/SocketIoClient.h"
+#include "engine/json/Json.h"
+#include "engine/net/SocketIoCodec.h"
+#include "engine/net/SocketIoJsonReader.h"
+#include "tests/e2e/StandinProcess.h"
+
+using namespace engine;
+using json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+using ventro::test::StandinProcess;
+
+namespace {
+
+// A typical table event: a discard broadcast.
+const json kEvent = {{"en", "DSCRD"}, {"data", {{"si", "2"}, {"uid", "1234567"}, {"c", "f-12-1"}, {"fin", "false"}}}};
+const json kPing = {{"en", "PING"}, {"data", {{"si", "2"}, {"uid", "1234567"}, {"c", "f-12-1"}, {"fin", "false"}}}};
+
+struct Config {
+    int events = 200000;
+    int roundTrips = 5000;
+    int repeats = 3;
+    bool tls = true;
+    bool reference = true;
+};
+
+struct Figures {
+    double eventsPerSecond = 0;
+    double roundTripsPerSecond = 0;
+    double ioNanosPerEvent = 0;  ///< our client only: I/O thread CPU per flooded event
+};
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// CPU time so far of this process's busiest thread named `name`, in nanoseconds (Linux schedstat).
+double threadCpuNanos(const std::string& name) {
+    double best = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string n;
+        std::getline(comm, n);
+        if (n != name) continue;
+        std::ifstream stat(task.path() / "schedstat");
+        double ns = 0;
+        stat >> ns;
+        best = std::max(best, ns);
+    }
+    return best;
+}
+
+// Our client, driven the way the frame loop drives it: the main thread drains the inbox.
+class OurClient {
+public:
+    explicit OurClient(SocketIoSettings settings) : client_(std::move(settings)) {
+        client_.onOpen([this] { open_ = true; });
+        client_.onClose([this](const std::string& why) { failure_ = why; });
+        client_.on("res", [this](const SocketIoEvent&) { ++received_; });
+    }
+
+    bool connect() {
+        client_.connect();
+        return pumpUntil([&] { return open_ || !failure_.empty(); }) && open_;
+    }
+
+    // The main thread runs "frames" of 200 us, each draining the inbox once, as the frame loop does.
+    double flood(int n) {
+        received_ = 0;
+        const auto start = Clock::now();
+        const auto deadline = start + std::chrono::seconds(30);
+        client_.emit("req", json{{"en", "FLOOD"}, {"data", {{"n", n}}}});
+        while (received_ < n) {
+            if (Clock::now() > deadline) return 0;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            Inbox::main().drain();
+        }
+        return n / secondsSince(start);
+    }
+
+    double roundTrips(int n) {
+        received_ = 0;
+        const auto start = Clock::now();
+        for (int i = 0; i < n; ++i) {
+            client_.emit("req", kPing);
+            if (!pumpUntil([&] { return received_ > i; })) return 0;
+        }
+        return n / secondsSince(start);
+    }
+
+    const std::string& failure() const { return failure_; }
+
+private:
+    // Round trips: the main thread polls the inbox without pause, so only the client's latency counts.
+    template <class Pred>
+    static bool pumpUntil(Pred done) {
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            // A frame loop drains once per frame; here the main thread does nothing else, so it looks
+            // often, pausing in between, and drains when something is waiting. Looking without a pause
+            // would keep the inbox's lock busy and make the I/O thread sleep on it.
+            if (Inbox::main().pending() > 0) {
+                Inbox::main().drain();
+            } else {
+                if (Clock::now() > deadline) return false;
+#if defined(__x86_64__) || defined(__i386__)
+                for (int i = 0; i < 16; ++i) __builtin_ia32_pause();
+#else
+                std::this_thread::yield();
+#endif
+            }
+        }
+        return true;
+    }
+
+    SocketIoClient client_;
+    bool open_ = false;
+    int received_ = 0;
+    std::string failure_;
+};
+
+// A bare WebSocket echo (the stand-in's /__echo) from a synchronous Beast client, with frames of the size
+// of our "req" frames: the round-trip yardstick.
+class RawEcho {
+public:
+    RawEcho(const StandinProcess& server, bool tls) {
+        namespace websocket = boost::beast::websocket;
+        using tcp = boost::asio::ip::tcp;
+        tcp::resolver resolver(io_);
+        const auto endpoints = resolver.resolve("localhost", std::to_string(server.port()));
+        const std::string host = "localhost:" + std::to_string(server.port());
+        if (tls) {
+            ctx_.load_verify_file(StandinProcess::certsDir() + "/ca.pem");
+            ctx_.set_verify_mode(boost::asio::ssl::verify_peer);
+            auto& ws = tls_.emplace(io_, ctx_);
+            boost::asio::connect(boost::beast::get_lowest_layer(ws), endpoints);
+            boost::beast::get_lowest_layer(ws).set_option(tcp::no_delay(true));
+            ws.next_layer().handshake(boost::asio::ssl::stream_base::client);
+            ws.handshake(host, "/__echo");
+        } else {
+            auto& ws = plain_.emplace(io_);
+            boost::asio::connect(ws.next_layer(), endpoints);
+            ws.next_layer().set_option(tcp::no_delay(true));
+            ws.handshake(host, "/__echo");
+        }
+        roundTrips(500);  // warm-up
+    }
+
+    double roundTrips(int n) { return tls_ ? run(*tls_, n) : run(*plain_, n); }
+
+private:
+    template <class Ws>
+    static double run(Ws& ws, int n) {
+        const std::string frame = SocketIoCodec::eventFrame("req", kPing);
+        boost::beast::flat_buffer buffer;
+        ws.text(true);
+        const auto start = Clock::now();
+        for (int i = 0; i < n; ++i) {
+            ws.write(boost::asio::buffer(frame));
+            ws.read(buffer);
+            buffer.consume(buffer.size());
+        }
+        return n / secondsSince(start);
+    }
+
+    using Tcp = boost::asio::ip::tcp::socket;
+    boost::asio::io_context io_;
+    boost::asio::ssl::context ctx_{boost::asio::ssl::context::tls_client};
+    std::optional<boost::beast::websocket::stream<boost::asio::ssl::stream<Tcp>>> tls_;
+    std::optional<boost::beast::websocket::stream<Tcp>> plain_;
+};
+
+// Our client's figures; the raw echo runs right after each of our round-trip runs, so that both see the
+// same machine.
+std::optional<Figures> measureOurs(const StandinProcess& server, const Config& cfg, RawEcho& echo,
+                                   double& echoRoundTripsPerSecond) {
+    SocketIoSettings settings;
+    settings.url = server.socketUrl();
+    settings.caFile = StandinProcess::certsDir() + "/ca.pem";
+    settings.allowPlainWs = !cfg.tls;
+    if (const char* spin = std::getenv("BUSY_POLL_US")) settings.busyPoll = std::chrono::microseconds(std::atol(spin));
+    OurClient client(settings);
+    if (!client.connect()) {
+        std::cerr << "our client did not connect: " << client.failure() << "\n";
+        return std::nullopt;
+    }
+    client.flood(std::min(cfg.events, 20000));  // warm-up
+    client.roundTrips(std::min(cfg.roundTrips, 2000));
+    std::vector<double> events;
+    std::vector<double> trips;
+    std::vector<double> cpu;
+    std::vector<double> echoes;
+    for (int i = 0; i < cfg.repeats; ++i) {
+        const double before = threadCpuNanos("socketio");
+        events.push_back(client.flood(cfg.events));
+        cpu.push_back((threadCpuNanos("socketio") - before) / cfg.events);
+        trips.push_back(client.roundTrips(cfg.roundTrips));
+        echoes.push_back(echo.roundTrips(cfg.roundTrips));
+    }
+    echoRoundTripsPerSecond = median(echoes);
+    return Figures{median(events), median(trips), median(cpu)};
+}
+
+std::optional<Figures> measureReference(const StandinProcess& server, const Config& cfg) {
+    const std::string script =
+        (std::filesystem::path(StandinProcess::standinDir()).parent_path().parent_path() / "bench/socketio_reference.js")
+            .string();
+    const std::string cmd = "node '" + script + "' '" + server.socketUrl("/") + "' '" +
+                            (cfg.tls ? StandinProcess::certsDir() + "/ca.pem" : "") + "' " +
+                            std::to_string(cfg.events) + " " + std::to_string(cfg.roundTrips) + " " +
+                            std::to_string(cfg.repeats);
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    if (pclose(pipe) != 0) return std::nullopt;
+    const auto j = nlohmann::json::parse(out, nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return Figures{median(j["eventsPerSecond"].get<std::vector<double>>()),
+                   median(j["roundTripsPerSecond"].get<std::vector<double>>())};
+}
+
+bool compare(const Config& cfg) {
+    StandinProcess server({.tls = cfg.tls, .scenario = {}, .args = {}});
+    if (!server.running()) {
+        std::cerr << "stand-in server: " << server.error() << "\n";
+        return false;
+    }
+    server.control({{"op", "scenario"},
+                    {"scenario",
+                     {{"requests",
+                       {{"FLOOD", json::array({{{"flood", {{"event", "res"}, {"arg", kEvent}}}}})},
+                        {"PING", json::array({{{"echo", true}}})}}}}}});
+
+    double echo = 0;
+    std::optional<Figures> ours;
+    try {
+        RawEcho raw(server, cfg.tls);
+        ours = measureOurs(server, cfg, raw, echo);
+    } catch (const std::exception& e) {
+        std::cerr << "raw echo failed: " << e.what() << "\n";
+        return false;
+    }
+    const auto reference = cfg.reference ? measureReference(server, cfg) : std::optional<Figures>(Figures{1, 1});
+    if (!ours || !reference) {
+        std::cerr << (ours ? "the reference client failed\n" : "our client failed\n");
+        return false;
+    }
+    std::printf("\nSocket.IO over %s on loopback: %d events per flood, %d round trips, median of %d runs\n",
+                cfg.tls ? "TLS (wss://)" : "plain ws://", cfg.events, cfg.roundTrips, cfg.repeats);
+    std::printf("  %-34s %14s %16s %12s\n", "client", "events/s", "round trips/s", "RTT (us)");
+    std::printf("  %-34s %14.0f %16.0f %12.1f\n", "ours (engine::SocketIoClient)", ours->eventsPerSecond,
+                ours->roundTripsPerSecond, 1e6 / ours->roundTripsPerSecond);
+    std::printf("  %-34s %14.0f %16.0f %12.1f\n", "reference (socket.io-client 4.8.4)", reference->eventsPerSecond,
+                reference->roundTripsPerSecond, 1e6 / reference->roundTripsPerSecond);
+    std::printf("  %-34s %14s %16.0f %12.1f\n", "raw WebSocket echo (Beast, sync)", "-", echo, 1e6 / echo);
+    std::printf("  our I/O thread CPU per event        %.0f ns (busy poll %s us)\n", ours->ioNanosPerEvent,
+                std::getenv("BUSY_POLL_US") ? std::getenv("BUSY_POLL_US") : "0");
+    std::printf("  events/s ours : reference           %.2fx (goal >= 2x)\n",
+                ours->eventsPerSecond / reference->eventsPerSecond);
+    std::printf("  round trips/s ours : reference      %.2fx\n",
+                ours->roundTripsPerSecond / reference->roundTripsPerSecond);
+    std::printf("  round-trip time ours : raw echo     %.2fx (goal <= 1.5x)\n\n", echo / ours->roundTripsPerSecond);
+    return true;
+}
+
+// ---- codec micro-benchmarks ----
+
+void BM_EncodeEventFrame(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SocketIoCodec::eventFrame("req", kEvent));
+}
+BENCHMARK(BM_EncodeEventFrame);
+
+void BM_DecodeEventFrame(benchmark::State& state) {
+    const std::string text = SocketIoCodec::eventFrame("res", kEvent).substr(1);
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(SocketIoCodec::decodeEvent(text, error));
+}
+BENCHMARK(BM_DecodeEventFrame);
+
+// Our strict reader against nlohmann's parser on the same event payload: building the value (main
+// thread) and checking it without building (I/O thread).
+const std::string& eventPayload() {
+    static const std::string payload = SocketIoCodec::eventFrame("res", kEvent).substr(2);
+    return payload;
+}
+
+void BM_ReaderParseEventPayload(benchmark::State& state) {
+    json out;
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(SocketIoJsonReader::parse(eventPayload(), out, error));
+}
+BENCHMARK(BM_ReaderParseEventPayload);
+
+void BM_NlohmannParseEventPayload(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(engine::parseJson(eventPayload()));
+}
+BENCHMARK(BM_NlohmannParseEventPayload);
+
+void BM_ReaderCheckEventPayload(benchmark::State& state) {
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(SocketIoJsonReader::checkEvent(eventPayload(), error));
+}
+BENCHMARK(BM_ReaderCheckEventPayload);
+
+void BM_NlohmannAcceptEventPayload(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(json::accept(eventPayload()));
+}
+BENCHMARK(BM_NlohmannAcceptEventPayload);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Config cfg;
+    std::vector<char*> rest = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--events" && i + 1 < argc) cfg.events = std::atoi(argv[++i]);
+        else if (a == "--round-trips" && i + 1 < argc) cfg.roundTrips = std::atoi(argv[++i]);
+        else if (a == "--repeats" && i + 1 < argc) cfg.repeats = std::atoi(argv[++i]);
+        else if (a == "--plain") cfg.tls = false;
+        else if (a == "--ours-only") cfg.reference = false;
+        else rest.push_back(argv[i]);
+    }
+    const bool ok = compare(cfg);
+    int restCount = static_cast<int>(rest.size());
+    benchmark::Initialize(&restCount, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Socket.IO v4 client (Engine.IO 4, WebSocket transport, TLS verified) with one I/O thread of its own.
+// Everything it reports (open, close, error, events) reaches the main thread through the main-thread
+// inbox, channel Socket, in arrival order. Call it from the main thread only.
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/net/SocketIoCodec.h"
+
+namespace engine {
+
+struct SocketIoSettings {
+    std::string url;                                  ///< wss://host:port/socket.io/?EIO=4&transport=websocket
+    std::string caFile;                               ///< PEM file of extra trusted CAs, beside the system's
+    bool allowPlainWs = false;                        ///< permit ws:// (loopback hosts only)
+    std::chrono::milliseconds connectTimeout{10000};  ///< from connect() to the server's namespace answer
+    std::size_t maxPayload = 1000000;                 ///< largest frame sent, in bytes
+    /// After any work the I/O thread may keep polling this long before it sleeps, which saves a thread
+    /// wake-up when an answer follows quickly, at the cost of a spinning core. Off (0) by default: an idle
+    /// client sleeps in the reactor.
+    std::chrono::microseconds busyPoll{0};
+};
+
+enum class SocketIoState { Closed, Connecting, Open, Closing };
+
+class SocketIoClient {
+public:
+    using EventHandler = std::function<void(const SocketIoEvent&)>;
+    using TextHandler = std::function<void(const std::string&)>;
+
+    explicit SocketIoClient(SocketIoSettings settings = {});
+    /// Leaves cleanly if connected (bounded wait) and joins the I/O thread; pending callbacks are dropped.
+    ~SocketIoClient();
+    SocketIoClient(const SocketIoClient&) = delete;
+    SocketIoClient& operator=(const SocketIoClient&) = delete;
+
+    /// URL used from the next connect() on.
+    void setUrl(std::string url);
+    const std::string& url() const { return settings_.url; }
+
+    /// Handler for events named `name` (replaces any earlier one; empty removes). Unhandled events are dropped.
+    void on(const std::string& name, EventHandler handler);
+    /// Called once the server has accepted the client into the default namespace.
+    void onOpen(std::function<void()> handler);
+    /// Called when a connection or an attempt ends, with the reason.
+    void onClose(TextHandler handler);
+    /// Called when an attempt or a connection fails, before its close.
+    void onError(TextHandler handler);
+
+    /// Starts connecting; does nothing while an attempt is under way or the client is connected.
+    void connect();
+    /// Leaves cleanly ("41", "1", WebSocket close); "close" follows. Clears sid().
+    void close();
+    /// Sends 42["name",arg]. False (and a log line) when not open or the frame exceeds the size limit.
+    bool emit(std::string_view name, const nlohmann::ordered_json& arg);
+
+    /// State as the I/O thread sees it right now.
+    SocketIoState state() const { return state_->load(); }
+    /// The namespace session id of the current connection, empty when none (main-thread view).
+    const std::string& sid() const;
+    /// Largest frame emit() sends: the setting, lowered to what the server announced.
+    std::size_t maxPayload() const;
+
+private:
+    class Io;
+    class Mailbox;
+
+    SocketIoSettings settings_;
+    std::shared_ptr<std::atomic<SocketIoState>> state_;
+    std::shared_ptr<std::atomic<std::size_t>> serverMaxPayload_;
+    std::shared_ptr<Mailbox> mailbox_;
+    std::unique_ptr<Io> io_;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// One WebSocket connection of the Socket.IO client, from the TCP connect to the close, driven entirely on
+// the client's I/O thread. Frames are read and written here; their meaning is SocketIoProtocol's.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/net/EngineIoCodec.h"
+#include "engine/net/SocketIoCodec.h"
+#include "engine/net/SocketIoUrl.h"
+
+namespace boost::asio {
+class io_context;
+namespace ssl {
+class context;
+}
+}  // namespace boost::asio
+
+namespace engine {
+
+class SocketIoConnection {
+public:
+    /// What a connection reports, on the I/O thread.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void connectionHandshake(const EngineIoHandshake& h) = 0;
+        virtual void connectionOpened(const std::string& sid) = 0;
+        /// A checked event payload (see SocketIoProtocol::Output::event).
+        virtual void connectionEvent(std::string_view payload) = 0;
+        /// Once per connection, last; `error` is empty for a clean close.
+        virtual void connectionFinished(const std::string& error, const std::string& reason) = 0;
+    };
+
+    struct Options {
+        SocketIoUrl url;
+        boost::asio::ssl::context* tls = nullptr;  ///< required for wss://
+        std::chrono::milliseconds connectTimeout{10000};
+        std::chrono::milliseconds closeTimeout{1000};
+    };
+
+    /// Starts connecting; the listener must outlive the connection's last report.
+    static std::shared_ptr<SocketIoConnection> start(boost::asio::io_context& io, Options options,
+                                                     Listener& listener);
+    virtual ~SocketIoConnection() = default;
+
+    /// Queues a text frame; false unless the namespace is joined and no close has begun.
+    virtual bool send(std::string frame) = 0;
+    /// Leaves cleanly ("41", "1", WebSocket close), or stops connecting.
+    virtual void close() = 0;
+};
+
+}  // namespace engine
