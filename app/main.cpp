@@ -12,6 +12,7 @@
 #include "RunnerOptions.h"
 #include "RunnerSocket.h"
 #include "StdinReader.h"
+#include "engine/assets/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     std::filesystem::create_directories(opts.dataDir, ec);
+    // Files with a relative path (preferences, pictures) live in the data directory, not the working one.
+    engine::Files::setPersistentDataPath(std::filesystem::absolute(opts.dataDir, ec));
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     auto file = std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
     if (file->ok()) {
