@@ -7,6 +7,8 @@
 #include "engine/assets/ImageCodec.h"
 #include "engine/device/PluginStandIns.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/PrefKeys.h"
@@ -180,6 +182,50 @@ TEST_F(GlobalState, NothingLoadsWhileGsIsDisabled) {
     frames(3);
     EXPECT_EQ(server.requests(), 0);
     EXPECT_FALSE(target->hasSprite());
+}
+
+TEST_F(GlobalState, PanelsGrowAfterATenthAndShrinkAtOnce) {
+    engine::SceneObject* panel = engine().createObject("Bg_Panel");
+    panel->transform().setLocalScale({0, 0, 0});
+    GS::OpenPanelWithAnim(*panel);
+    runFor(0.09);
+    EXPECT_EQ(panel->transform().localScale().x, 0);
+    runFor(0.2);
+    EXPECT_GT(panel->transform().localScale().x, 0.5f);
+    runFor(0.15);
+    EXPECT_EQ(panel->transform().localScale(), engine::Vec3::one());
+    GS::ClosePanelWithAnim(*panel);
+    frames(1);
+    EXPECT_NE(panel->transform().localScale().x, 1);  // on its way (a back ease first swings out)
+    runFor(0.1);
+    EXPECT_EQ(panel->transform().localScale(), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(GlobalState, AScrollViewGoesBackToItsTopWithScrollingOffForHalfASecond) {
+    engine::SceneObject* view = engine().createObject("Scroll View");
+    view->addComponent<engine::RectTransform>()->setSizeDelta({400, 300});
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->setHorizontal(false);
+    auto* content = engine().createObject("Content", view)->addComponent<engine::RectTransform>();
+    content->setSizeDelta({400, 1200});  // a long list: both positions keep the view covered
+    content->setAnchoredPosition3D({5, 300, 2});
+    scroll->setContent(content);
+    gs().startCoroutine(GS::SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect>(scroll), 0.2f));
+    runFor(0.15);
+    EXPECT_TRUE(scroll->enabled());
+    EXPECT_EQ(content->anchoredPosition3D().y, 300);
+    runFor(0.1);
+    EXPECT_FALSE(scroll->enabled());
+    EXPECT_EQ(content->anchoredPosition3D(), (engine::Vec3{5, 0, 2}));
+    runFor(0.4);
+    EXPECT_FALSE(scroll->enabled());
+    runFor(0.15);
+    EXPECT_TRUE(scroll->enabled());
+
+    // A scroll view that goes while the routine waits is left alone.
+    gs().startCoroutine(GS::SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect>(scroll), 0.1f));
+    engine().destroy(view);
+    runFor(1);
 }
 
 }  // namespace

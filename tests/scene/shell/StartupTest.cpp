@@ -42,6 +42,16 @@ TEST_F(Startup, AnIPhoneAsksAsIosAndAFractionalVersionIsSentAsItsText) {
     VentrosConfig::Inst->Version = 1.5f;  // before its first frame starts the call
     ASSERT_TRUE(linkCreated());
     EXPECT_EQ(chooseServerRequests().at(0)["query"], Json::parse(R"({"det": "ios", "v": "1.5"})"));
+
+    // The iPhone's gate reads "IV" and "IFDNV" alone, whatever the flavour's keys say.
+    answer["config"]["IV"] = "1.6";
+    answer["config"]["IFDNV"] = "true";
+    answer["config"]["AV"] = "0";
+    setAnswer(answer);
+    VentrosConfig& c = *VentrosConfig::Inst;
+    c.startCoroutine(c.CheckHTTPCall());
+    ASSERT_TRUE(runUntil([this] { return log->contains("(VersionUpdate.Show, mandatory)"); }));
+    EXPECT_EQ(socketLinks, 1);
 }
 
 TEST_F(Startup, FillsTheConfigurationAndBuildsTheSocketAddress) {
