@@ -28,7 +28,7 @@ Json envelope(std::string_view en, Json data) {
     return e;
 }
 
-Json empty(std::string_view en) {
+Json emptyEnvelope(std::string_view en) {
     return envelope(en, textValue(""));
 }
 
@@ -98,7 +98,7 @@ bool SocketEventManager::PlayStore() {
 }
 
 Json SocketEventManager::SendEmpty(Text en) {
-    return empty(en);
+    return emptyEnvelope(en);
 }
 
 // --- Sign-in and account ---
@@ -231,11 +231,11 @@ Json SocketEventManager::SR(Text playerId) {
 }
 
 Json SocketEventManager::ALLF() {
-    return empty("ALLF");
+    return emptyEnvelope("ALLF");
 }
 
 Json SocketEventManager::LPR() {
-    return empty("LPR");
+    return emptyEnvelope("LPR");
 }
 
 Json SocketEventManager::AB(Text playerId) {
@@ -265,7 +265,7 @@ Json SocketEventManager::GFNC(std::int64_t close) {
 // --- Lobby, matchmaking and in-game chat ---
 
 Json SocketEventManager::BVL() {
-    return empty("BVL");
+    return emptyEnvelope("BVL");
 }
 
 Json SocketEventManager::CBVL(Text mode) {
@@ -348,15 +348,15 @@ Json SocketEventManager::RU() {
 }
 
 Json SocketEventManager::RL() {
-    return empty("RL");
+    return emptyEnvelope("RL");
 }
 
 Json SocketEventManager::GMS() {
-    return empty("GMS");
+    return emptyEnvelope("GMS");
 }
 
 Json SocketEventManager::GACM() {
-    return empty("GACM");
+    return emptyEnvelope("GACM");
 }
 
 Json SocketEventManager::SMIT(Text message) {
