@@ -33,7 +33,8 @@ using M = SocketEventManager;
 
 std::string device(const std::string& middle, const char* ult, bool playStore = true) {
     return R"({"det":"android","DeviceId":"dev-7","os":"Pixel 7 Handheld","av":1.5,"speed":1,"dc":"Android OS 14","nwt":"","SerialNumber":"",)" +
-           middle + R"(,"ult":")" + ult + R"(","rfc":"","tb_id":"","playStore":)" + (playStore ? "true" : "false") + "}";
+           middle + R"(,"ult":")" + ult + R"(","rfc":"","tb_id":"","playStore":)" +
+           (playStore ? "true" : "false") + "}";
 }
 
 const std::string kPlainBlock =
@@ -47,26 +48,33 @@ TEST_F(Builders, EveryEnvelopeIsWrittenExactly) {
     };
     const Case cases[] = {
         {M::SendEmpty("GFM"), R"({"en":"GFM","data":""})"},
-        {M::SendLogin("guest", "a@b.in", "pw\"1"), R"({"en":"LOGIN","data":{"username":"a@b.in","ult":"guest","pwd":"pw\"1"}})"},
+        {M::SendLogin("guest", "a@b.in", "pw\"1"),
+         R"({"en":"LOGIN","data":{"username":"a@b.in","ult":"guest","pwd":"pw\"1"}})"},
         {M::LOGIN_MOBILE("9876543210", "guest"),
-         R"({"en":"LOGIN_MOBILE","data":)" + device(kPlainBlock + R"(,"mobile_no":"9876543210")", "guest") + "}"},
+         R"({"en":"LOGIN_MOBILE","data":)" + device(kPlainBlock + R"(,"mobile_no":"9876543210")", "guest") +
+             "}"},
         {M::VERIFY_LOGIN_MOBILE("9876543210", "4321", "guest"),
-         R"({"en":"VERIFY_LOGIN_MOBILE","data":)" + device(kPlainBlock + R"(,"mobile_no":"9876543210","otp":"4321")", "guest") + "}"},
+         R"({"en":"VERIFY_LOGIN_MOBILE","data":)" +
+             device(kPlainBlock + R"(,"mobile_no":"9876543210","otp":"4321")", "guest") + "}"},
         {M::MobileNumberSignUp("9876543210", "guest"),
          R"({"en":"SP","data":)" + device(kPlainBlock + R"(,"mobile_no":"9876543210")", "guest") + "}"},
         {M::GoogleSingUp("Asha K", "g-42", "a@b.in", "google", "", "signup"),
          R"({"en":"SP","data":)" +
-             device(R"("un":"Asha K","_id":"","pp":"","iv":"","fid":"","from_upload":false,"gid":"g-42","oft":"tok-1","password":"","type":"signup","ue":"a@b.in","mobile_no":"")",
-                    "google") +
+             device(
+                 R"("un":"Asha K","_id":"","pp":"","iv":"","fid":"","from_upload":false,"gid":"g-42","oft":"tok-1","password":"","type":"signup","ue":"a@b.in","mobile_no":"")",
+                 "google") +
              "}"},
         {M::FBSignUp("Asha K", "f-42", "a@b.in", "FB", "http://p", "signup"),
          R"({"en":"SP","data":)" +
-             device(R"("un":"Asha K","_id":"","pp":"http://p","iv":"","fid":"f-42","from_upload":false,"gid":"","oft":"tok-1","password":"","type":"signup","ue":"a@b.in","mobile_no":"")",
-                    "FB") +
+             device(
+                 R"("un":"Asha K","_id":"","pp":"http://p","iv":"","fid":"f-42","from_upload":false,"gid":"","oft":"tok-1","password":"","type":"signup","ue":"a@b.in","mobile_no":"")",
+                 "FB") +
              "}"},
-        {M::Registration("A", "K", "a@b.in", "98", "pw"), R"({"en":"REG","data":{"fn":"A","ln":"K","mobile_no":"98","ue":"a@b.in","pwd":"pw"}})"},
+        {M::Registration("A", "K", "a@b.in", "98", "pw"),
+         R"({"en":"REG","data":{"fn":"A","ln":"K","mobile_no":"98","ue":"a@b.in","pwd":"pw"}})"},
         {M::SENDOTP("98"), R"({"en":"VFM","data":{"mobile_no":"98","uid":"u1"}})"},
-        {M::VMOBILE("98", "11"), R"({"en":"VERIFY_OTP","data":{"mobile_no":"98","otp":"11","playStore":true}})"},
+        {M::VMOBILE("98", "11"),
+         R"({"en":"VERIFY_OTP","data":{"mobile_no":"98","otp":"11","playStore":true}})"},
         {M::RESEND("98"), R"({"en":"RESEND","data":{"mobile_no":"98"}})"},
         {M::RESEND_OTP("98"), R"({"en":"RESEND_OTP","data":{"mobile_no":"98"}})"},
         {M::VF("a@b.in"), R"({"en":"VF","data":{"ue":"a@b.in","uid":"u1","playStore":true}})"},
@@ -97,14 +105,17 @@ TEST_F(Builders, EveryEnvelopeIsWrittenExactly) {
         {M::FTAJ("practice", "c1", "FTAJ"), R"({"en":"FTAJ","data":{"mode":"practice","catid":"c1"}})"},
         {M::FTAJPU("cash", "c2", "FTAJPUC"), R"({"en":"FTAJPUC","data":{"mode":"cash","catid":"c2"}})"},
         {M::FTAJDM("cash", "c3", "FTAJDMC"), R"({"en":"FTAJDMC","data":{"mode":"cash","catid":"c3"}})"},
-        {M::FTAJPM("cash", "c4", 201, "FTAJPMC"), R"({"en":"FTAJPMC","data":{"mode":"cash","catid":"c4","pt":201}})"},
+        {M::FTAJPM("cash", "c4", 201, "FTAJPMC"),
+         R"({"en":"FTAJPMC","data":{"mode":"cash","catid":"c4","pt":201}})"},
         {M::CREATE_PRIVATE_TABLE("cash", "c5", "Pool", 101),
          R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u1","mode":"cash","catid":"c5","gt":"Pool","pt":101}})"},
         {M::CREATE_PRIVATE_TABLE("cash", "c5", "Deal", 101),
          R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u1","mode":"cash","catid":"c5","gt":"Deal","pt":0}})"},
         {M::JOIN_PRIVATE_TABLE(" AB12 "), R"({"en":"JOIN_PRIVATE_TABLE","data":{"uid":"u1","code":"AB12"}})"},
-        {M::PC("rabit", 0), R"({"en":"PC","data":{"uid":"u1","leveltype":"rabit","bv":"0","mode":"practice","tbid":""}})"},
-        {M::PC("falcon", 0.5), R"({"en":"PC","data":{"uid":"u1","leveltype":"falcon","bv":"0.5","mode":"practice","tbid":""}})"},
+        {M::PC("rabit", 0),
+         R"({"en":"PC","data":{"uid":"u1","leveltype":"rabit","bv":"0","mode":"practice","tbid":""}})"},
+        {M::PC("falcon", 0.5),
+         R"({"en":"PC","data":{"uid":"u1","leveltype":"falcon","bv":"0.5","mode":"practice","tbid":""}})"},
         {M::CBL(), R"({"en":"CBL","data":{"uid":"u1","isLeave":false}})"},
         {M::BL(), R"({"en":"BL","data":{"uid":"u1"}})"},
         {M::RJT("u1", "rummy"), R"({"en":"RJT","data":{"_id":"u1","gt":"rummy"}})"},
@@ -114,7 +125,8 @@ TEST_F(Builders, EveryEnvelopeIsWrittenExactly) {
         {M::GACM(), R"({"en":"GACM","data":""})"},
         {M::SMIT("gg"), R"({"en":"SMIT","data":{"t_id":"t5","text":"gg"}})"},
         {M::SEMOJI(3), R"({"en":"SEMOJI","data":{"t_id":"t5","eid":3}})"},
-        {M::PRPD("o1", "Ravi"), R"({"en":"PRPD","data":{"uid":"u1","uname":"Asha","oid":"o1","oname":"Ravi"}})"},
+        {M::PRPD("o1", "Ravi"),
+         R"({"en":"PRPD","data":{"uid":"u1","uname":"Asha","oid":"o1","oname":"Ravi"}})"},
         {M::ODPS(), R"({"en":"ODPS","data":{"uid":"u1","uname":"Asha"}})"},
         {M::SOUND(true), R"({"en":"SOUND","data":{"su":1}})"},
         {M::MUSIC(false), R"({"en":"MUSIC","data":{"mu":0}})"},
@@ -139,8 +151,9 @@ TEST_F(Builders, TheDeviceBlockHasItsKeysInOrder) {
 }
 
 TEST_F(Builders, PlayStoreFollowsTheRummyMoneyMode) {
-    for (const auto& [mode, expected] : {std::pair{GameMode::Practice, true}, std::pair{GameMode::Cash, false},
-                                         std::pair{GameMode::PLAYWITHFRIEND, false}}) {
+    for (const auto& [mode, expected] :
+         {std::pair{GameMode::Practice, true}, std::pair{GameMode::Cash, false},
+          std::pair{GameMode::PLAYWITHFRIEND, false}}) {
         RummyPlayingManager::Inst->_GameMode = mode;
         EXPECT_EQ(M::MobileNumberSignUp("1", "guest")["data"]["playStore"], expected);
         EXPECT_EQ(M::VF("a")["data"]["playStore"], expected);
@@ -149,8 +162,9 @@ TEST_F(Builders, PlayStoreFollowsTheRummyMoneyMode) {
 
 TEST_F(Builders, ChessEntryTakesTheModeOfTheRunningGame) {
     VentroController& game = *engine().createObject("VentroController")->addComponent<VentroController>();
-    for (const auto& [mode, text] : {std::pair{GameMode::Cash, "cash"}, std::pair{GameMode::Practice, "practice"},
-                                     std::pair{GameMode::PLAYWITHFRIEND, ""}}) {
+    for (const auto& [mode, text] :
+         {std::pair{GameMode::Cash, "cash"}, std::pair{GameMode::Practice, "practice"},
+          std::pair{GameMode::PLAYWITHFRIEND, ""}}) {
         game._gameMode = mode;
         EXPECT_EQ(M::PC("chitah", 100)["data"]["mode"], text);
         EXPECT_EQ(M::PC("chitah", 100)["data"]["bv"], "100");

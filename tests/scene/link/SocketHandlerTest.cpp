@@ -15,7 +15,8 @@ class Link : public LinkScene {};
 
 TEST_F(Link, CreateInitAndConnectFollowOneSecondApart) {
     startLink();
-    EXPECT_TRUE(log->contains("_____Socket Create Method Socket URL_______</b></Color>wss://game.example:4000/"));
+    EXPECT_TRUE(
+        log->contains("_____Socket Create Method Socket URL_______</b></Color>wss://game.example:4000/"));
     EXPECT_EQ(server->url, "wss://game.example:4000/socket.io/?EIO=4&transport=websocket");
     EXPECT_EQ(link()._socketState, SocketState::None);
     runFor(0.95);
@@ -98,7 +99,8 @@ TEST_F(Link, ALateAnswerCountsForTheNextHeartbeat) {
 TEST_F(Link, CloseSocketOnlyWhileConnected) {
     startLink();
     runFor(2.05);
-    for (SocketState s : {SocketState::None, SocketState::Close, SocketState::Connecting, SocketState::Error}) {
+    for (SocketState s :
+         {SocketState::None, SocketState::Close, SocketState::Connecting, SocketState::Error}) {
         link()._socketState = s;
         link().CloseSocket();
     }
@@ -221,7 +223,8 @@ TEST_F(Link, AResponseAsObjectOrAsTextGivesTheSameEnvelope) {
     runFor(2.05);
     serverOpens();
     std::vector<Json> received;
-    SocketHandler::OnSocketResponse.add(nullptr, "test", [&received](const Json& e) { received.push_back(e); });
+    SocketHandler::OnSocketResponse.add(nullptr, "test",
+                                        [&received](const Json& e) { received.push_back(e); });
     const Json envelope = Json::parse(R"({"en":"UC","data":{"Chips":"5","otp":"99"}})");
     serverSends("res", envelope);
     serverSends("res", Json(envelope.dump()));
