@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/device/Reachability.h"
 #include "engine/net/HttpClient.h"
 #include "link/NetworkCheck.h"
 #include "shell/VentrosConfig.h"
@@ -29,6 +30,7 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
     VentrosConfig::Deployment deployment;
     engine::HttpSettings http = engine::HttpClient::main().settings();
     std::vector<std::string> rest;
+    bool offline = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -54,8 +56,10 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
                 error = "--connection-type takes choose-server or websocket, not \"" + v + "\"";
                 return false;
             }
-        } else if (a == "--base-url") {
+        } else if (a == "--server") {
+            // The base server start-up asks; the runner's own options also read it (and pass it on).
             if (!value(v)) return false;
+            rest.insert(rest.end(), {a, v});
             if (!v.empty() && v.back() != '/') v += '/';
             deployment.baseUrl = v;
         } else if (a == "--ca-file") {
@@ -64,12 +68,16 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
                 error = "--ca-file: no file \"" + v + "\"";
                 return false;
             }
+            rest.insert(rest.end(), {a, v});
             http.extraCaFile = v;
+        } else if (a == "--allow-plain") {
+            rest.push_back(a);
+            http.allowPlainHttpToLoopback = true;
         } else if (a == "--probe-url") {
             if (!value(v)) return false;
             NetworkCheck::ProbeUrl = v;
-        } else if (a == "--plain-http-loopback") {
-            http.allowPlainHttpToLoopback = true;
+        } else if (a == "--offline") {
+            offline = true;
         } else {
             rest.push_back(a);
         }
@@ -77,6 +85,7 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
     args = std::move(rest);
     VentrosConfig::Overrides = deployment;
     engine::HttpClient::main().setSettings(http);
+    if (offline) engine::Reachability::set(engine::NetworkReachability::NotReachable);
     return true;
 }
 
@@ -85,10 +94,10 @@ std::string ServerSettings::usage() {
            "  --server-type T       base server of the server list: live, dev or local (default: the "
            "scene's)\n"
            "  --connection-type C   choose-server (ask the base server) or websocket (default: the scene's)\n"
-           "  --base-url URL        base server address, replacing the server list's entry\n"
-           "  --ca-file FILE        PEM file of certificate authorities trusted besides the system's\n"
            "  --probe-url URL       public page fetched to tell whether the internet answers (default: none)\n"
-           "  --plain-http-loopback allow plain http to a loopback base server (test servers)\n";
+           "  --offline             start with the network off (the console's net command turns it on)\n"
+           "  (--server is also the base server that start-up asks; --ca-file and --allow-plain apply to\n"
+           "   that call too)\n";
 }
 
 }  // namespace ventro

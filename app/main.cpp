@@ -11,6 +11,7 @@
 #include "Modules.h"
 #include "RunnerOptions.h"
 #include "ServerSettings.h"
+#include "RunnerSocket.h"
 #include "StdinReader.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Engine.h"
@@ -40,7 +41,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Relative paths are taken from the working directory here, before anything reads a file: the engine
+    // resolves relative file paths against the data directory.
     std::error_code ec;
+    opts.dataDir = std::filesystem::absolute(opts.dataDir, ec).lexically_normal().string();
+    opts.assetsDir = std::filesystem::absolute(opts.assetsDir, ec).lexically_normal().string();
     std::filesystem::create_directories(opts.dataDir, ec);
     engine::Files::setPersistentDataPath(opts.dataDir);
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
@@ -72,6 +77,21 @@ int main(int argc, char** argv) {
 
     Console console(eng, std::cout);
     console.installModules();
+
+    // Until start-up asks the server list and "chooseServer", a --server is connected to directly.
+    std::unique_ptr<RunnerSocket> socket;
+    if (!opts.server.empty()) {
+        engine::SocketIoSettings socketSettings;
+        socketSettings.url = RunnerSocket::endpointOf(opts.server, error);
+        if (socketSettings.url.empty()) {
+            engine::Log::error("--server: " + error);
+            return 2;
+        }
+        socketSettings.caFile = opts.caFile;
+        socketSettings.allowPlainWs = opts.allowPlain;
+        socket = std::make_unique<RunnerSocket>(std::move(socketSettings));
+        socket->installCommands(console);
+    }
     std::optional<StdinReader> stdinReader;
     if (opts.script.empty()) {
         stdinReader.emplace(
@@ -88,6 +108,8 @@ int main(int argc, char** argv) {
     engine::Log::info("ventro starting: assets \"" + opts.assetsDir + "\", data \"" + opts.dataDir + "\"");
     if (const std::string e = eng.loadSceneNow("Splash"); !e.empty()) return 1;
 
+    if (socket) socket->connect();
+
     engine::RealClock clock(eng);
     while (!eng.hasQuit()) {
         console.runPending();
@@ -97,6 +119,7 @@ int main(int argc, char** argv) {
         clock.runFrame();
     }
     stdinReader.reset();
+    socket.reset();  // leaves the server cleanly
     engine::Inbox::main().clear();
     engine::Log::info("ventro stopped after " + std::to_string(eng.time().frameCount()) + " frames");
     return 0;
