@@ -1,6 +1,9 @@
 // The socket link's timings and states with a scripted client on the manual clock.
 
+#include <cmath>
+#include <limits>
 #include "LinkSceneFixture.h"
+
 #include "engine/device/Reachability.h"
 #include "link/SocketEventManager.h"
 #include "link/SocketEventReceiver.h"
@@ -209,6 +212,20 @@ TEST_F(Link, SendDataLogsMaskedAndEmitsReq) {
     EXPECT_TRUE(log->contains(
         R"(<Color=blue><b>_____SEND___</b></Color>{"en":"LOGIN","data":{"username":"a@b.in","ult":"guest","pwd":"***","deep":{"otp":"***","gid":"***"}}}<Color=red><b>____TIME_____</b></Color>)"));
     EXPECT_FALSE(log->contains("hunter2"));
+}
+
+TEST_F(Link, ANonFiniteNumberGoesOutAsZero) {
+    startLink();
+    runFor(2.05);
+    serverOpens();
+    Json envelope = Json::parse(R"({"en":"TAKESHORT","data":{"shortForce":1.5,"dir":[0.5,2]}})");
+    envelope["data"]["dir"][1] = std::numeric_limits<double>::infinity();
+    envelope["data"]["shortForce"] = std::nan("");
+    link().SendData(envelope);
+    ASSERT_EQ(server->emitted.size(), 1u);
+    EXPECT_EQ(server->emitted[0].second,
+              Json::parse(R"({"en":"TAKESHORT","data":{"shortForce":0,"dir":[0.5,0]}})"));
+    EXPECT_TRUE(log->contains("a NaN or infinite number in \"TAKESHORT\" is sent as 0"));
 }
 
 TEST_F(Link, AnEnvelopeSentWhileDownIsLoggedAsDropped) {

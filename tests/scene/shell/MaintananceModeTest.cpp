@@ -2,7 +2,10 @@
 // and start-up run again from a reloaded "Splash" when the count reaches zero.
 
 #include "ShellSceneFixture.h"
+#include "link/SocketEventReceiver.h"
+#include "link/SocketHandler.h"
 #include "shell/GlobalClass.h"
+#include "shell/InAppUpdate.h"
 #include "shell/MaintananceMode.h"
 
 using namespace shelltest;
@@ -57,6 +60,10 @@ TEST_F(Maintenance, CountsDownThenReloadsSplashAndAsksAgain) {
     EXPECT_EQ(calls(), 2u);
     ASSERT_TRUE(runUntil([this] { return socketLinks == 1; }));
     EXPECT_EQ(engine().activeSceneName(), "Splash");
+    // The run-wide components outlive the reload; the new scene's copies are gone.
+    ASSERT_TRUE(SocketEventReceiver::Inst);
+    ASSERT_TRUE(InAppUpdate::Inst);
+    EXPECT_TRUE(SocketEventReceiver::Inst->object().parent() == SocketHandler::Inst->object().parent());
     runFor(3.0);
     EXPECT_EQ(calls(), 2u);  // the countdown ended once
 }
