@@ -69,12 +69,9 @@ static bool SeatRummyTable(SocketEventReceiver& receiver, const Json& message, b
     m.RemainingEventList = Json::array();
     m.TableInfoJson = message;
     const Json& data = dataOf(message);
-    if (!m.SetPlayingTableData(data)) {
-        dropped(event, "the table record has a missing or bad value");
-        return false;
-    }
-    if (!m.SetMySeatIndex(data)) {
-        dropped(event, "the seats have a missing or bad value");
+    std::string problem;
+    if (!m.SetPlayingTableData(data, &problem) || !m.SetMySeatIndex(data, &problem)) {
+        dropped(event, problem);
         return false;
     }
     const std::string chars = configChars();

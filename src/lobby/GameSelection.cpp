@@ -5,6 +5,7 @@
 #include "account/UserSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
@@ -103,6 +104,7 @@ engine::Routine GameSelection::GetSupportData() {
 }
 
 void GameSelection::OnReceiveOnlinePlayer(const Json& data) {
+    engine::Log::info("GameSelection.OnReceiveOnlinePlayer " + engine::writeJson(data));
     const Json* obj = engine::getField(data, "obj");
     auto count = [&](const char* key) -> std::optional<double> {
         const Json* v = obj ? engine::getField(*obj, key) : nullptr;
@@ -121,6 +123,7 @@ void GameSelection::OnReceiveOnlinePlayer(const Json& data) {
 }
 
 void GameSelection::OnReceiveMassageNotification(const Json& data) {
+    engine::Log::info("GameSelection.OnReceiveMassageNotification " + engine::writeJson(data));
     const auto count = engine::fieldInt32(data, "count");
     if (!count) {
         engine::Log::warning("\"GFNC\" without a whole-number \"count\": dropped");

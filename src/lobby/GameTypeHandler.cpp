@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -199,6 +200,7 @@ void GameTypeHandler::EnablePlayButtons() {
 }
 
 void GameTypeHandler::SetSelectGameData(const Json& data) {
+    engine::Log::info("GameTypeHandler.SetSelectGameData " + engine::writeJson(data));
     // A new answer never keeps the category of an earlier one.
     _catid.clear();
     SelectGameJsonData = data;

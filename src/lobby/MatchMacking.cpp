@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "link/SocketEventManager.h"
@@ -159,6 +160,7 @@ void MatchMacking::ShowChessOpponentPlayer() {
 }
 
 void MatchMacking::OnMatchPlayerFind(const Json& data) {
+    engine::Log::info("MatchMacking.OnMatchPlayerFind " + engine::writeJson(data));
     if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->WhenOpponentLeft = false;
     lobby::SetScale(*this, "Btn_MatchMakingClose", 0);
     cancelInvoke("ShowInstructionOnMatchMakingFooter");
@@ -239,6 +241,7 @@ void MatchMacking::OnClickBtns(const std::string& btnName) {
 }
 
 void MatchMacking::OnReceiveChessUserLeave(const Json& data) {
+    engine::Log::info("MatchMacking.OnReceiveChessUserLeave " + engine::writeJson(data));
     if (engine::fieldText(data, "uid").value_or("") != ownId()) return;
     if (!engine::fieldBool(data, "isLeave")) {
         engine::Log::warning("\"CBL\" without a boolean \"isLeave\": dropped");

@@ -58,10 +58,12 @@ void VentroController::RequestBootValueForChess() {
 }
 
 void VentroController::OnReceiveBootValueForEightBallPool(const Json& message) {
+    engine::Log::info("VentroController.OnReceiveBootValueForEightBallPool " + engine::writeJson(message));
     KeepBootValuesAndOpenDashboard(message, "BVL");
 }
 
 void VentroController::OnReceiveBootValueForChess(const Json& message) {
+    engine::Log::info("VentroController.OnReceiveBootValueForChess " + engine::writeJson(message));
     KeepBootValuesAndOpenDashboard(message, "CBVL");
 }
 
@@ -108,6 +110,7 @@ std::optional<ChessUsersData> VentroController::ReadChessSeat(const Json& seat) 
 }
 
 void VentroController::SetGameTableInformation(const Json& message) {
+    engine::Log::info("VentroController.SetGameTableInformation " + engine::writeJson(message));
     const Json* players = engine::getPath(message, "data.plyer");
     if (!players || !players->is_array()) {
         engine::Log::warning("\"GTI\" without data.plyer: dropped");
@@ -123,6 +126,7 @@ void VentroController::SetGameTableInformation(const Json& message) {
 }
 
 void VentroController::SetAndSitPlayerOnTable(const Json& seat) {
+    engine::Log::info("VentroController.SetAndSitPlayerOnTable " + engine::writeJson(seat));
     auto record = ReadPoolSeat(seat);
     if (!record) {
         engine::Log::warning("pool seat with a missing or bad value: dropped " + engine::writeJson(seat));
@@ -136,6 +140,7 @@ void VentroController::SetAndSitPlayerOnTable(const Json& seat) {
 }
 
 void VentroController::SetChessGameTableInformation(const Json& message) {
+    engine::Log::info("VentroController.SetChessGameTableInformation " + engine::writeJson(message));
     const Json* players = engine::getPath(message, "data.table.plyer");
     if (!players || !players->is_array()) {
         engine::Log::warning("\"CGTI\" without data.table.plyer: dropped");
@@ -145,6 +150,7 @@ void VentroController::SetChessGameTableInformation(const Json& message) {
 }
 
 void VentroController::SetAndSitPlayerOnChessTable(const Json& seat) {
+    engine::Log::info("VentroController.SetAndSitPlayerOnChessTable " + engine::writeJson(seat));
     auto record = ReadChessSeat(seat);
     if (!record) {
         engine::Log::warning("chess seat with a missing or bad value: dropped " + engine::writeJson(seat));
@@ -172,6 +178,7 @@ void VentroController::SetPlayingUserData(const Json& data) {
 }
 
 engine::Routine VentroController::OnRecievdRJT(Json data) {
+    engine::Log::info("VentroController.OnRecievdRJT " + engine::writeJson(data));
     co_await engine::WaitSeconds(kRejoinWaitSeconds);
     const std::string tableId = engine::fieldText(data, "tbid").value_or("");
     if (ReConnectionHandler::Inst) {

@@ -86,7 +86,7 @@ TEST_F(ShellStartupE2e, OnPlainHttpToLoopbackStartUpReachesTheSocketLink) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("____SOCKET URL____</b></Color>wss://"), std::string::npos) << out;
-    EXPECT_NE(out.find("would create the socket link now"), std::string::npos) << out;
+    EXPECT_NE(out.find("_____Socket Create Method Socket URL_______"), std::string::npos) << out;
     EXPECT_NE(out.find("popup hidden"), std::string::npos) << out;
     const json seen = server->record();
     int calls = 0;
@@ -103,9 +103,9 @@ TEST_F(ShellStartupE2e, OverTlsWithTheTestCaAMaintenanceAnswerOpensTheMaintenanc
     const std::string out = runVentro("--server-type dev --server " + base("https", "localhost") + " --ca-file '" +
                                       StandinProcess::certsDir() + "/ca.pem'");
     EXPECT_EQ(exitStatus, 0) << out;
-    EXPECT_NE(out.find("maintenance countdown of 90 s"), std::string::npos) << out;
+    EXPECT_NE(out.find("maintenance countdown of 90 s started"), std::string::npos) << out;
     EXPECT_NE(out.find("maintenance screen opened"), std::string::npos) << out;
-    EXPECT_EQ(out.find("would create the socket link now"), std::string::npos) << out;
+    EXPECT_EQ(out.find("_____Socket Create Method Socket URL_______"), std::string::npos) << out;
 }
 
 TEST_F(ShellStartupE2e, PlainHttpToTheServerIsRefusedUnlessAllowed) {
@@ -113,7 +113,7 @@ TEST_F(ShellStartupE2e, PlainHttpToTheServerIsRefusedUnlessAllowed) {
     const std::string out = runVentro("--server " + base("http", "127.0.0.1"));
     EXPECT_EQ(exitStatus, 0) << out;
     EXPECT_NE(out.find("________CHOOSE SERVER ERROR__________"), std::string::npos) << out;
-    EXPECT_EQ(out.find("would create the socket link now"), std::string::npos) << out;
+    EXPECT_EQ(out.find("_____Socket Create Method Socket URL_______"), std::string::npos) << out;
     for (const json& item : server->record()) EXPECT_NE(item.value("kind", ""), "http");
 }
 
@@ -134,7 +134,7 @@ TEST_F(ShellStartupE2e, StartedOfflineThePopUpShowsTheNetworkLostNoticeAndTheCal
     // Only its raiser closes it: with the network back and the link handed over it is still up.
     const std::size_t second = out.find(notice, first + notice.size());
     EXPECT_NE(second, std::string::npos) << out;
-    EXPECT_NE(out.find("would create the socket link now"), std::string::npos) << out;
+    EXPECT_NE(out.find("_____Socket Create Method Socket URL_______"), std::string::npos) << out;
 }
 
 TEST_F(ShellStartupE2e, BadStartUpSettingsAreRefusedBeforeAnythingRuns) {

@@ -18,9 +18,21 @@ using namespace lobbytest;
 
 namespace {
 
-const char* kPointsJoin =
-    R"({"en":"RMGTI","data":{"_id":"rt-1","gt":"Classic","bv":"\"10\"","firstPick":"\"true\"","mode":"cash",)"
-    R"("pi":[{"uid":"u-2","si":0},{"uid":"u-1","si":4}]}})";
+/// A table object with every key the table record reads, `changes` merged over it.
+std::string table(const std::string& changes) {
+    Json t = Json::parse(R"({"_id":"rt-0","minS":2,"ms":6,"bv":"10","gt":"Classic","next":"0","maxbv":"0","raise":"0",)"
+                         R"("tjid":"T-1","deck":"2","round":"0","ap":1,"tst":"","tci":"","_ip":"0","firstPick":true,"pi":[]})");
+    t.update(Json::parse(changes));
+    return engine::writeJson(t);
+}
+
+/// The message of event `en` with that table.
+std::string message(const char* en, const std::string& changes) {
+    return std::string(R"({"en":")") + en + R"(","data":)" + table(changes) + "}";
+}
+
+const std::string kPointsJoin = message("RMGTI",
+    R"({"_id":"rt-1","bv":"\"10\"","firstPick":"\"true\"","mode":"cash","pi":[{"uid":"u-2","si":0},{"uid":"u-1","si":4}]})");
 
 class TableBranches : public LobbyScene {
   protected:
@@ -29,7 +41,7 @@ class TableBranches : public LobbyScene {
 
     /// Joins a table of this kind and waits for the rummy scene.
     void joinTable(const std::string& data) {
-        receive(R"({"en":"RMGTI","data":)" + data + "}");
+        receive(message("RMGTI", data));
         ASSERT_TRUE(runUntil([] { return static_cast<bool>(PlayingController::Inst); })) << dumpLog();
         frames(1);
     }
@@ -82,22 +94,24 @@ TEST_F(TableBranches, AJoinBeforeTheTableStoresTheTableAndModeThenLoadsTheRummyS
 
 TEST_F(TableBranches, TheModeChangesOnlyForPracticeOrCashAndTheRejoinKeepsIt) {
     rummy()._GameMode = GameMode::Practice;
-    receive(R"({"en":"RMGTI","data":{"_id":"rt-2","gt":"Classic","firstPick":false,"mode":"tournament","pi":[]}})");
+    receive(message("RMGTI", R"({"_id":"rt-2","firstPick":false,"mode":"tournament"})"));
     EXPECT_EQ(rummy()._GameMode, GameMode::Practice);
     EXPECT_EQ(rummy()._TableData.TableId, "rt-2");
-    receive(R"({"en":"RJTR","data":{"_id":"rt-3","gt":"Classic","firstPick":true,"mode":"cash","pi":[{"uid":"u-1","si":1}]}})");
+    receive(message("RJTR", R"({"_id":"rt-3","mode":"cash","pi":[{"uid":"u-1","si":1}]})"));
     EXPECT_EQ(rummy()._GameMode, GameMode::Practice);
     EXPECT_EQ(rummy()._TableData.TableId, "rt-3");
     EXPECT_EQ(rummy()._MyData.seatIndex, 1);
 }
 
 TEST_F(TableBranches, AFailingJoinIsDroppedKeepingWhatWasAlreadySet) {
-    receive(R"({"en":"RMGTI","data":{"_id":"rt-5","gt":"Classic","firstPick":"maybe","mode":"cash","pi":[]}})");
+    receive(message("RMGTI", R"({"_id":"rt-5","firstPick":"maybe","mode":"cash"})"));
     EXPECT_EQ(rummy()._TableData.TableId, "rt-5");
     EXPECT_EQ(rummy()._GameMode, GameMode::Practice);  // the mode step was not reached
     runFor(1);
     EXPECT_EQ(GlobalClass::GetCurrentScene(), "GameSelection");
-    receive(R"({"en":"RMGTI","data":{"gt":"Classic","firstPick":true,"pi":[]}})");  // no table id
+    Json noId = Json::parse(table("{}"));
+    noId.erase("_id");
+    receive(R"({"en":"RMGTI","data":)" + engine::writeJson(noId) + "}");  // no table id
     runFor(1);
     EXPECT_EQ(GlobalClass::GetCurrentScene(), "GameSelection");
 }
@@ -115,7 +129,7 @@ TEST_F(TableBranches, ARoundStartBeforeTheTableIsQueuedAndReplayedWhenItStarts) 
 }
 
 TEST_F(TableBranches, DealsRoundStartShowsRoundOneForRoundZeroAndTheBadges) {
-    joinTable(R"({"_id":"rt-6","gt":"Deal","deals":"3","firstPick":true,"mode":"practice","pi":[{"uid":"u-1","si":0}]})");
+    joinTable(R"({"_id":"rt-6","gt":"Deal","deals":"3","tie":"false","mode":"practice","pi":[{"uid":"u-1","si":0}]})");
     addSeats();
     PlayingController::Inst->newGameTypeString = "newgame";
     PlayingController::Inst->_UserStatus = UserStatus::Drop;
@@ -140,7 +154,7 @@ TEST_F(TableBranches, DealsRoundStartShowsRoundOneForRoundZeroAndTheBadges) {
 }
 
 TEST_F(TableBranches, PoolRoundStartNamesTheRoundAndRaiseCopiesTheStakes) {
-    joinTable(R"({"_id":"rt-7","gt":"Pool","pt":"101","firstPick":true,"pi":[]})");
+    joinTable(R"({"_id":"rt-7","gt":"Pool","pt":"101"})");
     addSeats();
     PlayingController::Inst->newGameTypeString = "newgame";
     receive(R"({"en":"RTS","data":{"round":"3","timer":"10"}})");

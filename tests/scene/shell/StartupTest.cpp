@@ -50,7 +50,7 @@ TEST_F(Startup, AnIPhoneAsksAsIosAndAFractionalVersionIsSentAsItsText) {
     setAnswer(answer);
     VentrosConfig& c = *VentrosConfig::Inst;
     c.startCoroutine(c.CheckHTTPCall());
-    ASSERT_TRUE(runUntil([this] { return log->contains("(VersionUpdate.Show, mandatory)"); }));
+    ASSERT_TRUE(runUntil([this] { return log->contains("update pop-up shown (mandatory)"); }));
     EXPECT_EQ(socketLinks, 1);
 }
 
