@@ -30,6 +30,7 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
     VentrosConfig::Deployment deployment;
     engine::HttpSettings http = engine::HttpClient::main().settings();
     std::vector<std::string> rest;
+    std::optional<std::string> baseUrl, server;
     bool offline = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -56,12 +57,14 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
                 error = "--connection-type takes choose-server or websocket, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--base-url") {
+            if (!value(v)) return false;
+            baseUrl = v;
         } else if (a == "--server") {
-            // The base server start-up asks; the runner's own options also read it (and pass it on).
+            // The runner's own options read it too (its direct socket connection).
             if (!value(v)) return false;
             rest.insert(rest.end(), {a, v});
-            if (!v.empty() && v.back() != '/') v += '/';
-            deployment.baseUrl = v;
+            server = v;
         } else if (a == "--ca-file") {
             if (!value(v)) return false;
             if (!std::filesystem::is_regular_file(v)) {
@@ -76,6 +79,8 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
         } else if (a == "--probe-url") {
             if (!value(v)) return false;
             NetworkCheck::ProbeUrl = v;
+        } else if (a == "--plain-http-loopback") {
+            http.allowPlainHttpToLoopback = true;
         } else if (a == "--offline") {
             offline = true;
         } else {
@@ -83,6 +88,12 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
         }
     }
     args = std::move(rest);
+    // The base server: --base-url, else the --server the runner connects to.
+    if (!baseUrl) baseUrl = server;
+    if (baseUrl) {
+        if (!baseUrl->empty() && baseUrl->back() != '/') *baseUrl += '/';
+        deployment.baseUrl = *baseUrl;
+    }
     VentrosConfig::Overrides = deployment;
     engine::HttpClient::main().setSettings(http);
     if (offline) engine::Reachability::set(engine::NetworkReachability::NotReachable);
@@ -95,9 +106,11 @@ std::string ServerSettings::usage() {
            "scene's)\n"
            "  --connection-type C   choose-server (ask the base server) or websocket (default: the scene's)\n"
            "  --probe-url URL       public page fetched to tell whether the internet answers (default: none)\n"
+           "  --base-url URL        base server start-up asks, replacing the server list's entry\n"
+           "                        (default: the --server URL, when one is given)\n"
+           "  --plain-http-loopback allow plain http to a loopback base server (--allow-plain also does)\n"
            "  --offline             start with the network off (the console's net command turns it on)\n"
-           "  (--server is also the base server that start-up asks; --ca-file and --allow-plain apply to\n"
-           "   that call too)\n";
+           "  (--ca-file applies to the server-choice call too)\n";
 }
 
 }  // namespace ventro

@@ -1,8 +1,8 @@
 #pragma once
-// The runner's deployment settings for the start-up road: which base server to ask, whether to make the
-// server-choice call, the network at start, and from the runner's shared options the base-server address
-// (--server, replacing the server list's entry), a trusted CA file (--ca-file) and plain http to loopback
-// (--allow-plain). Read from the command line before the runner's own options; the shared ones stay in it.
+// The runner's deployment settings for the start-up road: which base server to ask (--base-url, else the
+// --server the runner connects to; it replaces the server list's entry), whether to make the server-choice
+// call, plain http to a loopback base server, and the network at start. --server, --ca-file and
+// --allow-plain are shared with the runner's own options: they are read here and left in the command line.
 
 #include <string>
 #include <vector>

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     opts.dataDir = std::filesystem::absolute(opts.dataDir, ec).lexically_normal().string();
     opts.assetsDir = std::filesystem::absolute(opts.assetsDir, ec).lexically_normal().string();
     std::filesystem::create_directories(opts.dataDir, ec);
+    // Files with a relative path (preferences, pictures) live in the data directory, not the working one.
     engine::Files::setPersistentDataPath(opts.dataDir);
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     auto file = std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());

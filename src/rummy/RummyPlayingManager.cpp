@@ -98,7 +98,7 @@ bool RummyPlayingManager::SetPlayingTableData(const engine::Json& data, std::str
                         ((t._TableType = getTableType(gt)), true) && r.float32("next", t.RaiseNextValue) &&
                         r.float32("maxbv", t.RaiseMaxValue) && r.float32("raise", t.RaiseIncrementValue) &&
                         r.text("tjid", t.PlayingTableHeaderId) && r.text("deck", t.PlayingTableDeck) &&
-                        r.text("round", t.PlayingTableRound) && r.int32("ap", t.AvailablePlayer) &&
+                        r.int32("round", t.PlayingTableRound) && r.int32("ap", t.AvailablePlayer) &&
                         r.text("tst", t.TableStatus) && r.text("tjid", t.PrivateTableInviteCode) &&
                         r.text("tci", t.TableCareatorId) && r.int32("_ip", t.IsPrivateTable);
     if (!copied) return failWith(problem, r.problem());
@@ -117,9 +117,9 @@ bool RummyPlayingManager::SetPlayingTableData(const engine::Json& data, std::str
         bool tie = false;
         if (!r.boolean("tie", tie)) return failWith(problem, r.problem());
         isDealTieBreaker = tie;
-        if (!r.text("deals", t.NumberOfDeals)) return failWith(problem, r.problem());
+        if (!r.int32("deals", t.NumberOfDeals)) return failWith(problem, r.problem());
         _TypeOfRummy = TypeOfRummy::DEALS_RUMMY;
-        t.TableName = tie ? "TieBreaker Deal 1" : "Best of " + t.NumberOfDeals + " Deals ";
+        t.TableName = tie ? "TieBreaker Deal 1" : "Best of " + std::to_string(t.NumberOfDeals) + " Deals ";
     } else if (gt == "Raise") {
         _TypeOfRummy = TypeOfRummy::RAISE_RUMMY;
         t.TableName = "Raise";

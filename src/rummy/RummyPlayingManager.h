@@ -29,10 +29,10 @@ struct TableData {
     float RaiseNextValue = 0;       ///< "next"
     float RaiseIncrementValue = 0;  ///< "raise"
     std::int32_t PoolRummyPoint = 0;  ///< "pt" (pool tables)
-    std::string NumberOfDeals;        ///< "deals" (deals tables)
+    std::int32_t NumberOfDeals = 0;   ///< "deals" (deals tables)
     std::string PlayingTableHeaderId;  ///< "tjid"
     std::string PlayingTableDeck;      ///< "deck"
-    std::string PlayingTableRound;     ///< "round"
+    std::int32_t PlayingTableRound = 0;  ///< "round"; 0 before the first
     double PoolRummyPrizeValue = 0;
     std::string TableStatus;  ///< "tst": "RoundTimerStarted" at a round start
     std::string PrivateTableInviteCode;  ///< "tjid"

@@ -119,7 +119,7 @@ TEST_F(ShellStartupE2e, PlainHttpToTheServerIsRefusedUnlessAllowed) {
 
 TEST_F(ShellStartupE2e, StartedOfflineThePopUpShowsTheNetworkLostNoticeAndTheCallIsMadeAnyway) {
     startServer(false, std::nullopt);
-    const std::string out = runVentro("--offline --server " + base("http", "127.0.0.1") + " --allow-plain",
+    const std::string out = runVentro("--offline --base-url " + base("http", "127.0.0.1") + " --plain-http-loopback",
                                       "frames 2\npopup\nnet on\nwait 2\npopup\n");
     EXPECT_EQ(exitStatus, 0) << out;
     const std::string notice =

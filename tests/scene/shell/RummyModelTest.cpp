@@ -39,7 +39,7 @@ TEST_F(RummyModel, TheTableInfoFillsTheRecordAndGtNamesTheTable) {
     EXPECT_EQ(t.PlayingTableHeaderId, "4412");
     EXPECT_EQ(t.PrivateTableInviteCode, "4412");
     EXPECT_EQ(t.PlayingTableDeck, "2");
-    EXPECT_EQ(t.PlayingTableRound, "0");
+    EXPECT_EQ(t.PlayingTableRound, 0);
     EXPECT_EQ(t.AvailablePlayer, 3);
     EXPECT_EQ(t.TableStatus, "RoundTimerStarted");
     EXPECT_EQ(t.TableCareatorId, "u9");
@@ -66,7 +66,7 @@ TEST_F(RummyModel, TheTableInfoFillsTheRecordAndGtNamesTheTable) {
         EXPECT_EQ(t.TableName, c.name) << c.gt;
     }
     EXPECT_EQ(t.PoolRummyPoint, 101);
-    EXPECT_EQ(t.NumberOfDeals, "3");
+    EXPECT_EQ(t.NumberOfDeals, 3);
 
     Json tie = tableInfo("Deal");
     tie["tie"] = true;
