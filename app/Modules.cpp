@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/physics/Physics.h"
+#include "link/LinkComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace ventro {
@@ -11,6 +12,8 @@ namespace ventro {
 void registerModules(engine::Engine& engine) {
     engine::Physics::registerComponents();
     RegisterShellComponents();
+    RegisterLinkComponents();
+    ConnectShellToLink();
     RegisterAccountComponents();
     // Plug-in callbacks reach the scene's objects by name.
     engine::PluginBridge::main().setMessageRouter(

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/net/HttpClient.h"
+#include "link/NetworkCheck.h"
 #include "shell/VentrosConfig.h"
 
 namespace ventro {
@@ -64,6 +65,9 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
                 return false;
             }
             http.extraCaFile = v;
+        } else if (a == "--probe-url") {
+            if (!value(v)) return false;
+            NetworkCheck::ProbeUrl = v;
         } else if (a == "--plain-http-loopback") {
             http.allowPlainHttpToLoopback = true;
         } else {
@@ -83,6 +87,7 @@ std::string ServerSettings::usage() {
            "  --connection-type C   choose-server (ask the base server) or websocket (default: the scene's)\n"
            "  --base-url URL        base server address, replacing the server list's entry\n"
            "  --ca-file FILE        PEM file of certificate authorities trusted besides the system's\n"
+           "  --probe-url URL       public page fetched to tell whether the internet answers (default: none)\n"
            "  --plain-http-loopback allow plain http to a loopback base server (test servers)\n";
 }
 

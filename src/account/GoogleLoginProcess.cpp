@@ -73,9 +73,9 @@ void GoogleLoginProcess::OnGoogleLogin_Success(const std::string& res) {
     login.Ult = "google";
     // Stored as "GoogleID" once the server accepts this sign-in.
     login.PendingGoogleID = googleId;
-    if (SocketEventManager::Inst && SocketHandler::Inst) {
+    if (SocketHandler::Inst) {
         SocketHandler::Inst->SendData(
-            SocketEventManager::Inst->GoogleSingUp(login.UserName, googleId, login.EmailID, login.Ult, "", "signup"));
+            SocketEventManager::GoogleSingUp(login.UserName, googleId, login.EmailID, login.Ult, "", "signup"));
     } else {
         engine::Log::warning("no socket link: the Google sign-up is not sent");
     }

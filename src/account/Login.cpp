@@ -150,10 +150,10 @@ void Login::OnClickBtn(const std::string& btnName) {
             alert(kEnterMobile);
         } else if (!GlobalClass::IsMobileNumberAlso(text)) {
             alert(kValidMobile);
-        } else if (SocketEventManager::Inst) {
+        } else {
             // The number validated just now, not an older accepted one.
             mobileNumber = text;
-            send(SocketEventManager::Inst->LOGIN_MOBILE(mobileNumber, "guest"));
+            send(SocketEventManager::LOGIN_MOBILE(mobileNumber, "guest"));
         }
     } else if (btnName == "google") {
         if (!BothTicksSet()) {
@@ -164,11 +164,11 @@ void Login::OnClickBtn(const std::string& btnName) {
     } else if (btnName == "login") {
         const std::string pass = FieldText(inputLoginPassword);
         const std::string email = FieldText(inputLoginEmailId);
-        if (GlobalClass::IsValidPass(pass) && GlobalClass::IsValidEmail(email) && SocketEventManager::Inst) {
+        if (GlobalClass::IsValidPass(pass) && GlobalClass::IsValidEmail(email)) {
             // Sends what was validated, read from the fields at the click.
             emailId = email;
             passWord = pass;
-            send(SocketEventManager::Inst->SendLogin("guest", emailId, passWord));
+            send(SocketEventManager::SendLogin("guest", emailId, passWord));
         }
     } else if (btnName == "signup" || btnName == "forgotpassword") {
         engine::Log::info("the " + btnName + " screen is not part of this scene yet");

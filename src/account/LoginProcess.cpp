@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "link/SocketEventManager.h"
+#include "link/NetworkCheck.h"
 #include "link/SocketHandler.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GlobalClass.h"
@@ -34,17 +35,16 @@ void LoginProcess::CheckAndLogin() {
         // No screen offers this road any more: nothing is sent and the player stays where he is.
         engine::Log::warning("the stored sign-in type is one no screen offers; no automatic sign-in");
     } else if (Ult == "google") {
-        if (SocketEventManager::Inst) {
-            SocketHandler::Inst->SendData(SocketEventManager::Inst->GoogleSingUp(
-                prefs.getString(PrefKeys::USERNAME), prefs.getString(PrefKeys::GoogleID),
-                prefs.getString(PrefKeys::EMAILID), Ult, "", "signup"));
-        }
+        SocketHandler::Inst->SendData(SocketEventManager::GoogleSingUp(prefs.getString(PrefKeys::USERNAME),
+                                                                      prefs.getString(PrefKeys::GoogleID),
+                                                                      prefs.getString(PrefKeys::EMAILID), Ult, "",
+                                                                      "signup"));
     } else {
         const std::string mobile = prefs.getString(PrefKeys::MOBILE);
         if (mobile.empty()) {
             LoginGuest();
-        } else if (SocketEventManager::Inst) {
-            SocketHandler::Inst->SendData(SocketEventManager::Inst->MobileNumberSignUp(mobile, Ult));
+        } else {
+            SocketHandler::Inst->SendData(SocketEventManager::MobileNumberSignUp(mobile, Ult));
         }
     }
     // At most one request per start of the check (a ConnectAgain may have added a second repetition).

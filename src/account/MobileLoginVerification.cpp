@@ -183,11 +183,11 @@ void MobileLoginVerification::OnClickBtn(const std::string& btnName) {
     if (btnName == "confirm") {
         click();
         const std::string code = EnterOtp ? EnterOtp->text() : std::string();
-        if (code.size() == kCodeLength && SocketEventManager::Inst)
-            send(SocketEventManager::Inst->VERIFY_LOGIN_MOBILE(mobileNumber, code, "guest"));
+        if (code.size() == kCodeLength)
+            send(SocketEventManager::VERIFY_LOGIN_MOBILE(mobileNumber, code, "guest"));
     } else if (btnName == "resendotp") {
         click();
-        if (SocketEventManager::Inst) send(SocketEventManager::Inst->RESEND(mobileNumber));
+        send(SocketEventManager::RESEND(mobileNumber));
         SetInteractable("Btn_ResendOTP", false);
     } else if (btnName == "reentermobile") {
         cancelInvoke("StartOptTimer");
@@ -201,9 +201,9 @@ void MobileLoginVerification::OnClickBtn(const std::string& btnName) {
             alert("Please enter mobile number first.");
         } else if (!GlobalClass::IsMobileNumberAlso(text)) {
             alert("Please enter valid mobile number.");
-        } else if (SocketEventManager::Inst) {
+        } else {
             mobileNumber = text;
-            send(SocketEventManager::Inst->LOGIN_MOBILE(mobileNumber, "guest"));
+            send(SocketEventManager::LOGIN_MOBILE(mobileNumber, "guest"));
         }
     } else if (btnName == "close") {
         CloseMobileVarificationScreen();

@@ -1,6 +1,11 @@
 #pragma once
-// Placeholder for the request builders until the link lands: the event name and the caller's values.
+// Builders of every request envelope {"en": name, "data": payload} the sign-in, account, friends, support,
+// lobby, matchmaking, chat and settings screens send. Each returns a new envelope, members in the order
+// they are added, for the caller to hand at once to SocketHandler::SendData. Builders keep no state and
+// read only the signed-in player, the device and the running game. Lives for the whole run; first
+// instance wins.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Singleton.h"
@@ -9,22 +14,83 @@
 class SocketEventManager : public engine::Singleton<SocketEventManager> {
   public:
     using Json = engine::Json;
-    Json SendLogin(const std::string& ult, const std::string& email, const std::string& pwd) {
-        return {{"en", "LOGIN"}, {"data", {{"username", email}, {"ult", ult}, {"pwd", pwd}}}};
-    }
-    Json LOGIN_MOBILE(const std::string& mobile, const std::string& ult) {
-        return {{"en", "LOGIN_MOBILE"}, {"data", {{"mobile_no", mobile}, {"ult", ult}}}};
-    }
-    Json VERIFY_LOGIN_MOBILE(const std::string& mobile, const std::string& otp, const std::string& ult) {
-        return {{"en", "VERIFY_LOGIN_MOBILE"}, {"data", {{"mobile_no", mobile}, {"otp", otp}, {"ult", ult}}}};
-    }
-    Json MobileNumberSignUp(const std::string& mobile, const std::string& ult) {
-        return {{"en", "SP"}, {"data", {{"mobile_no", mobile}, {"ult", ult}}}};
-    }
-    Json GoogleSingUp(const std::string& un, const std::string& gid, const std::string& ue, const std::string& ult,
-                      const std::string& pp, const std::string& type) {
-        return {{"en", "SP"},
-                {"data", {{"un", un}, {"pp", pp}, {"gid", gid}, {"type", type}, {"ue", ue}, {"ult", ult}}}};
-    }
-    Json RESEND(const std::string& mobile) { return {{"en", "RESEND"}, {"data", {{"mobile_no", mobile}}}}; }
+    using Text = const std::string&;
+
+    /// {"en": en, "data": ""}.
+    static Json SendEmpty(Text en);
+
+    // --- Sign-in and account ---
+    static Json SendLogin(Text ult, Text email, Text password);
+    static Json LOGIN_MOBILE(Text mobileNumber, Text ult);
+    static Json VERIFY_LOGIN_MOBILE(Text mobileNumber, Text otp, Text ult);
+    /// "SP" by mobile number.
+    static Json MobileNumberSignUp(Text mobileNumber, Text ult);
+    /// "SP" by Google account.
+    static Json GoogleSingUp(Text userName, Text googleId, Text email, Text ult, Text pictureUrl, Text type);
+    /// "SP" by another social account (the id goes in "fid").
+    static Json FBSignUp(Text userName, Text socialId, Text email, Text ult, Text pictureUrl, Text type);
+    static Json Registration(Text firstName, Text lastName, Text email, Text mobileNumber, Text password);
+    /// "VFM".
+    static Json SENDOTP(Text mobileNumber);
+    /// "VERIFY_OTP".
+    static Json VMOBILE(Text mobileNumber, Text otp);
+    static Json RESEND(Text mobileNumber);
+    static Json RESEND_OTP(Text mobileNumber);
+    static Json VF(Text email);
+    static Json UUN(Text userName);
+    static Json UUS(Text state);
+    static Json UA(std::int64_t avatarIndex);
+    static Json PROFILE(Text picturePath, std::int64_t size);
+    static Json MP();
+    static Json GH(Text game);
+    static Json HISTORY(Text gameType);
+    static Json RT(Text filter);
+    static Json SU(Text uniqueId);
+    static Json SR(Text playerId);
+    static Json ALLF();
+    static Json LPR();
+    static Json AB(Text playerId);
+    static Json RBR(Text playerId);
+    static Json GAF();
+    static Json FS(Text feedback);
+    static Json FM(Text message);
+    static Json GFNC(std::int64_t close);
+
+    // --- Lobby, matchmaking and in-game chat ---
+    static Json BVL();
+    static Json CBVL(Text mode);
+    static Json GPTC(std::int64_t players, Text mode);
+    static Json GPTCL(std::int64_t players, Text mode);
+    static Json GDTC(std::int64_t deals, Text mode);
+    static Json GPUTC(std::int64_t players, Text mode);
+    /// Quick play; `en` is "FTAJ" or "FTAJC".
+    static Json FTAJ(Text mode, Text categoryId, Text en);
+    static Json FTAJPU(Text mode, Text categoryId, Text en);
+    static Json FTAJDM(Text mode, Text categoryId, Text en);
+    static Json FTAJPM(Text mode, Text categoryId, std::int64_t poolPoints, Text en);
+    /// `variant` "Point", "Pure", "Deal" or "Pool"; pool points go only with "Pool".
+    static Json CREATE_PRIVATE_TABLE(Text mode, Text categoryId, Text variant, std::int64_t poolPoints);
+    static Json JOIN_PRIVATE_TABLE(Text code);
+    /// Chess entry at `level` for `stake`; the mode comes from the running-game record.
+    static Json PC(Text level, double stake);
+    static Json CBL();
+    static Json BL();
+    static Json RJT(Text playerId, Text gameType);
+    static Json RU();
+    static Json RL();
+    static Json GMS();
+    static Json GACM();
+    static Json SMIT(Text message);
+    static Json SEMOJI(std::int64_t emojiIndex);
+    static Json PRPD(Text opponentId, Text opponentName);
+    static Json ODPS();
+
+    // --- Settings ---
+    static Json SOUND(bool on);
+    static Json MUSIC(bool on);
+    static Json NOTIF(bool on);
+    static Json LANG(Text language);
+
+    /// True exactly while the rummy table model's money mode is Practice.
+    static bool PlayStore();
 };

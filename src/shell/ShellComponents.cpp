@@ -7,6 +7,7 @@
 #include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
+#include "shell/InAppUpdate.h"
 #include "shell/InputfieldSlideScreen.h"
 #include "shell/LoadAssetBundle.h"
 #include "shell/MaintananceMode.h"
@@ -46,8 +47,14 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
         .method("LoadLoginScreen", &Splash::LoadLoginScreen);
     registry.add<testTargetFrameRate>("testTargetFrameRate");
     registry.add<MaintananceMode>("MaintananceMode")
-        .method("OpenMaintenance", &MaintananceMode::OpenMaintenance);
-    registry.add<VersionUpdate>("VersionUpdate");
+        .method("OpenMaintenance", &MaintananceMode::OpenMaintenance)
+        .method("CloseMaintanance", &MaintananceMode::CloseMaintanance)
+        .method("timerShow", &MaintananceMode::timerShow);
+    registry.add<VersionUpdate>("VersionUpdate")
+        .method("OnClickBtn", &VersionUpdate::OnClickBtn)
+        .method("Update_Version", &VersionUpdate::Update_Version)
+        .method("Update_Leter", &VersionUpdate::Update_Leter);
+    registry.add<InAppUpdate>("InAppUpdate").method("OnClickBtn", &InAppUpdate::OnClickBtn);
     registry.add<AudioManager>("AudioManager")
         .method("PlayButtonClickSound", &AudioManager::PlayButtonClickSound)
         .method("PlayDashBoardBgSound", &AudioManager::PlayDashBoardBgSound)

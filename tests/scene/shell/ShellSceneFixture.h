@@ -26,6 +26,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Facilities.h"
 #include "account/AccountComponents.h"
+#include "link/LinkComponents.h"
 #include "shell/HandOver.h"
 #include "shell/Prefs.h"
 #include "shell/ShellComponents.h"
@@ -69,6 +70,7 @@ class ShellScene : public ::testing::Test {
         engine::Inbox::main().clear();
         RegisterShellComponents();
         RegisterAccountComponents();
+        RegisterLinkComponents();
     }
     ~ShellScene() override {
         engine::Log::removeSink(log);

@@ -84,9 +84,9 @@ TEST_F(Startup, TheVersionGateDecidesBetweenTheLinkAndTheUpdatePopUp) {
     };
     const Case cases[] = {
         {GameMode::Practice, "1", "9", true, nullptr},  // an equal version passes
-        {GameMode::Practice, "1.1", "1", false, "(VersionUpdate.Show, mandatory)"},
+        {GameMode::Practice, "1.1", "1", false, "update pop-up shown (mandatory)"},
         {GameMode::Cash, "9", "1", true, nullptr},  // the web flavour reads "AV_PLAY"
-        {GameMode::Cash, "1", "2", false, "(VersionUpdate.Show, optional)"},
+        {GameMode::Cash, "1", "2", false, "update pop-up shown (optional)"},
         {GameMode::PLAYWITHFRIEND, "1", "1", false, nullptr},
     };
     for (const Case& c : cases) {
@@ -104,7 +104,7 @@ TEST_F(Startup, TheVersionGateDecidesBetweenTheLinkAndTheUpdatePopUp) {
         ASSERT_TRUE(runUntil([this] { return log->contains("____SOCKET URL____"); }));
         frames(2);
         EXPECT_EQ(socketLinks, c.link ? 1 : 0);
-        EXPECT_EQ(log->contains("update pop-up would show now"), c.popUp != nullptr);
+        EXPECT_EQ(log->contains("update pop-up shown"), c.popUp != nullptr);
         if (c.popUp) {
             EXPECT_TRUE(log->contains(c.popUp));
         }
@@ -123,12 +123,12 @@ TEST_F(Startup, MaintenanceOpensTheScreenInsteadOfTheGate) {
     ASSERT_TRUE(runUntil([] { return GlobalClass::Inst->isUnderMaintenance; }));
     frames(3);
     EXPECT_EQ(MaintananceMode::Inst->removeTimeAfter, 90);
-    EXPECT_TRUE(log->contains("maintenance countdown of 90 s would start now"));
+    EXPECT_EQ(MaintananceMode::Inst->FooterText(), "We will be back in 0:1:30");
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(MaintananceMode::Inst->transform().localScale().x, 1);
     EXPECT_TRUE(VentrosConfig::Inst->_serverConfig.m_Mode);
     EXPECT_EQ(socketLinks, 0);
-    EXPECT_FALSE(log->contains("update pop-up would show now"));
+    EXPECT_FALSE(log->contains("update pop-up shown"));
     EXPECT_EQ(chooseServerRequests().size(), 1u);
 }
 
