@@ -52,8 +52,12 @@ void GoogleLoginProcess::OnGoogleLogin_Success(const std::string& res) {
         engine::Log::error("the Google sign-in answer is not a JSON object: " + error);
         return;
     }
+    // The token stays out of the log; the account's identity is masked.
     engine::Json shown = *parsed;
     shown.erase("oft");
+    for (const char* key : {"gid", "ue", "name"}) {
+        if (shown.contains(key)) shown[key] = "***";
+    }
     engine::Log::info("<Color=cyan><b>________Google Success Response________</b></Color>" + shown.dump());
     if (!LoginProcess::Inst) {
         engine::Log::error("no sign-in process for the Google answer");
