@@ -52,6 +52,12 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, std::string& err
             seconds = s;
         } else if (a == "--until-script-end") {
             untilScriptEnd = true;
+        } else if (a == "--server") {
+            if (!value(server)) return false;
+        } else if (a == "--ca-file") {
+            if (!value(caFile)) return false;
+        } else if (a == "--allow-plain") {
+            allowPlain = true;
         } else {
             error = "unknown option \"" + a + "\"";
             return false;
@@ -67,6 +73,10 @@ std::string RunnerOptions::usage() {
            "  --script FILE       run console commands from FILE instead of standard input\n"
            "  --seconds N         stop after N seconds\n"
            "  --until-script-end  stop when the script (or standard input) has ended\n"
+           "  --server URL        base-server URL, https://host:port (a test server such as the stand-in);\n"
+           "                      the client connects to its Socket.IO endpoint at start\n"
+           "  --ca-file FILE      also trust the CAs in this PEM file (a test server's CA)\n"
+           "  --allow-plain       permit plain http:// and ws:// to loopback hosts (test servers only)\n"
            "  --help              show this text\n"
            "Console commands: type help.\n";
 }

@@ -13,6 +13,9 @@ struct RunnerOptions {
     std::string script;     ///< console commands to run; empty: read standard input
     std::optional<double> seconds;  ///< stop after this much real time
     bool untilScriptEnd = false;    ///< stop once the script's last command has run
+    std::string server;             ///< base-server URL (a test server's address); empty: none
+    std::string caFile;             ///< PEM file of CAs trusted beside the system's (test servers)
+    bool allowPlain = false;        ///< permit plain http:// and ws:// to loopback hosts (test servers)
     bool help = false;
 
     /// Parses argv; on a bad command line returns false and sets `error`.

@@ -10,6 +10,7 @@
 #include "Console.h"
 #include "Modules.h"
 #include "RunnerOptions.h"
+#include "RunnerSocket.h"
 #include "ServerSettings.h"
 #include "StdinReader.h"
 #include "engine/assets/Files.h"
@@ -72,6 +73,21 @@ int main(int argc, char** argv) {
 
     Console console(eng, std::cout);
     console.installModules();
+
+    // Until start-up asks the server list and "chooseServer", a --server is connected to directly.
+    std::unique_ptr<RunnerSocket> socket;
+    if (!opts.server.empty()) {
+        engine::SocketIoSettings socketSettings;
+        socketSettings.url = RunnerSocket::endpointOf(opts.server, error);
+        if (socketSettings.url.empty()) {
+            engine::Log::error("--server: " + error);
+            return 2;
+        }
+        socketSettings.caFile = opts.caFile;
+        socketSettings.allowPlainWs = opts.allowPlain;
+        socket = std::make_unique<RunnerSocket>(std::move(socketSettings));
+        socket->installCommands(console);
+    }
     std::optional<StdinReader> stdinReader;
     if (opts.script.empty()) {
         stdinReader.emplace(
@@ -88,6 +104,8 @@ int main(int argc, char** argv) {
     engine::Log::info("ventro starting: assets \"" + opts.assetsDir + "\", data \"" + opts.dataDir + "\"");
     if (const std::string e = eng.loadSceneNow("Splash"); !e.empty()) return 1;
 
+    if (socket) socket->connect();
+
     engine::RealClock clock(eng);
     while (!eng.hasQuit()) {
         console.runPending();
@@ -97,6 +115,7 @@ int main(int argc, char** argv) {
         clock.runFrame();
     }
     stdinReader.reset();
+    socket.reset();  // leaves the server cleanly
     engine::Inbox::main().clear();
     engine::Log::info("ventro stopped after " + std::to_string(eng.time().frameCount()) + " frames");
     return 0;

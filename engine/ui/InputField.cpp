@@ -28,7 +28,20 @@ std::string cut(std::string text, int limit) {
     return text;
 }
 
+// One "*" per code point: what a password or pin field shows.
+std::string masked(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) out += '*';
+    }
+    return out;
+}
+
 }  // namespace
+
+bool InputField::isSecret() const {
+    return contentType_ == "password" || contentType_ == "pin";
+}
 
 void InputField::setText(std::string text) {
     text = cut(std::move(text), limit_);
@@ -92,7 +105,7 @@ void InputField::fire(const std::vector<MethodBinding>& bindings, const std::vec
 }
 
 void InputField::show() {
-    if (Text* t = textComponent_.get()) t->setText(text_);
+    if (Text* t = textComponent_.get()) t->setText(isSecret() ? masked(text_) : text_);
     if (Text* p = placeholder_.get()) p->setEnabled(text_.empty());
 }
 

@@ -2,7 +2,8 @@
 // A text input field. Its text changes by the player's typing or by code; each change that alters the
 // text fires value-changed (a set to the same text fires nothing). Selecting it gives it focus (and shows
 // the on-screen keyboard on a phone); losing focus (a press elsewhere, submit, code) fires end-of-edit
-// with the text. The character limit counts code points; 0 means none.
+// with the text. The character limit counts code points; 0 means none. A field of content type "password"
+// or "pin" shows one "*" per code point, so its text is never on screen (nor in the runner's texts).
 //
 // Scene fields: "text", "characterLimit", "interactable", "textComponent" and "placeholder" (child paths
 // of texts that show the text and the empty hint), "hideMobileInput", "contentType", "onValueChanged",
@@ -34,6 +35,8 @@ class InputField : public Selectable {
     int characterLimit() const { return limit_; }
     void setCharacterLimit(int limit);
     const std::string& contentType() const { return contentType_; }
+    /// True for a password or pin field, whose text is shown masked.
+    bool isSecret() const;
     bool hideMobileInput() const { return hideMobileInput_; }
 
     bool isFocused() const { return focused_; }

@@ -62,12 +62,19 @@ TEST_F(DeviceIdentity, OrientationSwapsTheSizeAtTheNextFrame) {
 }
 
 TEST_F(DeviceIdentity, RecordersKeepWhatTheAppAskedFor) {
-    UrlOpener::open("https://example.com/terms");
+    EXPECT_TRUE(UrlOpener::open("https://example.com/terms"));
+    EXPECT_TRUE(UrlOpener::open("HTTP://www.example.com"));
+    // Anything but the web is refused: links and addresses can come from the server.
+    for (const char* refused : {"javascript:alert(1)", "file:///data/prefs.xml", "intent://scan#Intent;end",
+                                "www.example.com", "https:", ""}) {
+        EXPECT_FALSE(UrlOpener::open(refused)) << refused;
+    }
     ShareSheet::share("Join me", "invite Your Friend");
     Clipboard::setText("REF123");
     Clipboard::setText("REF456");
     OnScreenKeyboard::setHeight(-5);
-    EXPECT_EQ(UrlOpener::opened(), (std::vector<std::string>{"https://example.com/terms"}));
+    EXPECT_EQ(UrlOpener::opened(),
+              (std::vector<std::string>{"https://example.com/terms", "HTTP://www.example.com"}));
     ASSERT_EQ(ShareSheet::shared().size(), 1u);
     EXPECT_EQ(ShareSheet::shared()[0].title, "invite Your Friend");
     EXPECT_EQ(Clipboard::text(), "REF456");

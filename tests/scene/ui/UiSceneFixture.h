@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "../../engine/core/CoreFixture.h"
 #include "engine/core/ComponentRegistry.h"
@@ -18,17 +17,9 @@
 
 namespace uitest {
 
-inline std::vector<std::string>& journal() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-/// The journal joined with spaces, then cleared.
-inline std::string drain() {
-    std::string out;
-    for (const auto& s : journal()) out += (out.empty() ? "" : " ") + s;
-    journal().clear();
-    return out;
-}
+// The core fixture's journal: what the probe's methods were called with; drain() joins and clears it.
+using coretest::drain;
+using coretest::journal;
 
 /// A screen component as the game's would be: bindable methods that note their calls.
 class Probe : public engine::Component {
@@ -50,7 +41,6 @@ class UiScene : public coretest::CoreTest {
             .method("OnClickBtn", &Probe::OnClickBtn)
             .method("Note", &Probe::Note)
             .method("Count", &Probe::Count);
-        journal().clear();
     }
 
     /// Writes the scene file "Test" and loads it at once.

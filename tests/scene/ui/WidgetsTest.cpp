@@ -217,6 +217,9 @@ TEST_F(UiScene, InputFieldAndToggleChangesFireOnlyWhenTheyChange) {
       "children": [{"name": "Shown", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
                    {"name": "Hint", "components": [{"type": "RectTransform"}, {"type": "Text",
                                                     "fields": {"text": "Enter OTP"}}]}]},
+      {"name": "Pass", "components": [{"type": "RectTransform"}, {"type": "Image"},
+        {"type": "InputField", "fields": {"contentType": "password", "textComponent": "Shown"}}],
+       "children": [{"name": "Shown", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
       {"name": "Sound", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [300, 0]}},
         {"type": "Image"}, {"type": "Toggle", "fields": {"isOn": true, "graphic": "Check",
           "onValueChanged": [{"object": "Screen", "method": "Probe.Note", "arg": "sound"}]}}],
@@ -233,6 +236,12 @@ TEST_F(UiScene, InputFieldAndToggleChangesFireOnlyWhenTheyChange) {
     otp.setText("\u20b9\u20b9\u20b9");
     EXPECT_EQ(otp.text(), "\u20b9\u20b9") << "the limit counts code points";
     EXPECT_EQ(drain(), "otp otp otp");
+
+    auto& pass = get<InputField>("Pass");
+    pass.setText("p\u00e4ss 1");
+    EXPECT_EQ(pass.text(), "p\u00e4ss 1");
+    EXPECT_EQ(pass.object().find("Shown")->getComponent<Text>()->text(), "******")
+        << "a password shows masked";
 
     EXPECT_TRUE(obj("Check").activeSelf());
     driver().tap(centre("Sound"));
