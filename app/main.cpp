@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
     RunnerOptions opts;
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
+    // One --ca-file serves both start-up's server and a --server console socket.
+    std::string caFile;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--ca-file") caFile = args[i + 1];
     if (!ServerSettings::take(args, error) || !opts.parse(args, error)) {
         std::cerr << "ventro: " << error << "\n" << RunnerOptions::usage() << ServerSettings::usage();
         return 2;
@@ -83,7 +87,7 @@ int main(int argc, char** argv) {
             engine::Log::error("--server: " + error);
             return 2;
         }
-        socketSettings.caFile = opts.caFile;
+        socketSettings.caFile = opts.caFile.empty() ? caFile : opts.caFile;
         socketSettings.allowPlainWs = opts.allowPlain;
         socket = std::make_unique<RunnerSocket>(std::move(socketSettings));
         socket->installCommands(console);
