@@ -14,7 +14,10 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "link/SocketHandler.h"
+#include "shell/AudioManager.h"
 #include "shell/ErrorPopUp.h"
+#include "shell/GS.h"
+#include "shell/LoadAssetBundle.h"
 
 namespace lobby {
 
@@ -128,32 +131,32 @@ void Send(const engine::Json& envelope) {
 }
 
 void ClickSound() {
-    // PENDING-AUDIO: the audio manager plays it once it is in the app.
+    if (AudioManager::Inst) AudioManager::Inst->PlayButtonClickSound();
 }
 
 void PlayDashboardMusic() {
-    // PENDING-AUDIO
+    if (AudioManager::Inst && !AudioManager::Inst->IsPlayingBg()) AudioManager::Inst->PlayDashBoardBgSound();
 }
 
 void StopDashboardMusic() {
-    // PENDING-AUDIO
+    if (AudioManager::Inst) AudioManager::Inst->StopDashBoardBgSound();
 }
 
 float AudioFormValue() {
-    // PENDING-AUDIO
-    return 1;
+    return AudioManager::Inst ? AudioManager::Inst->audioFormVal : 1.0f;
 }
 
 bool SetBundleSprite(engine::SceneObject* o, const std::string& name) {
-    // PENDING-BUNDLE
-    (void)o;
-    (void)name;
-    return false;
+    auto* image = o ? o->getComponent<engine::Image>() : nullptr;
+    if (!image || !LoadAssetBundle::Inst) return false;
+    auto sprite = LoadAssetBundle::Inst->SetBackUISprite(name);
+    if (!sprite) return false;
+    image->setSprite(std::move(sprite));
+    return true;
 }
 
 void OpenPanelWithAnim(engine::SceneObject& panel) {
-    // PENDING-TWEEN: the shared opening tween once it is in the app.
-    panel.transform().setLocalScale({1, 1, 1});
+    GS::OpenPanelWithAnim(panel);
 }
 
 }  // namespace lobby

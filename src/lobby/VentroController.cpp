@@ -14,6 +14,7 @@
 #include "shell/EnumField.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
+#include "shell/LoadAssetBundle.h"
 
 using engine::Json;
 
@@ -75,8 +76,13 @@ void VentroController::KeepBootValuesAndOpenDashboard(const Json& message, const
         engine::Log::warning(std::string("\"") + event + "\" carries no stake list; the dashboard opens without levels");
         bootValueList = Json::array();
     }
-    // PENDING-BUNDLE: through the bundle loader once it is in the app.
-    engine().loadScene(std::string(GlobalClass::PoolChessDashboard));
+    if (!LoadAssetBundle::Inst) {
+        engine::Log::warning(std::string("no bundle loader: scene \"") + std::string(GlobalClass::PoolChessDashboard) + "\" stays closed");
+        return;
+    }
+    LoadAssetBundle& bundles = *LoadAssetBundle::Inst;
+    bundles.assetsLoadAfterBundle(bundles.poolchess_dashboard, std::string(GlobalClass::PoolChessDashboard),
+                                  bundles.poolChessDashboardBundleUrl);
 }
 
 std::optional<PoolUsersData> VentroController::ReadPoolSeat(const Json& seat) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,7 @@
 #include "lobby/LobbyComponents.h"
 #include "shell/GS.h"
 #include "shell/HandOver.h"
+#include "shell/PrefKeys.h"
 #include "shell/Prefs.h"
 #include "shell/ShellComponents.h"
 #include "shell/VentrosConfig.h"
@@ -75,6 +77,9 @@ class LobbyScene : public ::testing::Test {
     LobbyScene() : log(std::make_shared<engine::MemorySink>()), link_(std::make_shared<ScriptedClient::Shared>()), dir_(makeDir()) {
         engine::Log::addSink(log);
         Prefs::Use(dir_);
+        // A player signed in before: the automatic sign-in sends its request instead of opening "Login".
+        Prefs::Get().setString(PrefKeys::ULT, "mobile");
+        Prefs::Get().setString(PrefKeys::MOBILE, "9876543210");
         engine::Device::reset();
         engine::Screen::reset();
         engine::Reachability::set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -84,6 +89,7 @@ class LobbyScene : public ::testing::Test {
         VentrosConfig::Overrides.connectionType = ConnectionType::WebSocket;
         RegisterShellComponents();
         RegisterLinkComponents();
+        RegisterAccountComponents();
         ConnectShellToLink();
         RegisterLobbyComponents();
         SocketHandler::MakeClient = [shared = link_] { return std::make_unique<ScriptedClient>(shared); };
@@ -114,6 +120,8 @@ class LobbyScene : public ::testing::Test {
         ASSERT_TRUE(SocketHandler::Inst) << "no socket link in \"Splash\"";
         SocketHandler::Inst->Create();
         ASSERT_TRUE(runUntil([] { return SocketHandler::Inst && SocketHandler::Inst->IsConnected(); }, 10)) << "the link did not come up" << dumpLog();
+        // The automatic sign-in's request goes out first; its answer is left out (the record is filled here).
+        runUntil([this] { return !link_->sent.empty(); }, 5);
         UserData& u = GS::Inst->_userData;
         u.Id = "u-1";
         u.Name = "Asha";

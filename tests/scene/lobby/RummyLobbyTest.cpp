@@ -45,13 +45,19 @@ class RummyLobby : public LobbyScene {
     }
     /// Quick play or private table, then a variant whose categories the server answers with `answer`.
     void choose(const char* mode, const char* variantButton, const std::string& answerEvent, const std::string& answer) {
-        ASSERT_EQ(click(mode), "");
+        ASSERT_EQ(clickAndWait(mode), "");
         ASSERT_EQ(click(variantButton), "");
         sent().clear();
         receive(R"({"en":")" + answerEvent + R"(","data":)" + answer + "}");
         frames(1);
     }
     void pressOk() { popUp().OnClickBtn("ok"); }
+    /// Clicks and lets the panel's opening tween end.
+    std::string clickAndWait(const std::string& name) {
+        std::string refused = click(name);
+        runFor(0.5);
+        return refused;
+    }
 };
 
 TEST_F(RummyLobby, StartFillsTheHeaderAndLaysItOutForTheMode) {
@@ -74,31 +80,31 @@ TEST_F(RummyLobby, StartFillsTheHeaderAndLaysItOutForTheMode) {
 }
 
 TEST_F(RummyLobby, PlayingModesAndTheStepBack) {
-    ASSERT_EQ(click("Btn_QuikPlay"), "");
+    ASSERT_EQ(clickAndWait("Btn_QuikPlay"), "");
     EXPECT_EQ(GS::Inst->_rummyPlayingMode, RummyPlayingMode::QuikPlay);
     EXPECT_EQ(scaleOf("RummyPlayingModeScreen"), 0);
     EXPECT_EQ(scaleOf("CenterContent_Rummy"), 1);
     EXPECT_EQ(scaleOf("Viewport_RummyType"), 1);
     EXPECT_EQ(scaleOf("Viewport_PrivateTable"), 0);
-    ASSERT_EQ(click("Btn_Back_RummyDashboard"), "");
+    ASSERT_EQ(clickAndWait("Btn_Back_RummyDashboard"), "");
     EXPECT_EQ(scaleOf("CenterContent_Rummy"), 0);
     EXPECT_EQ(scaleOf("RummyPlayingModeScreen"), 1);
 
-    ASSERT_EQ(click("Btn_PrivateTable"), "");
+    ASSERT_EQ(clickAndWait("Btn_PrivateTable"), "");
     EXPECT_EQ(scaleOf("Viewport_PrivateTable"), 1);
     ASSERT_EQ(type("InputField_EnterCodeJoinTable", "AB12"), "");
     ASSERT_EQ(click("Btn_CreateTable"), "");
     EXPECT_EQ(scaleOf("Viewport_RummyType"), 1);
-    ASSERT_EQ(click("Btn_Back_RummyDashboard"), "");  // back to the private-table view, not further
+    ASSERT_EQ(clickAndWait("Btn_Back_RummyDashboard"), "");  // back to the private-table view, not further
     EXPECT_EQ(scaleOf("Viewport_PrivateTable"), 1);
     EXPECT_EQ(scaleOf("CenterContent_Rummy"), 1);
     EXPECT_EQ(textOf("InputField_EnterCodeJoinTable/Text"), "");
-    ASSERT_EQ(click("Btn_Back_RummyDashboard"), "");
+    ASSERT_EQ(clickAndWait("Btn_Back_RummyDashboard"), "");
     EXPECT_EQ(scaleOf("RummyPlayingModeScreen"), 1);
 }
 
 TEST_F(RummyLobby, APrivateTableIsJoinedByItsTrimmedCode) {
-    ASSERT_EQ(click("Btn_PrivateTable"), "");
+    ASSERT_EQ(clickAndWait("Btn_PrivateTable"), "");
     ASSERT_EQ(click("Btn_JoinTable"), "");
     EXPECT_EQ(popUp().MessageText(), "Please enter code first.");
     EXPECT_EQ(popUp().PopUpType, "");
@@ -249,7 +255,8 @@ TEST_F(RummyLobby, EveryVariantConfirmsThenJoinsInBothModes) {
             RummyType::Inst->ManageRummyTypeScreen(1);
             RummyDashBoard::Inst->OnClickBtn("backrummymode");
             RummyDashBoard::Inst->OnClickBtn("backrummymode");
-            ASSERT_EQ(click(playMode), "");
+            runFor(0.5);
+            ASSERT_EQ(clickAndWait(playMode), "");
             if (std::string(playMode) == "Btn_PrivateTable") {
                 ASSERT_EQ(click("Btn_CreateTable"), "");
             }
