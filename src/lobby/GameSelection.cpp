@@ -70,7 +70,8 @@ void GameSelection::SetGameSelectionData() {
     const auto avatar = lobby::AvatarNumber(u->ProfilePicture);
     lobby::SetSprite(lobby::Find(*this, "UserProfile_Header"), lobby::AvatarPath(avatar.value_or(lobby::kDefaultAvatar)));
     lobby::SetText(*this, "Txt_AvailableCashVal", "₹ " + lobby::NumberText(u->Cash));
-    lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal", "₹ " + lobby::NumberText(u->Cash));
+    // The withdrawal label shows what can be withdrawn: the winnings, never the whole balance.
+    lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal", "₹ " + lobby::NumberText(u->WinningCash));
     lobby::SetText(lobby::Below(lobby::Find(*this, "IDInput_Bg"), "Txt_ID"), lobby::Literal(u->UserUniqueId));
 }
 
@@ -83,7 +84,8 @@ void GameSelection::UpdateHeaderProfile() {
 void GameSelection::UpdateChips(double /*chips*/, double cash) {
     lobby::SetText(lobby::Below(lobby::Find(*this, "CoinInput_Bg"), "Txt_Coin"), lobby::NumberText(cash));
     lobby::SetText(*this, "Txt_AvailableCashVal", "₹ " + lobby::NumberText(cash));
-    lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal", "₹ " + lobby::NumberText(cash));
+    const UserData* u = player();
+    lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal", "₹ " + lobby::NumberText(u ? u->WinningCash : 0.0));
 }
 
 void GameSelection::UpdateAvtar(std::int32_t AvtarId) {

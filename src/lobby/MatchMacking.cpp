@@ -242,7 +242,8 @@ void MatchMacking::OnClickBtns(const std::string& btnName) {
 
 void MatchMacking::OnReceiveChessUserLeave(const Json& data) {
     engine::Log::info("MatchMacking.OnReceiveChessUserLeave " + engine::writeJson(data));
-    if (engine::fieldText(data, "uid").value_or("") != ownId()) return;
+    const auto uid = engine::fieldText(data, "uid");
+    if (!uid || uid->empty() || *uid != ownId()) return;
     if (!engine::fieldBool(data, "isLeave")) {
         engine::Log::warning("\"CBL\" without a boolean \"isLeave\": dropped");
         return;

@@ -28,7 +28,7 @@ TEST_F(GameSelectionScreen, StartFillsTheHeaderFromThePlayersRecord) {
     EXPECT_EQ(textOf("Txt_ID"), "VN1001");
     EXPECT_EQ(textOf("Txt_Coin"), "120.5");
     EXPECT_EQ(textOf("Txt_AvailableCashVal"), "₹ 120.5");
-    EXPECT_EQ(textOf("Txt_AvailableCashVal_Withdrawal"), "₹ 120.5");
+    EXPECT_EQ(textOf("Txt_AvailableCashVal_Withdrawal"), "₹ 40");  // the winnings
     EXPECT_EQ(spriteOf("UserProfile_Header"), "3");
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
 }
@@ -83,7 +83,7 @@ TEST_F(GameSelectionScreen, ListenersRewriteTheHeader) {
     GS::UpdateChips(99, 310);
     EXPECT_EQ(textOf("Txt_Coin"), "310");
     EXPECT_EQ(textOf("Txt_AvailableCashVal"), "₹ 310");
-    EXPECT_EQ(textOf("Txt_AvailableCashVal_Withdrawal"), "₹ 310");
+    EXPECT_EQ(textOf("Txt_AvailableCashVal_Withdrawal"), "₹ 40");  // still the winnings
     GlobalClass::UpdateUserAvtar(7);
     EXPECT_EQ(spriteOf("UserProfile_Header"), "7");
     GlobalClass::UpdateUserName("<b>Ravi</b>");
