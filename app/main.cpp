@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
     Console console(eng, std::cout);
     console.installModules();
 
-    // Until start-up asks the server list and "chooseServer", a --server is connected to directly.
+    // The console's own connection to --server (commands socket and emit), beside the app's link: it connects
+    // only on "socket connect", so a normal run keeps one connection to the server.
     std::unique_ptr<RunnerSocket> socket;
     if (!opts.server.empty()) {
         engine::SocketIoSettings socketSettings;
@@ -108,8 +109,6 @@ int main(int argc, char** argv) {
 
     engine::Log::info("ventro starting: assets \"" + opts.assetsDir + "\", data \"" + opts.dataDir + "\"");
     if (const std::string e = eng.loadSceneNow("Splash"); !e.empty()) return 1;
-
-    if (socket) socket->connect();
 
     engine::RealClock clock(eng);
     while (!eng.hasQuit()) {
