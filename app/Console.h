@@ -1,0 +1,96 @@
+#pragma once
+// The runner's console: commands by name, read from a script or standard input and run in order on the
+// main thread between frames. A command may make the console wait (seconds or frames) while the loop
+// runs on. Answers are plain lines on the output; an unknown command or a bad argument prints one
+// "error: ..." line and the run goes on.
+//
+// Modules add commands from their own files:
+//   static const bool kRegistered = ventro::Console::addModule([](ventro::Console& c) {
+//       c.addCommand("texts", "texts", "print every visible text", [](const ventro::Console::Args& a,
+//                                                                     ventro::Console& con) { ... });
+//   });
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace ventro {
+
+/// What a command asks of the console when it returns.
+struct CommandResult {
+    enum class Kind { Done, Error, WaitSeconds, WaitFrames };
+    Kind kind = Kind::Done;
+    std::string message;
+    double amount = 0;
+
+    static CommandResult done() { return {}; }
+    /// Prints "error: <command>: <message>".
+    static CommandResult error(std::string message) { return {Kind::Error, std::move(message), 0}; }
+    /// Holds the next command until that much real time has passed.
+    static CommandResult waitSeconds(double s) { return {Kind::WaitSeconds, {}, s}; }
+    /// Holds the next command for that many frames.
+    static CommandResult waitFrames(std::int64_t n) { return {Kind::WaitFrames, {}, static_cast<double>(n)}; }
+};
+
+class Console {
+public:
+    using Args = std::vector<std::string>;
+    using Handler = std::function<CommandResult(const Args& args, Console& console)>;
+    struct Command {
+        std::string name;
+        std::string usage;
+        std::string summary;
+        Handler handler;
+    };
+
+    Console(engine::Engine& engine, std::ostream& out);
+
+    /// Adds (or replaces) a command. `usage` is shown in help and in bad-argument errors.
+    void addCommand(std::string name, std::string usage, std::string summary, Handler handler);
+    /// Registers a module's commands for every console made later; returns true (for static registration).
+    static bool addModule(std::function<void(Console&)> install);
+    /// Adds the commands of every registered module.
+    void installModules();
+
+    /// Queues a line (blank lines and lines starting with '#' are skipped).
+    void enqueue(std::string line);
+    /// No more lines will come.
+    void endOfInput() { inputEnded_ = true; }
+    /// Runs queued commands until one waits or none is left. Call between frames.
+    void runPending();
+    /// The input has ended and every command has run.
+    bool finished() const;
+
+    /// Prints one answer line.
+    void print(std::string_view line);
+    /// Prints "error: <message>".
+    void error(std::string_view message);
+    /// Splits a command line into words; double quotes group words ("Main Camera").
+    static Args split(std::string_view line);
+
+    engine::Engine& engine() { return engine_; }
+    const std::map<std::string, Command, std::less<>>& commands() const { return commands_; }
+
+private:
+    bool waiting() const;
+    void run(const std::string& line);
+
+    engine::Engine& engine_;
+    std::ostream& out_;
+    std::map<std::string, Command, std::less<>> commands_;
+    std::deque<std::string> queue_;
+    bool inputEnded_ = false;
+    double waitUntilTime_ = -1;
+    std::int64_t waitUntilFrame_ = -1;
+};
+
+}  // namespace ventro

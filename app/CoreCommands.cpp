@@ -1,0 +1,102 @@
+// The console's own commands: tree, scene, wait, frames, quit, help.
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+
+namespace ventro {
+namespace {
+
+// "Name [TypeA, TypeB] (inactive) (scale 0)", indented two spaces a level.
+std::string describe(const engine::SceneObject& o, int depth, bool persistentRoot) {
+    std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+    line += o.name();
+    const auto comps = o.components();
+    if (!comps.empty()) {
+        line += " [";
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            if (i) line += ", ";
+            line += comps[i]->typeName();
+        }
+        line += "]";
+    }
+    if (!o.activeSelf()) line += " (inactive)";
+    const engine::Vec3 s = o.transform().localScale();
+    if (s.x == 0 || s.y == 0 || s.z == 0) line += " (scale 0)";
+    if (persistentRoot) line += " (persistent)";
+    return line;
+}
+
+void printTree(Console& c, const engine::SceneObject& o, int depth, bool persistentRoot) {
+    c.print(describe(o, depth, persistentRoot));
+    for (std::size_t i = 0; i < o.childCount(); ++i) printTree(c, *o.child(i), depth + 1, false);
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool parseCount(const std::string& s, long long& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+CommandResult badArgument(const Console::Args& args) {
+    return CommandResult::error(args.empty() ? "missing argument" : "bad argument \"" + args.front() + "\"");
+}
+
+void install(Console& console) {
+    console.addCommand("tree", "tree [path]", "print the object tree, or the subtree at path A/B/C",
+                       [](const Console::Args& args, Console& c) {
+                           engine::Engine& e = c.engine();
+                           if (args.size() > 1) return CommandResult::error("too many arguments");
+                           if (args.empty()) {
+                               for (const auto& r : e.graph().sceneRoots()) printTree(c, *r, 0, false);
+                               for (const auto& r : e.graph().persistentRoots()) printTree(c, *r, 0, true);
+                               return CommandResult::done();
+                           }
+                           const engine::SceneObject* at = e.findPath(args[0]);
+                           if (!at && args[0].find('/') == std::string::npos) at = e.graph().findAny(args[0]);
+                           if (!at) return CommandResult::error("no object at \"" + args[0] + "\"");
+                           printTree(c, *at, 0, at->parent() == nullptr && at->persistent());
+                           return CommandResult::done();
+                       });
+    console.addCommand("scene", "scene", "print the active scene's name", [](const Console::Args& args, Console& c) {
+        if (!args.empty()) return CommandResult::error("takes no argument");
+        c.print("scene " + c.engine().activeSceneName());
+        return CommandResult::done();
+    });
+    console.addCommand("wait", "wait S", "let the loop run S seconds before the next command",
+                       [](const Console::Args& args, Console&) {
+                           double s = 0;
+                           if (args.size() != 1 || !parseNumber(args[0], s) || s < 0) return badArgument(args);
+                           return CommandResult::waitSeconds(s);
+                       });
+    console.addCommand("frames", "frames N", "let the loop run N frames before the next command",
+                       [](const Console::Args& args, Console&) {
+                           long long n = 0;
+                           if (args.size() != 1 || !parseCount(args[0], n) || n < 0) return badArgument(args);
+                           return CommandResult::waitFrames(n);
+                       });
+    console.addCommand("quit", "quit", "end the run", [](const Console::Args& args, Console& c) {
+        if (!args.empty()) return CommandResult::error("takes no argument");
+        c.engine().quit();
+        return CommandResult::done();
+    });
+    console.addCommand("help", "help", "list the commands", [](const Console::Args&, Console& c) {
+        for (const auto& [name, cmd] : c.commands()) c.print(cmd.usage + " - " + cmd.summary);
+        return CommandResult::done();
+    });
+}
+
+const bool kRegistered = Console::addModule(install);
+
+}  // namespace
+}  // namespace ventro

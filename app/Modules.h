@@ -1,0 +1,13 @@
+#pragma once
+// The engine modules and game subsystems the runner starts with: their component types and frame hooks.
+
+namespace engine {
+class Engine;
+}
+
+namespace ventro {
+
+/// Registers every module's component types; call once before the first scene loads.
+void registerModules(engine::Engine& engine);
+
+}  // namespace ventro

@@ -1,0 +1,74 @@
+#include "RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace ventro {
+namespace {
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/ventro";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/ventro";
+    return "ventro-data";
+}
+
+}  // namespace
+
+bool RunnerOptions::parse(const std::vector<std::string>& args, std::string& error) {
+    dataDir = defaultDataDir();
+#ifdef VENTRO_DEFAULT_ASSETS
+    assetsDir = VENTRO_DEFAULT_ASSETS;
+#else
+    assetsDir = "assets";
+#endif
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--data") {
+            if (!value(dataDir)) return false;
+        } else if (a == "--assets") {
+            if (!value(assetsDir)) return false;
+        } else if (a == "--script") {
+            if (!value(script)) return false;
+        } else if (a == "--seconds") {
+            std::string text;
+            if (!value(text)) return false;
+            double s = 0;
+            const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), s);
+            if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(s) || s < 0) {
+                error = "--seconds needs a number of seconds, not \"" + text + "\"";
+                return false;
+            }
+            seconds = s;
+        } else if (a == "--until-script-end") {
+            untilScriptEnd = true;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string RunnerOptions::usage() {
+    return "usage: ventro [options]\n"
+           "  --data DIR          data directory (preferences, log); default ~/.local/share/ventro\n"
+           "  --assets DIR        assets directory (scenes, resources, bundles)\n"
+           "  --script FILE       run console commands from FILE instead of standard input\n"
+           "  --seconds N         stop after N seconds\n"
+           "  --until-script-end  stop when the script (or standard input) has ended\n"
+           "  --help              show this text\n"
+           "Console commands: type help.\n";
+}
+
+}  // namespace ventro

@@ -1,0 +1,24 @@
+#pragma once
+// The runner's command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ventro {
+
+struct RunnerOptions {
+    std::string dataDir;    ///< preferences and the log file
+    std::string assetsDir;  ///< scenes, resources and bundles
+    std::string script;     ///< console commands to run; empty: read standard input
+    std::optional<double> seconds;  ///< stop after this much real time
+    bool untilScriptEnd = false;    ///< stop once the script's last command has run
+    bool help = false;
+
+    /// Parses argv; on a bad command line returns false and sets `error`.
+    bool parse(const std::vector<std::string>& args, std::string& error);
+    /// The usage text.
+    static std::string usage();
+};
+
+}  // namespace ventro

@@ -1,0 +1,132 @@
+#pragma once
+// Base of every component. Hooks are named as the game code names them; the engine calls them in the
+// order Engine.h documents. A component belongs to one scene object, which owns it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Engine;
+class FieldReader;
+class SceneObject;
+class Transform;
+struct RoutineState;
+struct TimerState;
+
+class Component : public Tracked {
+public:
+    Component() = default;
+    ~Component() override;
+
+    /// The object this component is on ("its game object").
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    /// The engine running it; only valid once its object is in a scene.
+    Engine& engine() const;
+    /// Its object's name.
+    const std::string& name() const;
+    /// The registered type name, or the C++ type name when unregistered.
+    std::string_view typeName() const;
+
+    bool enabled() const { return enabled_; }
+    /// Enables or disables; enabled/disabled hooks follow when the object is active.
+    void setEnabled(bool on);
+    /// Enabled, on an object active in hierarchy, not destroyed.
+    bool isActiveAndEnabled() const { return hooked_; }
+
+    /// First live component of type T on the same object.
+    template <class T>
+    T* getComponent() const;
+
+    // --- Hooks ---
+    virtual void Awake() {}     ///< created: once, when the object enters the scene
+    virtual void OnEnable() {}  ///< enabled on an active object
+    virtual void OnDisable() {} ///< disabled, deactivated or destroyed
+    virtual void Start() {}     ///< once, before the first update, after the whole scene was created
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}  ///< at the end of the frame it was destroyed in
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    /// Reads scene-set field values; report bad values through the reader.
+    virtual void readFields(FieldReader& /*fields*/) {}
+
+    // --- Waiting routines owned by this component ---
+    /// Runs the routine up to its first wait. Refused (empty handle, warning) on an inactive object.
+    RoutineHandle startCoroutine(Routine routine, std::string name = {});
+    void stopCoroutine(const RoutineHandle& handle);
+    /// Stops this component's routines started under `name`.
+    void stopCoroutine(std::string_view name);
+    void stopAllCoroutines();
+
+    // --- Delayed and repeating calls, keyed by name ---
+    /// Calls `call` once after `delay` seconds of scaled time.
+    void invoke(std::string name, double delay, std::function<void()> call);
+    /// Calls `call` after `delay`, then every `period` seconds.
+    void invokeRepeating(std::string name, double delay, double period, std::function<void()> call);
+    template <class T>
+    void invoke(std::string name, double delay, void (T::*method)());
+    template <class T>
+    void invokeRepeating(std::string name, double delay, double period, void (T::*method)());
+    /// Cancels every pending call of that name on this component.
+    void cancelInvoke(std::string_view name);
+    void cancelInvoke();
+    bool isInvoking(std::string_view name) const;
+    bool isInvoking() const;
+
+protected:
+    /// Asked before Awake; a component that refuses is destroyed with its object and gets no hook.
+    virtual bool admitInstance() { return true; }
+
+private:
+    friend class SceneGraph;
+    friend class SceneObject;
+
+    void dropRoutines();
+    void dropTimers();
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool hooked_ = false;  // OnEnable delivered, OnDisable not yet
+    bool destroyHookDone_ = false;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<std::shared_ptr<TimerState>> timers_;
+};
+
+template <class T>
+void Component::invoke(std::string name, double delay, void (T::*method)()) {
+    T* self = static_cast<T*>(this);
+    invoke(std::move(name), delay, [self, method] { (self->*method)(); });
+}
+
+template <class T>
+void Component::invokeRepeating(std::string name, double delay, double period, void (T::*method)()) {
+    T* self = static_cast<T*>(this);
+    invokeRepeating(std::move(name), delay, period, [self, method] { (self->*method)(); });
+}
+
+}  // namespace engine
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+template <class T>
+T* Component::getComponent() const {
+    return object_->getComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, transform, ordered children and components. Objects are
+// owned by their parent (or by the scene when at the top); components by their object. Objects that are
+// destroyed leave every lookup at once (see Engine::destroy).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+class SceneGraph;
+
+class SceneObject : public Tracked {
+public:
+    explicit SceneObject(std::string name = "New Object");
+    ~SceneObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    /// Active itself and every ancestor active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Activates or deactivates; hooks run for the subtree, deactivation stops its routines.
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    /// The engine whose scene holds this object; null while detached (being built).
+    Engine* engine() const;
+    /// True when its top ancestor survives scene loads.
+    bool persistent() const;
+    /// Path from the top, "A/B/C".
+    std::string path() const;
+
+    // --- Hierarchy (inactive children included) ---
+    SceneObject* parent() const { return parent_; }
+    std::size_t childCount() const { return children_.size(); }
+    /// Child at `index`, or null when out of range.
+    SceneObject* child(std::size_t index) const;
+    /// First direct child with that exact name.
+    SceneObject* findChild(std::string_view name) const;
+    /// Descendant by relative path "A/B/C".
+    SceneObject* find(std::string_view path) const;
+    /// The children as they are now; safe to destroy them while walking it.
+    std::vector<SceneObject*> children() const;
+    /// Appends a new child tree; in a scene its objects get their created and enabled hooks at once.
+    SceneObject* addChild(std::unique_ptr<SceneObject> child);
+    /// Moves under `parent` (null: to the top of the active scene) as the last child, keeping the world
+    /// position, rotation and scale, or the local values.
+    void setParent(SceneObject* parent, bool keepWorld = true);
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
+    void setAsLastSibling();
+    void setAsFirstSibling();
+    /// True when this is `other` or below it.
+    bool isChildOf(const SceneObject& other) const;
+
+    // --- Components (destroyed ones are skipped) ---
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    std::vector<T*> getComponents() const;
+    /// First T on this object or below, depth first; inactive objects are searched when asked.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    /// Adds a component; in a scene it gets created and enabled hooks at once.
+    template <class T, class... Args>
+    T* addComponent(Args&&... args);
+    Component* addComponent(std::unique_ptr<Component> component);
+    /// Live components in order.
+    std::vector<Component*> components() const;
+
+private:
+    friend class Component;
+    friend class SceneGraph;
+    friend class Engine;
+
+    std::vector<std::unique_ptr<SceneObject>>& siblings();
+
+    std::string name_;
+    std::string tag_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool persistentRoot_ = false;
+    SceneGraph* graph_ = nullptr;
+    SceneObject* parent_ = nullptr;
+    std::uint64_t seq_ = 0;
+    std::size_t liveIndex_ = 0;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform transform_{*this};
+};
+
+}  // namespace engine
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+template <class T>
+T* SceneObject::getComponent() const {
+    for (const auto& c : components_) {
+        if (!c->alive()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::getComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+        if (!c->alive()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T* SceneObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_ && graph_) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (const auto& c : children_) {
+        if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+}
+
+template <class T, class... Args>
+T* SceneObject::addComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    addComponent(std::move(c));
+    return raw;
+}
+
+}  // namespace engine

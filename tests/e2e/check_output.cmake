@@ -1,0 +1,27 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs the runner on a script and checks its exit status and that its standard output holds every line
+# of EXPECTED in that order (other lines may come between).
+execute_process(
+  COMMAND ${VENTRO} --data ${DATA} --assets ${ASSETS} --script ${SCRIPT} --until-script-end
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 50)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ventro exited with ${rc}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+file(STRINGS ${EXPECTED} wanted)
+string(REPLACE "\n" ";" got "${out}")
+set(pos 0)
+list(LENGTH got count)
+foreach(line IN LISTS wanted)
+  set(found FALSE)
+  while(pos LESS count)
+    list(GET got ${pos} have)
+    math(EXPR pos "${pos} + 1")
+    if(have STREQUAL line)
+      set(found TRUE)
+      break()
+    endif()
+  endwhile()
+  if(NOT found)
+    message(FATAL_ERROR "missing line \"${line}\"\nstdout:\n${out}")
+  endif()
+endforeach()

@@ -1,0 +1,91 @@
+// Static multicast events: subscription order, snapshots, removal, destroyed subscribers, concurrent adds.
+
+#include <thread>
+
+#include "CoreFixture.h"
+#include "engine/core/MulticastEvent.h"
+
+using namespace engine;
+using namespace coretest;
+
+namespace {
+
+class Listener : public Component {
+public:
+    void OnResponse(const std::string& text) { note(name() + ":" + text); }
+    void OnOther(const std::string& text) { note(name() + "/other:" + text); }
+};
+
+class Events : public CoreTest {
+protected:
+    void SetUp() override {
+        load("S", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
+        a = engine.find("A")->addComponent<Listener>();
+        b = engine.find("B")->addComponent<Listener>();
+    }
+    Listener* a = nullptr;
+    Listener* b = nullptr;
+};
+
+template <class E>
+void checkSemantics(E& event, Listener* a, Listener* b, Engine& engine) {
+    event.raise("none");  // no subscribers: nothing happens
+    event.add(b, &Listener::OnResponse);
+    event.add(a, &Listener::OnResponse);
+    event.add(a, &Listener::OnOther);
+    event.add(a, &Listener::OnResponse);  // duplicates allowed
+    event.raise("1");
+    EXPECT_EQ(drain(), "B:1 A:1 A/other:1 A:1");
+
+    // Remove takes the most recent entry of that component and method only.
+    EXPECT_TRUE(event.remove(a, &Listener::OnResponse));
+    event.raise("2");
+    EXPECT_EQ(drain(), "B:2 A:2 A/other:2");
+    EXPECT_FALSE(event.remove(b, &Listener::OnOther));
+
+    // Changes made during a raise apply from the next raise.
+    event.add(nullptr, "late", [&](const std::string& t) {
+        note("late:" + t);
+        event.add(nullptr, "later", [](const std::string& x) { note("later:" + x); });
+        event.remove(nullptr, "late");
+    });
+    event.raise("3");
+    EXPECT_EQ(drain(), "B:3 A:3 A/other:3 late:3");
+    event.raise("4");
+    EXPECT_EQ(drain(), "B:4 A:4 A/other:4 later:4");
+
+    // A destroyed subscriber is skipped and dropped.
+    const std::size_t before = event.size();
+    engine.destroy(b);
+    event.raise("5");
+    EXPECT_EQ(drain(), "A:5 A/other:5 later:5");
+    EXPECT_EQ(event.size(), before - 1);
+}
+
+}  // namespace
+
+TEST_F(Events, StaticEventCallsASnapshotInSubscriptionOrder) {
+    StaticEvent<const std::string&> event;
+    checkSemantics(event, a, b, engine);
+}
+
+TEST_F(Events, MainThreadEventHasTheSameSemantics) {
+    MainThreadEvent<const std::string&> event;
+    checkSemantics(event, a, b, engine);
+}
+
+TEST(StaticEventThreads, ConcurrentAddsAndRemovesLoseNothing) {
+    StaticEvent<int> event;
+    constexpr int kThreads = 8, kEach = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&event, t] {
+            for (int i = 0; i < kEach; ++i) {
+                event.add(nullptr, "k" + std::to_string(t), [](int) {});
+                if (i % 2) event.remove(nullptr, "k" + std::to_string(t));
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(event.size(), static_cast<std::size_t>(kThreads * kEach / 2));
+}
