@@ -128,13 +128,17 @@ private:
         const auto deadline = Clock::now() + std::chrono::seconds(30);
         while (!done()) {
             // A frame loop drains once per frame; here the main thread does nothing else, so it looks
-            // about once a microsecond and drains when something is waiting. Looking without a pause
+            // often, pausing in between, and drains when something is waiting. Looking without a pause
             // would keep the inbox's lock busy and make the I/O thread sleep on it.
             if (Inbox::main().pending() > 0) {
                 Inbox::main().drain();
             } else {
                 if (Clock::now() > deadline) return false;
+#if defined(__x86_64__) || defined(__i386__)
                 for (int i = 0; i < 16; ++i) __builtin_ia32_pause();
+#else
+                std::this_thread::yield();
+#endif
             }
         }
         return true;

@@ -22,23 +22,37 @@
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/net/SocketIoConnection.h"
-#include "engine/net/SocketIoJsonReader.h"
 
 namespace engine {
 
 namespace net = boost::asio;
 
+namespace {
+
+// A few hundred cycles of doing nothing, politely to a sibling hyper-thread.
+void relax() {
+    for (int i = 0; i < 8; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
+}
+
+}  // namespace
+
 // What the I/O thread hands to the main thread. Items are batched: one inbox post carries every item that
-// arrives before the main thread gets to it, in arrival order. Delivered items go back to the I/O thread to
-// be freed there: their memory was allocated there, and freeing it on the main thread makes both threads
-// contend for the allocator at high event rates.
+// arrives before the main thread gets to it, in arrival order. The I/O thread checks each event; its values
+// are built on the main thread, which uses and frees them, and the delivered items go back to the I/O
+// thread that allocated them: memory freed on another thread than its own makes both threads contend for
+// the allocator at high event rates.
 class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
 public:
     enum class Kind { Open, Close, Error, Event };
     struct Item {
         Kind kind;
-        std::string text;
-        SocketIoEvent event;
+        std::string text;  ///< the reason, the session id, or the event's payload
     };
 
     // I/O thread.
@@ -53,7 +67,6 @@ public:
             posted_ = true;
             delivered.swap(delivered_);
         }
-        for (auto& old : delivered) SocketIoJsonReader::release(old.event.arg);
         if (post)
             Inbox::main().post(InboxChannel::Socket, [weak = weak_from_this()] {
                 if (auto self = weak.lock()) self->deliver();
@@ -105,12 +118,19 @@ private:
             case Kind::Error:
                 if (auto h = onError) h(item.text);
                 return;
-            case Kind::Event:
-                if (auto it = handlers.find(item.event.name); it != handlers.end()) {
+            case Kind::Event: {
+                std::string error;
+                const auto e = SocketIoCodec::decodeEventPayload(item.text, error);
+                if (!e) {
+                    Log::error("socket: dropped an event that passed its check: " + error);
+                    return;
+                }
+                if (auto it = handlers.find(e->name); it != handlers.end()) {
                     auto handler = it->second;  // survives the handler replacing itself
-                    (*handler)(item.event);
+                    (*handler)(*e);
                 }
                 return;
+            }
         }
     }
 
@@ -178,11 +198,11 @@ public:
     void connectionOpened(const std::string& sid) override {
         state_->store(SocketIoState::Open);
         Log::info("socket: open, namespace session " + sid);
-        mailbox_->push({Mailbox::Kind::Open, sid, {}});
+        mailbox_->push({Mailbox::Kind::Open, sid});
     }
 
-    void connectionEvent(SocketIoEvent&& e) override {
-        mailbox_->push({Mailbox::Kind::Event, {}, std::move(e)});
+    void connectionEvent(std::string_view payload) override {
+        mailbox_->push({Mailbox::Kind::Event, std::string(payload)});
     }
 
     void connectionFinished(const std::string& error, const std::string& reason) override {
@@ -190,7 +210,7 @@ public:
         state_->store(SocketIoState::Closed);
         if (!error.empty()) report(error);
         Log::info("socket: closed: " + reason);
-        mailbox_->push({Mailbox::Kind::Close, reason, {}});
+        mailbox_->push({Mailbox::Kind::Close, reason});
         if (stopping_) stopTimer_.cancel();
     }
 
@@ -217,7 +237,10 @@ private:
             if (settings_.busyPoll.count() > 0) {
                 const auto until = std::chrono::steady_clock::now() + settings_.busyPoll;
                 bool ran = false;
-                while (!ran && !io_.stopped() && std::chrono::steady_clock::now() < until) ran = io_.poll() > 0;
+                while (!ran && !io_.stopped() && std::chrono::steady_clock::now() < until) {
+                    relax();  // leaves the scheduler's lock free most of the time
+                    ran = io_.poll() > 0;
+                }
                 if (ran) continue;
             }
             if (io_.run_one() == 0) return;
@@ -226,13 +249,13 @@ private:
 
     void report(const std::string& error) {
         Log::warning("socket: error: " + error);
-        mailbox_->push({Mailbox::Kind::Error, error, {}});
+        mailbox_->push({Mailbox::Kind::Error, error});
     }
 
     // An attempt that cannot even start still reports error then close, so the caller's retry runs.
     void refuse(const std::string& error) {
         report(error);
-        mailbox_->push({Mailbox::Kind::Close, error, {}});
+        mailbox_->push({Mailbox::Kind::Close, error});
     }
 
     void doConnect(const std::string& url) {

@@ -127,14 +127,34 @@ std::optional<SocketIoEvent> SocketIoCodec::decodeEvent(std::string_view text, s
         error = "not an EVENT packet";
         return std::nullopt;
     }
+    auto e = decodeEventPayload(text.substr(i), error);
+    if (!e) return std::nullopt;
+    e->nsp = std::move(p.nsp);
+    e->ackId = p.ackId;
+    return e;
+}
+
+std::optional<SocketIoEvent> SocketIoCodec::decodeEventPayload(std::string_view payload, std::string& error) {
     SocketIoEvent e;
-    if (std::string why; !SocketIoJsonReader::parseEvent(text.substr(i), e.name, e.arg, why)) {
+    if (std::string why; !SocketIoJsonReader::parseEvent(payload, e.name, e.arg, why)) {
         error = "EVENT payload is malformed: " + why;
         return std::nullopt;
     }
-    e.nsp = std::move(p.nsp);
-    e.ackId = p.ackId;
     return e;
+}
+
+std::size_t SocketIoCodec::checkEvent(std::string_view text, SocketIoPacket& header, std::string& error) {
+    const std::size_t i = readHeader(text, header, error);
+    if (i == std::string_view::npos) return i;
+    if (header.type != SocketIoType::Event) {
+        error = "not an EVENT packet";
+        return std::string_view::npos;
+    }
+    if (std::string why; !SocketIoJsonReader::checkEvent(text.substr(i), why)) {
+        error = "EVENT payload is malformed: " + why;
+        return std::string_view::npos;
+    }
+    return i;
 }
 
 std::string SocketIoCodec::eventFrame(std::string_view name, const nlohmann::ordered_json& arg) {

@@ -50,9 +50,14 @@ public:
     static std::string eventFrame(std::string_view name, const nlohmann::ordered_json& arg);
     /// Whole Engine.IO frame acknowledging `ackId` with no arguments: 43<id>[].
     static std::string ackFrame(std::uint64_t ackId);
-    /// An EVENT packet's event, read without building the argument array (the receive path); further
-    /// arguments are checked and dropped. nullopt with `error` set when malformed or of another kind.
+    /// An EVENT packet's event, read without building the argument array; further arguments are checked
+    /// and dropped. nullopt with `error` set when malformed or of another kind.
     static std::optional<SocketIoEvent> decodeEvent(std::string_view text, std::string& error);
+    /// Checks a whole EVENT packet without building any value: its header goes to `header` and the
+    /// offset of its payload is returned; npos with `error` set when decodeEvent() would fail.
+    static std::size_t checkEvent(std::string_view text, SocketIoPacket& header, std::string& error);
+    /// The event of a payload that checkEvent() accepted (["name", arg, ...]).
+    static std::optional<SocketIoEvent> decodeEventPayload(std::string_view payload, std::string& error);
 };
 
 }  // namespace engine

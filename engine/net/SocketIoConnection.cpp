@@ -97,7 +97,7 @@ public:
         connectTimer_.cancel();
         listener_.connectionOpened(sid);
     }
-    void event(SocketIoEvent&& e) override { listener_.connectionEvent(std::move(e)); }
+    void event(std::string_view payload) override { listener_.connectionEvent(payload); }
     void failed(std::string why) override { finish(why, ""); }
     void ended(std::string why) override { beginClose(std::move(why)); }
 

@@ -27,7 +27,8 @@ public:
         virtual ~Listener() = default;
         virtual void connectionHandshake(const EngineIoHandshake& h) = 0;
         virtual void connectionOpened(const std::string& sid) = 0;
-        virtual void connectionEvent(SocketIoEvent&& e) = 0;
+        /// A checked event payload (see SocketIoProtocol::Output::event).
+        virtual void connectionEvent(std::string_view payload) = 0;
         /// Once per connection, last; `error` is empty for a clean close.
         virtual void connectionFinished(const std::string& error, const std::string& reason) = 0;
     };

@@ -12,25 +12,26 @@ using json = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 512;
 
+// Reads JSON text; every `json*` and `std::string*` target may be null, and then the text is only checked.
 class Reader {
 public:
     Reader(std::string_view text, std::string& error)
         : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), error_(error) {}
 
-    bool document(json& out) {
+    bool document(json* out) {
         if (!value(out, 0)) return false;
         skipSpace();
         return p_ == end_ || fail("unexpected text after the JSON value");
     }
 
-    bool event(std::string& name, json& first) {
+    bool event(std::string* name, json* first) {
         skipSpace();
         if (p_ == end_ || *p_ != '[') return fail("not an array");
         ++p_;
         skipSpace();
         if (p_ == end_ || *p_ != '"') return fail("the name is not a string");
         if (!string(name)) return false;
-        first = nullptr;
+        if (first) *first = nullptr;
         for (bool firstArg = true;; firstArg = false) {
             skipSpace();
             if (p_ == end_) return fail("unterminated array");
@@ -40,8 +41,7 @@ public:
             }
             if (*p_ != ',') return fail("expected ',' or ']'");
             ++p_;
-            json dropped;
-            if (!value(firstArg ? first : dropped, 1)) return false;
+            if (!value(firstArg ? first : nullptr, 1)) return false;
         }
         skipSpace();
         return p_ == end_ || fail("unexpected text after the JSON value");
@@ -57,7 +57,7 @@ private:
         while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
 
-    bool value(json& out, int depth) {
+    bool value(json* out, int depth) {
         skipSpace();
         if (p_ == end_) return fail("unexpected end of JSON");
         switch (*p_) {
@@ -66,17 +66,18 @@ private:
             case '[':
                 return array(out, depth + 1);
             case '"': {
+                if (!out) return string(nullptr);
                 std::string s;
-                if (!string(s)) return false;
-                out = std::move(s);
+                if (!string(&s)) return false;
+                *out = std::move(s);
                 return true;
             }
             case 't':
-                return literal("true", 4) && (out = true, true);
+                return literal("true", 4) && (!out || (*out = true, true));
             case 'f':
-                return literal("false", 5) && (out = false, true);
+                return literal("false", 5) && (!out || (*out = false, true));
             case 'n':
-                return literal("null", 4) && (out = nullptr, true);
+                return literal("null", 4) && (!out || (*out = nullptr, true));
             default:
                 return number(out);
         }
@@ -89,31 +90,36 @@ private:
         return true;
     }
 
-    bool object(json& out, int depth) {
+    bool object(json* out, int depth) {
         if (depth > kMaxDepth) return fail("JSON nested too deeply");
         ++p_;  // '{'
-        out = json::object();
-        auto& members = out.get_ref<json::object_t&>();
+        json::object_t* members = nullptr;
+        if (out) {
+            *out = json::object();
+            members = &out->get_ref<json::object_t&>();
+        }
         skipSpace();
         if (p_ < end_ && *p_ == '}') {
             ++p_;
             return true;
         }
-        members.reserve(4);  // envelopes are small objects: skips the first regrowths
+        if (members) members->reserve(4);  // envelopes are small objects: skips the first regrowths
         for (;;) {
             skipSpace();
             if (p_ == end_ || *p_ != '"') return fail("expected a member name");
             std::string key;
-            if (!string(key)) return false;
+            if (!string(members ? &key : nullptr)) return false;
             skipSpace();
             if (p_ == end_ || *p_ != ':') return fail("expected ':'");
             ++p_;
             json* slot = nullptr;
-            for (auto& member : members) {
-                if (member.first == key) slot = &member.second;  // the later value wins, in the first place
+            if (members) {
+                for (auto& member : *members) {
+                    if (member.first == key) slot = &member.second;  // the later value wins, in the first place
+                }
+                if (!slot) slot = &members->emplace_back(std::move(key), nullptr).second;
             }
-            if (!slot) slot = &members.emplace_back(std::move(key), nullptr).second;
-            if (!value(*slot, depth)) return false;
+            if (!value(slot, depth)) return false;
             skipSpace();
             if (p_ == end_) return fail("unterminated object");
             if (*p_ == '}') {
@@ -125,19 +131,22 @@ private:
         }
     }
 
-    bool array(json& out, int depth) {
+    bool array(json* out, int depth) {
         if (depth > kMaxDepth) return fail("JSON nested too deeply");
         ++p_;  // '['
-        out = json::array();
-        auto& items = out.get_ref<json::array_t&>();
+        json::array_t* items = nullptr;
+        if (out) {
+            *out = json::array();
+            items = &out->get_ref<json::array_t&>();
+        }
         skipSpace();
         if (p_ < end_ && *p_ == ']') {
             ++p_;
             return true;
         }
-        items.reserve(2);  // an event is [name, argument]
+        if (items) items->reserve(2);  // an event is [name, argument]
         for (;;) {
-            if (!value(items.emplace_back(), depth)) return false;
+            if (!value(items ? &items->emplace_back() : nullptr, depth)) return false;
             skipSpace();
             if (p_ == end_) return fail("unterminated array");
             if (*p_ == ']') {
@@ -151,7 +160,7 @@ private:
 
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-    bool number(json& out) {
+    bool number(json* out) {
         const char* start = p_;
         bool negative = false;
         if (p_ < end_ && *p_ == '-') {
@@ -179,17 +188,18 @@ private:
             if (p_ == end_ || !isDigit(*p_)) return fail("invalid number");
             while (p_ < end_ && isDigit(*p_)) ++p_;
         }
+        if (integral && !out) return true;  // integers never fail: too large ones become doubles
         if (integral) {
             if (negative) {
                 std::int64_t v = 0;
                 if (std::from_chars(start, p_, v).ec == std::errc()) {
-                    out = v;
+                    *out = v;
                     return true;
                 }
             } else {
                 std::uint64_t v = 0;
                 if (std::from_chars(start, p_, v).ec == std::errc()) {
-                    out = v;
+                    *out = v;
                     return true;
                 }
             }
@@ -202,7 +212,7 @@ private:
         } else if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) {
             return fail("invalid number");
         }
-        out = d;
+        if (out) *out = d;
         return true;
     }
 
@@ -238,19 +248,19 @@ private:
         return true;
     }
 
-    bool escape(std::string& s) {
+    bool escape(std::string* s) {
         ++p_;  // '\\'
         if (p_ == end_) return fail("unterminated string");
         const char c = *p_++;
         switch (c) {
-            case '"': s.push_back('"'); return true;
-            case '\\': s.push_back('\\'); return true;
-            case '/': s.push_back('/'); return true;
-            case 'b': s.push_back('\b'); return true;
-            case 'f': s.push_back('\f'); return true;
-            case 'n': s.push_back('\n'); return true;
-            case 'r': s.push_back('\r'); return true;
-            case 't': s.push_back('\t'); return true;
+            case '"': return put(s, '"');
+            case '\\': return put(s, '\\');
+            case '/': return put(s, '/');
+            case 'b': return put(s, '\b');
+            case 'f': return put(s, '\f');
+            case 'n': return put(s, '\n');
+            case 'r': return put(s, '\r');
+            case 't': return put(s, '\t');
             case 'u': break;
             default: return fail("invalid escape");
         }
@@ -265,12 +275,17 @@ private:
             if (low < 0xDC00 || low > 0xDFFF) return fail("lone high surrogate");
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
         }
-        appendUtf8(s, cp);
+        if (s) appendUtf8(*s, cp);
+        return true;
+    }
+
+    static bool put(std::string* s, char c) {
+        if (s) s->push_back(c);
         return true;
     }
 
     // One UTF-8 sequence starting at a byte >= 0x80 (RFC 3629: no overlong forms, no surrogates).
-    bool utf8(std::string& s) {
+    bool utf8(std::string* s) {
         const auto* u = reinterpret_cast<const unsigned char*>(p_);
         const std::size_t left = static_cast<std::size_t>(end_ - p_);
         std::size_t n = 0;
@@ -284,12 +299,12 @@ private:
         if ((u[0] == 0xE0 && u[1] < 0xA0) || (u[0] == 0xED && u[1] > 0x9F) || (u[0] == 0xF0 && u[1] < 0x90) ||
             (u[0] == 0xF4 && u[1] > 0x8F))
             return fail("invalid UTF-8");
-        s.append(p_, n);
+        if (s) s->append(p_, n);
         p_ += n;
         return true;
     }
 
-    bool string(std::string& s) {
+    bool string(std::string* s) {
         ++p_;  // opening quote
         for (;;) {
             const char* run = p_;
@@ -298,7 +313,7 @@ private:
                 if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
                 ++p_;
             }
-            s.append(run, static_cast<std::size_t>(p_ - run));
+            if (s) s->append(run, static_cast<std::size_t>(p_ - run));
             if (p_ == end_) return fail("unterminated string");
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
@@ -324,24 +339,17 @@ private:
 }  // namespace
 
 bool SocketIoJsonReader::parse(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
-    return Reader(text, error).document(out);
+    return Reader(text, error).document(&out);
 }
 
 bool SocketIoJsonReader::parseEvent(std::string_view text, std::string& name, nlohmann::ordered_json& first,
                                     std::string& error) {
-    return Reader(text, error).event(name, first);
+    return Reader(text, error).event(&name, &first);
 }
 
-void SocketIoJsonReader::release(nlohmann::ordered_json& value) {
-    if (value.is_array()) {
-        auto& items = value.get_ref<json::array_t&>();
-        for (auto& item : items) release(item);
-        items.clear();
-    } else if (value.is_object()) {
-        auto& members = value.get_ref<json::object_t&>();
-        for (auto& member : members) release(member.second);
-        members.clear();
-    }
+bool SocketIoJsonReader::checkEvent(std::string_view text, std::string& error) {
+    return Reader(text, error).event(nullptr, nullptr);
 }
+
 
 }  // namespace engine

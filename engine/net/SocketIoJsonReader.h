@@ -19,8 +19,8 @@ public:
     /// further arguments are checked and dropped.
     static bool parseEvent(std::string_view text, std::string& name, nlohmann::ordered_json& first,
                            std::string& error);
-    /// Empties `value` leaves first, which spares nlohmann's destructor a scratch allocation per container.
-    static void release(nlohmann::ordered_json& value);
+    /// Checks an event payload as parseEvent() would, without building anything.
+    static bool checkEvent(std::string_view text, std::string& error);
 };
 
 }  // namespace engine

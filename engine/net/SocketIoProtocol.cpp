@@ -76,15 +76,16 @@ void SocketIoProtocol::onOpenPacket(std::string_view data) {
 void SocketIoProtocol::onMessage(std::string_view text, std::string_view frame) {
     std::string error;
     if (!text.empty() && text.front() == static_cast<char>(SocketIoType::Event)) {
-        auto e = SocketIoCodec::decodeEvent(text, error);
-        if (!e) return dropMalformed(error, frame);
-        if (e->nsp != "/") return;  // only the default namespace is joined
+        SocketIoPacket header;
+        const std::size_t payload = SocketIoCodec::checkEvent(text, header, error);
+        if (payload == std::string_view::npos) return dropMalformed(error, frame);
+        if (header.nsp != "/") return;  // only the default namespace is joined
         if (phase_ == Phase::AwaitConnect) {  // a server that joins the client by itself
             phase_ = Phase::Open;
             out_.opened("");
         }
-        if (e->ackId) out_.write(SocketIoCodec::ackFrame(*e->ackId));
-        out_.event(std::move(*e));
+        if (header.ackId) out_.write(SocketIoCodec::ackFrame(*header.ackId));
+        out_.event(text.substr(payload));
         return;
     }
     auto packet = SocketIoCodec::decode(text, error);

@@ -25,8 +25,9 @@ public:
         virtual void handshake(const EngineIoHandshake& h) = 0;
         /// The server acknowledged the namespace connect; `sid` is the namespace session id.
         virtual void opened(const std::string& sid) = 0;
-        /// An event on the default namespace.
-        virtual void event(SocketIoEvent&& e) = 0;
+        /// An event on the default namespace: its checked payload ["name", arg, ...], for
+        /// SocketIoCodec::decodeEventPayload() (values are built where they are used).
+        virtual void event(std::string_view payload) = 0;
         /// The session cannot go on; the connection is to be dropped and `why` reported as an error.
         virtual void failed(std::string why) = 0;
         /// The server ended the session; the WebSocket is to be closed cleanly after the frames sent so far.

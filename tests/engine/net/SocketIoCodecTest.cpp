@@ -134,6 +134,8 @@ TEST(SocketIoCodec, MalformedPacketsAreErrors) {
         std::string eventError;
         EXPECT_FALSE(SocketIoCodec::decodeEvent(text, eventError)) << "the receive path agrees: " << text;
         EXPECT_FALSE(eventError.empty()) << text;
+        SocketIoPacket header;
+        EXPECT_EQ(SocketIoCodec::checkEvent(text, header, eventError), std::string_view::npos) << text;
     }
 }
 
@@ -173,6 +175,10 @@ TEST(SocketIoCodec, EventsGiveNameAndFirstArgumentDecodedFromEscapes) {
         EXPECT_EQ(e->arg, c.arg) << c.text;
         EXPECT_EQ(e->nsp, "/");
         EXPECT_FALSE(e->ackId);
+        SocketIoPacket header;
+        const std::size_t at = SocketIoCodec::checkEvent(c.text, header, error);
+        ASSERT_NE(at, std::string_view::npos) << c.text;
+        EXPECT_EQ(SocketIoCodec::decodeEventPayload(std::string_view(c.text).substr(at), error)->arg, c.arg);
     }
     std::string error;
     auto withAck = SocketIoCodec::decodeEvent(R"(2/chat,12["m",{"a":1}])", error);

@@ -10,14 +10,10 @@ namespace {
 // Records what the protocol asks of its connection, one line per call.
 struct Recorder : SocketIoProtocol::Output {
     std::vector<std::string> calls;
-    std::vector<SocketIoEvent> events;
     void write(std::string frame) override { calls.push_back("write " + frame); }
     void handshake(const EngineIoHandshake& h) override { calls.push_back("handshake " + h.sid); }
     void opened(const std::string& sid) override { calls.push_back("opened " + sid); }
-    void event(SocketIoEvent&& e) override {
-        calls.push_back("event " + e.name + " " + e.arg.dump());
-        events.push_back(std::move(e));
-    }
+    void event(std::string_view payload) override { calls.push_back("event " + std::string(payload)); }
     void failed(std::string why) override { calls.push_back("failed " + why); }
     void ended(std::string why) override { calls.push_back("ended " + why); }
 };
@@ -71,8 +67,8 @@ TEST_F(SocketIoProtocolTest, PingsArePongedAndEventsDeliveredWithAcksAnswered) {
     protocol.onText(R"(42/other,["elsewhere"])");
     protocol.onText(R"(42["open","a"])");  // an event like any other
     protocol.onText("6");
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"write 3", R"(event res {"en":"SP","data":""})", "write 437[]",
-                                                   "event ask 1", R"(event open "a")"}));
+    EXPECT_EQ(out.calls, (std::vector<std::string>{"write 3", R"(event ["res",{"en":"SP","data":""}])",
+                                                   "write 437[]", R"(event ["ask",1])", R"(event ["open","a"])"}));
     EXPECT_EQ(protocol.phase(), SocketIoProtocol::Phase::Open);
 }
 
@@ -82,7 +78,7 @@ TEST_F(SocketIoProtocolTest, MalformedFramesAreLoggedAndDroppedAndTheSessionGoes
     EXPECT_TRUE(out.calls.empty());
     EXPECT_EQ(log->count("socket: dropped a malformed frame"), 8u);
     protocol.onText(R"(42["hb",null])");
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"event hb null"}));
+    EXPECT_EQ(out.calls, (std::vector<std::string>{R"(event ["hb",null])"}));
 }
 
 TEST_F(SocketIoProtocolTest, BinaryAttachmentsAreConsumedAndDropped) {
@@ -90,7 +86,7 @@ TEST_F(SocketIoProtocolTest, BinaryAttachmentsAreConsumedAndDropped) {
     protocol.onText(R"(451-["up",{"_placeholder":true,"num":0}])");
     protocol.onBinary(10);
     protocol.onText(R"(42["after",1])");
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"event after 1"}));
+    EXPECT_EQ(out.calls, (std::vector<std::string>{R"(event ["after",1])"}));
     EXPECT_FALSE(log->contains("unexpected binary frame"));
     protocol.onBinary(3);
     EXPECT_TRUE(log->contains("unexpected binary frame"));
@@ -113,7 +109,7 @@ TEST_F(SocketIoProtocolTest, ServerDisconnectAndCloseEndTheSession) {
 TEST_F(SocketIoProtocolTest, AnEventBeforeTheAnswerCountsAsJoined) {
     protocol.onText(R"(0{"sid":"eio1"})");
     protocol.onText(R"(42["res",1])");
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"handshake eio1", "write 40", "opened ", "event res 1"}));
+    EXPECT_EQ(out.calls, (std::vector<std::string>{"handshake eio1", "write 40", "opened ", R"(event ["res",1])"}));
 }
 
 TEST_F(SocketIoProtocolTest, CloseFramesDependOnHowFarTheSessionGot) {
