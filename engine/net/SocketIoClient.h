@@ -1,7 +1,7 @@
 #pragma once
 // Socket.IO v4 client (Engine.IO 4, WebSocket transport, TLS verified) with one I/O thread of its own.
 // Everything it reports (open, close, error, events) reaches the main thread through the main-thread
-// inbox, channel Socket, in arrival order. Call it from the main thread only.
+// inbox, channel Socket unless the settings name another, in arrival order. Call it from the main thread only.
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Inbox.h"
 #include "engine/net/SocketIoCodec.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ struct SocketIoSettings {
     std::chrono::milliseconds connectTimeout{10000};  ///< from connect() to the server's namespace answer
     std::size_t maxPayload = 1000000;                 ///< largest frame sent, in bytes
     std::chrono::microseconds busyPoll{50};           ///< I/O thread polls this long after work before sleeping
+    InboxChannel inboxChannel = InboxChannel::Socket;  ///< where callbacks wait for the main thread
 };
 
 enum class SocketIoState { Closed, Connecting, Open, Closing };
