@@ -50,6 +50,12 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, std::string& err
                 return false;
             }
             seconds = s;
+        } else if (a == "--rooms-url") {
+            if (!value(roomsUrl)) return false;
+        } else if (a == "--rooms-ca") {
+            if (!value(roomsCaFile)) return false;
+        } else if (a == "--rooms-token-file") {
+            if (!value(roomsTokenFile)) return false;
         } else if (a == "--until-script-end") {
             untilScriptEnd = true;
         } else {
@@ -67,6 +73,9 @@ std::string RunnerOptions::usage() {
            "  --script FILE       run console commands from FILE instead of standard input\n"
            "  --seconds N         stop after N seconds\n"
            "  --until-script-end  stop when the script (or standard input) has ended\n"
+           "  --rooms-url URL     realtime rooms service (wss://host:port/socket.io/?EIO=4&transport=websocket)\n"
+           "  --rooms-ca FILE     extra trusted CA certificates for the rooms service\n"
+           "  --rooms-token-file FILE  the player's rooms token, read from FILE (or $VENTRO_ROOMS_TOKEN)\n"
            "  --help              show this text\n"
            "Console commands: type help.\n";
 }

@@ -14,6 +14,9 @@ struct RunnerOptions {
     std::optional<double> seconds;  ///< stop after this much real time
     bool untilScriptEnd = false;    ///< stop once the script's last command has run
     bool help = false;
+    std::string roomsUrl;        ///< realtime rooms service, wss://host:port/socket.io/?EIO=4&transport=websocket
+    std::string roomsCaFile;     ///< extra trusted CAs for the rooms service
+    std::string roomsTokenFile;  ///< file holding the player's rooms token (never given on the command line)
 
     /// Parses argv; on a bad command line returns false and sets `error`.
     bool parse(const std::vector<std::string>& args, std::string& error);

@@ -40,6 +40,38 @@ std::string RoomValue::toText() const {
     }
 }
 
+namespace {
+
+std::string vecText(const Vec3& v) { return "(" + formatFloat(v.x) + ", " + formatFloat(v.y) + ", " + formatFloat(v.z) + ")"; }
+
+template <class List, class F>
+std::string listText(const List& list, F item) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < list.size(); ++i) out += (i ? ", " : "") + item(list[i]);
+    return out + "]";
+}
+
+}  // namespace
+
+std::string describeRoomValue(const RoomValue& v) {
+    const std::string name(roomValueTypeName(v.type()));
+    switch (v.type()) {
+        case RoomValueType::None: return name;
+        case RoomValueType::Text: return name + " \"" + v.as<std::string>() + "\"";
+        case RoomValueType::Vec3: return name + " " + vecText(v.as<Vec3>());
+        case RoomValueType::Quaternion: {
+            const auto& q = v.as<Quaternion>();
+            return name + " (" + formatFloat(q.x) + ", " + formatFloat(q.y) + ", " + formatFloat(q.z) + ", " +
+                   formatFloat(q.w) + ")";
+        }
+        case RoomValueType::Array: return name + " " + listText(v.as<RoomValue::Array>(), describeRoomValue);
+        case RoomValueType::TextArray:
+            return name + " " + listText(v.as<RoomValue::TextArray>(), [](const std::string& s) { return "\"" + s + "\""; });
+        case RoomValueType::Vec3Array: return name + " " + listText(v.as<RoomValue::Vec3Array>(), vecText);
+        default: return name + " " + v.toText();
+    }
+}
+
 std::string_view roomValueTypeName(RoomValueType type) {
     switch (type) {
         case RoomValueType::None: return "none";

@@ -74,6 +74,9 @@ private:
         v_;
 };
 
+/// A value for people to read: "int32 7", "vector3 (1, 2, 3)", "array [vector3 (0, 0, 0), float32 0.5]".
+std::string describeRoomValue(const RoomValue& value);
+
 /// Name of a value type ("int32", "text", ...), for log lines.
 std::string_view roomValueTypeName(RoomValueType type);
 

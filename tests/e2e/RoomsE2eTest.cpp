@@ -1,6 +1,9 @@
 // Two rooms clients in one process against the stand-in rooms service (socket.io 4.8.4) over TLS.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -60,7 +63,7 @@ protected:
         RoomsSettings s;
         s.url = url();
         s.caFile = StandinProcess::certsDir() + "/ca.pem";
-        s.appId = "ventro-test";
+        s.appId = "ventro";
         s.region = "in";
         s.gameVersion = version;
         p.client = std::make_unique<RoomsClient>(s);
@@ -252,7 +255,7 @@ TEST_F(RoomsE2e, EventsFromAPlayerWhoIsNotInTheRoomAreDropped) {
     bool authed = false;
     raw.on("authOk", [&](const SocketIoEvent&) { authed = true; });
     raw.onOpen([&] {
-        raw.emit("auth", {{"userId", "carol"}, {"version", "0.1"}, {"appId", "ventro-test"},
+        raw.emit("auth", {{"userId", "carol"}, {"version", "0.1"}, {"appId", "ventro"},
                           {"auth", {{"username", "carol"}, {"Token", "t-c"}}}});
     });
     raw.connect();
@@ -281,4 +284,46 @@ TEST_F(RoomsE2e, ALossyChannelLosesOnlyUnreliableEvents) {
     a.client->raiseEvent(13, RoomValue());
     ASSERT_TRUE(pumpUntil([&] { return b.events.size() == 3; }));
     EXPECT_EQ(b.events[2].code, 13);
+}
+
+TEST_F(RoomsE2e, TheRunnerListsTheRoomItsPlayersAndTheLastEvents) {
+    auto& a = ready("alice");
+    match(a);
+    a.client->playerEntered.add(nullptr, "greet", [&a](const RoomPlayer&) {
+        a.client->raiseEvent(0, RoomValue(RoomValue::TextArray{"17", "Alice"}));
+        a.client->raiseEvent(15, RoomValue(std::int32_t{7}));
+    });
+
+    const auto dir = std::filesystem::temp_directory_path() / ("rooms-runner-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir / "token") << "t-b\n";
+        std::filesystem::permissions(dir / "token", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::ofstream(dir / "script") << "rooms connect bob\nwait 1\nrooms match EightBallPool 10 Pro\nwait 1.5\n"
+                                         "rooms room\nrooms events\nrooms send 2 bool true\nwait 0.5\nquit\n";
+    }
+    const std::string cmd = std::string("'") + VENTRO_RUNNER + "' --assets '" + VENTRO_ASSETS_DIR + "' --data '" +
+                            (dir / "data").string() + "' --rooms-url '" + url() + "' --rooms-ca '" +
+                            StandinProcess::certsDir() + "/ca.pem' --rooms-token-file '" + (dir / "token").string() +
+                            "' --script '" + (dir / "script").string() + "' 2>&1";
+    auto output = std::async(std::launch::async, [cmd] {
+        std::string out;
+        if (FILE* pipe = popen(cmd.c_str(), "r")) {
+            char buf[4096];
+            while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+            pclose(pipe);
+        }
+        return out;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return output.wait_for(0s) == std::future_status::ready; }, 20s));
+    const std::string out = output.get();
+    std::filesystem::remove_all(dir);
+    for (const char* line : {"rooms: ready to match", "rooms: joined " , "room: ", "players 2/2",
+                             "property bootvalue double 10", "player 1 alice active", "player 2 bob active",
+                             "event 0 from alice: text array [\"17\", \"Alice\"]", "event 15 from alice: int32 7"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find("t-b"), std::string::npos) << "the token never shows";
+    ASSERT_TRUE(pumpUntil([&] { return !a.events.empty(); }));
+    EXPECT_EQ(a.events[0].code, 2);
+    EXPECT_EQ(a.events[0].sender, "bob");
 }
