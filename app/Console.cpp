@@ -37,6 +37,7 @@ void Console::enqueue(std::string line) {
 }
 
 bool Console::waiting() const {
+    if (waitCondition_) return true;
     if (waitUntilFrame_ >= 0 && engine_.time().frameCount() < waitUntilFrame_) return true;
     if (waitUntilTime_ >= 0 && engine_.time().unscaledTime() < waitUntilTime_ - 1e-9) return true;
     return false;
@@ -44,11 +45,25 @@ bool Console::waiting() const {
 
 bool Console::finished() const { return inputEnded_ && queue_.empty() && !waiting(); }
 
+void Console::checkWaitCondition() {
+    if (!waitCondition_) return;
+    if (waitCondition_()) {
+        waitCondition_ = nullptr;
+        waitUntilTime_ = -1;
+    } else if (engine_.time().unscaledTime() >= waitUntilTime_ - 1e-9) {
+        waitCondition_ = nullptr;
+        waitUntilTime_ = -1;
+        error(waitTimeoutMessage_);
+    }
+}
+
 void Console::runPending() {
+    checkWaitCondition();
     while (!queue_.empty() && !waiting() && !engine_.hasQuit()) {
         const std::string line = std::move(queue_.front());
         queue_.pop_front();
         run(line);
+        checkWaitCondition();
     }
 }
 
@@ -63,6 +78,7 @@ void Console::run(const std::string& line) {
     const Command& cmd = it->second;
     const Args args(words.begin() + 1, words.end());
     CommandResult r;
+    currentLine_ = line;
     try {
         r = cmd.handler(args, *this);
     } catch (const std::exception& e) {
@@ -70,12 +86,18 @@ void Console::run(const std::string& line) {
     }
     waitUntilTime_ = -1;
     waitUntilFrame_ = -1;
+    waitCondition_ = nullptr;
     switch (r.kind) {
         case CommandResult::Kind::Done: break;
         case CommandResult::Kind::Error: error(cmd.name + ": " + r.message + " (usage: " + cmd.usage + ")"); break;
         case CommandResult::Kind::WaitSeconds: waitUntilTime_ = engine_.time().unscaledTime() + r.amount; break;
         case CommandResult::Kind::WaitFrames:
             waitUntilFrame_ = engine_.time().frameCount() + static_cast<std::int64_t>(r.amount);
+            break;
+        case CommandResult::Kind::WaitUntil:
+            waitUntilTime_ = engine_.time().unscaledTime() + r.amount;
+            waitCondition_ = std::move(r.condition);
+            waitTimeoutMessage_ = cmd.name + ": " + r.message;
             break;
     }
 }

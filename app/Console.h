@@ -27,18 +27,24 @@ namespace ventro {
 
 /// What a command asks of the console when it returns.
 struct CommandResult {
-    enum class Kind { Done, Error, WaitSeconds, WaitFrames };
+    enum class Kind { Done, Error, WaitSeconds, WaitFrames, WaitUntil };
     Kind kind = Kind::Done;
     std::string message;
     double amount = 0;
+    std::function<bool()> condition;  ///< WaitUntil only
 
     static CommandResult done() { return {}; }
     /// Prints "error: <command>: <message>".
-    static CommandResult error(std::string message) { return {Kind::Error, std::move(message), 0}; }
+    static CommandResult error(std::string message) { return {Kind::Error, std::move(message), 0, {}}; }
     /// Holds the next command until that much real time has passed.
-    static CommandResult waitSeconds(double s) { return {Kind::WaitSeconds, {}, s}; }
+    static CommandResult waitSeconds(double s) { return {Kind::WaitSeconds, {}, s, {}}; }
     /// Holds the next command for that many frames.
-    static CommandResult waitFrames(std::int64_t n) { return {Kind::WaitFrames, {}, static_cast<double>(n)}; }
+    static CommandResult waitFrames(std::int64_t n) { return {Kind::WaitFrames, {}, static_cast<double>(n), {}}; }
+    /// Holds the next command until `condition` holds (checked between frames) or `seconds` of real time
+    /// have passed; then prints "error: <command>: <timeoutMessage>" and goes on.
+    static CommandResult waitUntil(std::function<bool()> condition, double seconds, std::string timeoutMessage) {
+        return {Kind::WaitUntil, std::move(timeoutMessage), seconds, std::move(condition)};
+    }
 };
 
 class Console {
@@ -78,19 +84,26 @@ public:
     static Args split(std::string_view line);
 
     engine::Engine& engine() { return engine_; }
+    /// The line of the command now running, as typed (quotes kept), for commands that take raw text.
+    const std::string& currentLine() const { return currentLine_; }
     const std::map<std::string, Command, std::less<>>& commands() const { return commands_; }
 
 private:
     bool waiting() const;
+    /// Ends a WaitUntil hold whose condition now holds or whose time is up.
+    void checkWaitCondition();
     void run(const std::string& line);
 
     engine::Engine& engine_;
     std::ostream& out_;
     std::map<std::string, Command, std::less<>> commands_;
     std::deque<std::string> queue_;
+    std::string currentLine_;
     bool inputEnded_ = false;
     double waitUntilTime_ = -1;
     std::int64_t waitUntilFrame_ = -1;
+    std::function<bool()> waitCondition_;  ///< with waitUntilTime_ as its deadline
+    std::string waitTimeoutMessage_;       ///< "<command>: <message>"
 };
 
 }  // namespace ventro

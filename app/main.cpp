@@ -11,6 +11,7 @@
 #include "Console.h"
 #include "Modules.h"
 #include "RunnerOptions.h"
+#include "RunnerSocket.h"
 #include "StdinReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
@@ -29,9 +30,9 @@ void onSignal(int) { g_stop = 1; }
 bool configureRooms(const ventro::RunnerOptions& opts) {
     engine::RoomsSettings rooms;
     rooms.url = opts.roomsUrl;
-    rooms.caFile = opts.roomsCaFile;
-    rooms.appId = "ventro";
-    rooms.region = "in";
+    rooms.caFile = opts.roomsCaFile.empty() ? opts.caFile : opts.roomsCaFile;
+    rooms.appId = opts.roomsAppId;
+    rooms.region = opts.roomsRegion;
     std::string token;
     if (!opts.roomsTokenFile.empty()) {
         std::ifstream in(opts.roomsTokenFile);
@@ -95,6 +96,21 @@ int main(int argc, char** argv) {
 
     Console console(eng, std::cout);
     console.installModules();
+
+    // Until start-up asks the server list and "chooseServer", a --server is connected to directly.
+    std::unique_ptr<RunnerSocket> socket;
+    if (!opts.server.empty()) {
+        engine::SocketIoSettings socketSettings;
+        socketSettings.url = RunnerSocket::endpointOf(opts.server, error);
+        if (socketSettings.url.empty()) {
+            engine::Log::error("--server: " + error);
+            return 2;
+        }
+        socketSettings.caFile = opts.caFile;
+        socketSettings.allowPlainWs = opts.allowPlain;
+        socket = std::make_unique<RunnerSocket>(std::move(socketSettings));
+        socket->installCommands(console);
+    }
     std::optional<StdinReader> stdinReader;
     if (opts.script.empty()) {
         stdinReader.emplace(
@@ -111,6 +127,8 @@ int main(int argc, char** argv) {
     engine::Log::info("ventro starting: assets \"" + opts.assetsDir + "\", data \"" + opts.dataDir + "\"");
     if (const std::string e = eng.loadSceneNow("Splash"); !e.empty()) return 1;
 
+    if (socket) socket->connect();
+
     engine::RealClock clock(eng);
     while (!eng.hasQuit()) {
         console.runPending();
@@ -121,6 +139,7 @@ int main(int argc, char** argv) {
     }
     stdinReader.reset();
     engine::RoomsService::reset();
+    socket.reset();  // leaves the server cleanly
     engine::Inbox::main().clear();
     engine::Log::info("ventro stopped after " + std::to_string(eng.time().frameCount()) + " frames");
     return 0;

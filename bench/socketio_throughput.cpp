@@ -4,7 +4,7 @@
 //   round trips/s emit "req", wait for the server's "res", repeat
 // Then the codec's micro-benchmarks (Google Benchmark).
 // Usage: bench_socketio_throughput [--events N] [--round-trips N] [--repeats N] [--plain] [--ours-only]
-//                                  [benchmark flags]; BUSY_POLL_US overrides the client's busy-poll window
+//                                  [benchmark flags]; BUSY_POLL_US sets the client's busy-poll window (off by default)
 
 #pragma GCC diagnostic ignored "-Wnull-dereference"  // Asio's scheduler, as in the engine
 
@@ -29,7 +29,9 @@
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/net/SocketIoClient.h"
+#include "engine/json/Json.h"
 #include "engine/net/SocketIoCodec.h"
+#include "engine/net/SocketIoJsonReader.h"
 #include "tests/e2e/StandinProcess.h"
 
 using namespace engine;
@@ -286,7 +288,8 @@ bool compare(const Config& cfg) {
     std::printf("  %-34s %14.0f %16.0f %12.1f\n", "reference (socket.io-client 4.8.4)", reference->eventsPerSecond,
                 reference->roundTripsPerSecond, 1e6 / reference->roundTripsPerSecond);
     std::printf("  %-34s %14s %16.0f %12.1f\n", "raw WebSocket echo (Beast, sync)", "-", echo, 1e6 / echo);
-    std::printf("  our I/O thread CPU per event        %.0f ns\n", ours->ioNanosPerEvent);
+    std::printf("  our I/O thread CPU per event        %.0f ns (busy poll %s us)\n", ours->ioNanosPerEvent,
+                std::getenv("BUSY_POLL_US") ? std::getenv("BUSY_POLL_US") : "0");
     std::printf("  events/s ours : reference           %.2fx (goal >= 2x)\n",
                 ours->eventsPerSecond / reference->eventsPerSecond);
     std::printf("  round trips/s ours : reference      %.2fx\n",
@@ -308,6 +311,36 @@ void BM_DecodeEventFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SocketIoCodec::decodeEvent(text, error));
 }
 BENCHMARK(BM_DecodeEventFrame);
+
+// Our strict reader against nlohmann's parser on the same event payload: building the value (main
+// thread) and checking it without building (I/O thread).
+const std::string& eventPayload() {
+    static const std::string payload = SocketIoCodec::eventFrame("res", kEvent).substr(2);
+    return payload;
+}
+
+void BM_ReaderParseEventPayload(benchmark::State& state) {
+    json out;
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(SocketIoJsonReader::parse(eventPayload(), out, error));
+}
+BENCHMARK(BM_ReaderParseEventPayload);
+
+void BM_NlohmannParseEventPayload(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(engine::parseJson(eventPayload()));
+}
+BENCHMARK(BM_NlohmannParseEventPayload);
+
+void BM_ReaderCheckEventPayload(benchmark::State& state) {
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(SocketIoJsonReader::checkEvent(eventPayload(), error));
+}
+BENCHMARK(BM_ReaderCheckEventPayload);
+
+void BM_NlohmannAcceptEventPayload(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(json::accept(eventPayload()));
+}
+BENCHMARK(BM_NlohmannAcceptEventPayload);
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds the client and runs it. Extra arguments go to the runner.
+# Without a --server argument it first starts the stand-in game server (tests/standin) over TLS, with a
+# CA made for this run and the demo scenario (STANDIN_SCENARIO overrides it), and points the client at it;
+# the stand-in stops when the client does.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/bootstrap.sh"
@@ -7,4 +10,42 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" --target ventro
-exec "$build/app/ventro" --assets "$top/assets" --data "${VENTRO_DATA:-$HOME/.local/share/ventro}" "$@"
+runner=("$build/app/ventro" --assets "$top/assets" --data "${VENTRO_DATA:-$HOME/.local/share/ventro}")
+
+for arg in "$@"; do
+  if [ "$arg" = "--server" ] || [ "$arg" = "--help" ] || [ "$arg" = "-h" ]; then
+    exec "${runner[@]}" "$@"
+  fi
+done
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/ventro-standin-XXXXXX")
+standin_pid=""
+cleanup() {
+  if [ -n "$standin_pid" ]; then
+    kill "$standin_pid" 2>/dev/null || true
+    wait "$standin_pid" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+"$top/tests/standin/make-certs.sh" "$tmp/certs"
+node "$top/tests/standin/server.js" --port 0 --tls --cert "$tmp/certs/server.pem" --key "$tmp/certs/server.key" \
+  --scenario "${STANDIN_SCENARIO:-$top/tests/standin/scenarios/demo.json}" --uploads "$tmp/uploads" \
+  </dev/null >"$tmp/port" 2>"$tmp/standin.log" &
+standin_pid=$!
+port=""
+for _ in $(seq 1 150); do
+  port=$(head -n 1 "$tmp/port" 2>/dev/null || true)
+  [ -n "$port" ] && break
+  if ! kill -0 "$standin_pid" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "run.sh: the stand-in game server did not start:" >&2
+  cat "$tmp/standin.log" >&2
+  exit 1
+fi
+echo "run.sh: stand-in game server on https://localhost:$port, scenario ${STANDIN_SCENARIO:-demo}" >&2
+"${runner[@]}" --server "https://localhost:$port" --ca-file "$tmp/certs/ca.pem" "$@"

@@ -24,7 +24,10 @@ struct SocketIoSettings {
     bool allowPlainWs = false;                        ///< permit ws:// (loopback hosts only)
     std::chrono::milliseconds connectTimeout{10000};  ///< from connect() to the server's namespace answer
     std::size_t maxPayload = 1000000;                 ///< largest frame sent, in bytes
-    std::chrono::microseconds busyPoll{50};           ///< I/O thread polls this long after work before sleeping
+    /// After any work the I/O thread may keep polling this long before it sleeps, which saves a thread
+    /// wake-up when an answer follows quickly, at the cost of a spinning core. Off (0) by default: an idle
+    /// client sleeps in the reactor.
+    std::chrono::microseconds busyPoll{0};
     InboxChannel inboxChannel = InboxChannel::Socket;  ///< where callbacks wait for the main thread
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+// The runner's connection to the game server given by --server: the engine's Socket.IO client, connected
+// at start. What arrives ("open", "close", "error", events "res" and "hb") goes to the log; console
+// commands show the state, connect, close, wait for a state and emit events.
+
+#include <memory>
+#include <string>
+
+#include "engine/net/SocketIoClient.h"
+
+namespace ventro {
+
+class Console;
+
+class RunnerSocket {
+public:
+    /// The Socket.IO endpoint of a base-server URL: http(s)://host[:port][/...] or ws(s)://host[:port][/...]
+    /// gives ws(s)://host[:port]/socket.io/?EIO=4&transport=websocket. Empty with `error` set otherwise.
+    static std::string endpointOf(const std::string& serverUrl, std::string& error);
+
+    explicit RunnerSocket(engine::SocketIoSettings settings);
+    ~RunnerSocket();
+    RunnerSocket(const RunnerSocket&) = delete;
+    RunnerSocket& operator=(const RunnerSocket&) = delete;
+
+    /// Adds the "socket" and "emit" commands.
+    void installCommands(Console& console);
+    void connect() { client_.connect(); }
+
+private:
+    engine::SocketIoClient client_;
+};
+
+}  // namespace ventro

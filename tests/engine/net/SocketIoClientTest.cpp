@@ -1,0 +1,219 @@
+// The client against a scripted in-process WebSocket peer on loopback (plain ws://), so that the client's
+// threads and lifetimes also run under the sanitizers. The reference server is in the end-to-end tests.
+#pragma GCC diagnostic ignored "-Wnull-dereference"  // Asio's scheduler, as in the engine
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "engine/core/Inbox.h"
+#include "engine/core/Log.h"
+#include "engine/net/SocketIoClient.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+namespace net = boost::asio;
+namespace websocket = boost::beast::websocket;
+using tcp = net::ip::tcp;
+
+// Accepts one WebSocket connection and runs `script` on it in a thread of its own.
+class ScriptedPeer {
+public:
+    using Ws = websocket::stream<tcp::socket>;
+    using Script = std::function<void(ScriptedPeer&)>;
+
+    explicit ScriptedPeer(Script script) : acceptor_(io_, {net::ip::make_address("127.0.0.1"), 0}) {
+        thread_ = std::thread([this, script = std::move(script)] {
+            try {
+                tcp::socket socket(io_);
+                acceptor_.accept(socket);
+                ws_.emplace(std::move(socket));
+                ws_->accept();
+                ws_->text(true);
+                script(*this);
+            } catch (const std::exception& e) {
+                failure_ = e.what();
+            }
+        });
+    }
+    ~ScriptedPeer() { join(); }
+
+    /// Waits for the script to end; what it wrote may be read after this.
+    void join() {
+        if (!thread_.joinable()) return;
+        boost::system::error_code ignored;
+        acceptor_.close(ignored);
+        thread_.join();
+    }
+
+    std::string url() const {
+        return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) +
+               "/socket.io/?EIO=4&transport=websocket";
+    }
+    void send(const std::string& frame) { ws_->write(net::buffer(frame)); }
+    std::string receive() {
+        boost::beast::flat_buffer buffer;
+        ws_->read(buffer);
+        return boost::beast::buffers_to_string(buffer.data());
+    }
+    // Reads until the client closes the WebSocket; returns the frames seen before.
+    std::vector<std::string> receiveUntilClosed() {
+        std::vector<std::string> frames;
+        for (;;) {
+            boost::beast::flat_buffer buffer;
+            boost::system::error_code ec;
+            ws_->read(buffer, ec);
+            if (ec) return frames;
+            frames.push_back(boost::beast::buffers_to_string(buffer.data()));
+        }
+    }
+    void openAndJoin() {
+        send(R"(0{"sid":"eio1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
+        EXPECT_EQ(receive(), "40");
+        send(R"(40{"sid":"nsp1"})");
+    }
+    const std::string& failure() const { return failure_; }
+
+private:
+    net::io_context io_;
+    tcp::acceptor acceptor_;
+    std::optional<Ws> ws_;
+    std::thread thread_;
+    std::string failure_;
+};
+
+class SocketIoClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Inbox::main().clear();
+        Log::addSink(log);
+    }
+    void TearDown() override {
+        client.reset();
+        Inbox::main().clear();
+        Log::removeSink(log);
+    }
+
+    void makeClient(const std::string& url) {
+        SocketIoSettings settings;
+        settings.url = url;
+        settings.allowPlainWs = true;
+        client = std::make_unique<SocketIoClient>(settings);
+        client->onOpen([this] { seen.push_back("open " + client->sid()); });
+        client->onClose([this](const std::string& why) { seen.push_back("close " + why); });
+        client->onError([this](const std::string& why) { seen.push_back("error " + why); });
+        client->on("res", [this](const SocketIoEvent& e) { seen.push_back("res " + e.arg.dump()); });
+    }
+
+    // Runs main-thread frames until `count` callbacks have arrived (network I/O, bounded).
+    bool pumpUntilSeen(std::size_t count) {
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (seen.size() < count && std::chrono::steady_clock::now() < end) {
+            Inbox::main().drain();
+            std::this_thread::sleep_for(1ms);
+        }
+        return seen.size() >= count;
+    }
+
+    std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
+    std::unique_ptr<SocketIoClient> client;
+    std::vector<std::string> seen;
+};
+
+}  // namespace
+
+TEST_F(SocketIoClientTest, JoinsExchangesEventsAnswersPingsAndReportsTheServersDisconnect) {
+    std::vector<std::string> fromClient;
+    ScriptedPeer peer([&](ScriptedPeer& p) {
+        p.openAndJoin();
+        p.send("2");  // before the event, so that the pong is queued before the main thread's emit
+        p.send(R"(42["res",{"en":"A","data":"₹"}])");
+        fromClient.push_back(p.receive());  // the pong
+        fromClient.push_back(p.receive());  // the emit
+        p.send("41");
+        fromClient.push_back(p.receive());  // Engine.IO close
+        for (auto& f : p.receiveUntilClosed()) fromClient.push_back(f);
+    });
+    makeClient(peer.url());
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen(2)) << testing::PrintToString(seen);
+    EXPECT_EQ(seen[0], "open nsp1");
+    EXPECT_EQ(seen[1], R"(res {"en":"A","data":"₹"})");
+    EXPECT_TRUE(client->emit("req", json{{"en", "B"}, {"data", ""}}));
+    ASSERT_TRUE(pumpUntilSeen(3)) << testing::PrintToString(seen);
+    EXPECT_EQ(seen[2], "close the server disconnected the client");
+    EXPECT_EQ(client->state(), SocketIoState::Closed);
+    EXPECT_TRUE(client->sid().empty());
+    client.reset();
+    peer.join();
+    EXPECT_EQ(fromClient, (std::vector<std::string>{"3", R"(42["req",{"en":"B","data":""}])", "1"}));
+    EXPECT_EQ(peer.failure(), "");
+}
+
+TEST_F(SocketIoClientTest, MalformedFramesAreDroppedAndTheConnectionStaysUp) {
+    ScriptedPeer peer([&](ScriptedPeer& p) {
+        p.openAndJoin();
+        for (const char* junk : {"", "x", "42[", "42[1]", "42\"res\""}) p.send(junk);
+        p.send(R"(42["res",1])");
+        p.receiveUntilClosed();
+    });
+    makeClient(peer.url());
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen(2)) << testing::PrintToString(seen);
+    EXPECT_EQ(seen[1], "res 1");
+    EXPECT_EQ(log->count("socket: dropped a malformed frame"), 5u);
+    EXPECT_EQ(client->state(), SocketIoState::Open);
+    client.reset();  // before the peer, which waits for the client's close
+}
+
+TEST_F(SocketIoClientTest, DestroyingAConnectedClientLeavesCleanlyAndDropsPendingCallbacks) {
+    std::vector<std::string> fromClient;
+    std::promise<void> opened;
+    ScriptedPeer peer([&, seenOpen = opened.get_future().share()](ScriptedPeer& p) {
+        p.openAndJoin();
+        seenOpen.wait_for(5s);  // so that the event cannot ride in the same delivery as "open"
+        p.send(R"(42["res","late"])");
+        fromClient = p.receiveUntilClosed();
+    });
+    makeClient(peer.url());
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen(1));
+    opened.set_value();
+    const auto end = std::chrono::steady_clock::now() + 5s;  // the late event waits in the inbox, undelivered
+    while (Inbox::main().pending() == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(Inbox::main().pending(), 1u);
+    client.reset();
+    Inbox::main().drain();  // the client is gone: nothing of it runs
+    EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1"}));
+    peer.join();
+    EXPECT_EQ(fromClient, (std::vector<std::string>{"41", "1"}));
+}
+
+TEST_F(SocketIoClientTest, ConnectFailuresAndEmitsWhileClosedAreReported) {
+    makeClient("ws://127.0.0.1:1/socket.io/?EIO=4&transport=websocket");
+    EXPECT_FALSE(client->emit("req", json{{"en", "X"}}));
+    EXPECT_TRUE(log->contains("socket: not connected; dropped event \"req\""));
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen(2));
+    EXPECT_EQ(seen[0].rfind("error cannot connect to 127.0.0.1:1", 0), 0u) << seen[0];
+    EXPECT_EQ(seen[1].rfind("close ", 0), 0u);
+
+    seen.clear();
+    SocketIoSettings noPlain;  // plain ws:// needs the explicit setting; refused before any I/O
+    noPlain.url = "ws://127.0.0.1:1/";
+    client = std::make_unique<SocketIoClient>(noPlain);
+    client->onError([this](const std::string& why) { seen.push_back("error " + why); });
+    client->onClose([this](const std::string& why) { seen.push_back("close " + why); });
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen(2));
+    EXPECT_EQ(seen[0], "error refused plain ws:// to 127.0.0.1: only wss:// is allowed");
+}
