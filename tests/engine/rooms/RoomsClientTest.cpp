@@ -3,7 +3,9 @@
 
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
+#include "engine/core/ManualClock.h"
 #include "engine/core/Log.h"
 #include "engine/rooms/RoomsBroker.h"
 
@@ -126,6 +128,32 @@ TEST_F(RoomsClientTest, ConnectsReadyToMatchOnlyWithTheRightTokenAndNeverLogsIt)
     EXPECT_FALSE(b.client->isConnected());
     EXPECT_TRUE(log->contains("authentication refused: invalid token"));
     EXPECT_FALSE(log->contains("not-bobs-token"));
+}
+
+TEST_F(RoomsClientTest, NotificationsArriveInTheFrameLoopsInboxPhaseInArrivalOrder) {
+    Engine eng;
+    ManualClock clock(eng);
+    std::vector<std::string> order;
+    eng.addPhaseHook(Phase::Begin, [&] { order.push_back("begin"); });
+    eng.addPhaseHook(Phase::Inbox, [&] { order.push_back("end of inbox"); });
+    eng.addPhaseHook(Phase::Update, [&] { order.push_back("update"); });
+    auto& a = add("alice");
+    a.client->readyToMatch.add(nullptr, "order", [&] {
+        order.push_back("ready");
+        a.client->randomJoinFailed.add(nullptr, "order", [&](const std::string&) { order.push_back("random failed"); });
+        a.client->roomCreated.add(nullptr, "order", [&] { order.push_back("created"); });
+        a.client->roomJoined.add(nullptr, "order", [&] { order.push_back("joined"); });
+        a.client->createRoom(poolRoom());
+    });
+    a.client->connect();
+    clock.advanceFrames(1);  // the link opens and the client sends its credentials
+    EXPECT_TRUE(order.size() == 3 && a.client->state() == RoomsState::Authenticating);
+    order.clear();
+    clock.advanceFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"begin", "ready", "end of inbox", "update"}));
+    order.clear();
+    clock.advanceFrames(1);  // answers to what a notification asked come in the next frame's inbox phase
+    EXPECT_EQ(order, (std::vector<std::string>{"begin", "created", "joined", "end of inbox", "update"}));
 }
 
 TEST_F(RoomsClientTest, PlayersWithEqualPropertiesMeetAndOthersNever) {
