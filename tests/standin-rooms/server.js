@@ -257,9 +257,10 @@ const handlers = {
     socket.emit("randomFailed", { reason: "no match found" });
   },
   createRoom(socket, a) {
+    a = a && typeof a === "object" ? a : {};
     if (socket.data.room) return socket.emit("createFailed", { reason: "already in a room" });
-    const props = validProps(a && a.props);
-    const maxPlayers = int(a && a.maxPlayers, 0);
+    const props = validProps(a.props);
+    const maxPlayers = int(a.maxPlayers, 0);
     if (!props || maxPlayers < 0 || maxPlayers > 255) return socket.emit("createFailed", { reason: "bad room options" });
     const room = {
       name: `room-${++roomCount}-${crypto.randomBytes(3).toString("hex")}`,
