@@ -4,7 +4,10 @@
 // frame. Each event's latency runs from before its encoding on the sender to its dispatch on the receiver's
 // main thread (encode, send, relay, receive, decode, dispatch). The receive queue is the number of service
 // messages one inbox drain hands to a client. Then the codec's micro-benchmarks (Google Benchmark).
-// Usage: bench_rooms_latency [--seconds S (default 60; 600 is a whole 10-minute match)] [benchmark flags]
+// Usage: bench_rooms_latency [--seconds S (default 60; 600 is a whole 10-minute match)]
+//                            [--plain: ws:// instead of wss://]
+//                            [--poll-us N: the main thread's sleep between inbox drains, default 20; 0 yields]
+//                            [benchmark flags]; BUSY_POLL_US sets the links' busy-poll window
 
 #include <benchmark/benchmark.h>
 
@@ -52,12 +55,13 @@ double percentile(std::vector<double>& v, double p) {
     return v[k];
 }
 
-bool run(double seconds) {
+bool run(double seconds, int pollUs, bool tls) {
     StandinProcess::Options o;
     o.folder = "standin-rooms";
     o.tls = false;
-    o.args = {"--tls", "--cert", StandinProcess::certsDir() + "/server.pem", "--key",
-              StandinProcess::certsDir() + "/server.key"};
+    if (tls)
+        o.args = {"--tls", "--cert", StandinProcess::certsDir() + "/server.pem", "--key",
+                  StandinProcess::certsDir() + "/server.key"};
     StandinProcess server(o);
     if (!server.running()) {
         std::cerr << "stand-in rooms service: " << server.error() << "\n";
@@ -72,7 +76,10 @@ bool run(double seconds) {
                                   {"bootvalue", 10.0}, {"leveltype", "Pro"}};
     for (int i = 0; i < 2; ++i) {
         RoomsSettings s;
-        s.url = "wss://localhost:" + std::to_string(server.port()) + "/socket.io/?EIO=4&transport=websocket";
+        s.url = std::string(tls ? "wss" : "ws") + "://localhost:" + std::to_string(server.port()) +
+                "/socket.io/?EIO=4&transport=websocket";
+        s.allowPlainWs = !tls;
+        if (const char* b = std::getenv("BUSY_POLL_US")) s.busyPoll = std::chrono::microseconds(std::atoi(b));
         s.caFile = StandinProcess::certsDir() + "/ca.pem";
         s.appId = "bench";
         auto& side = sides[i];
@@ -144,7 +151,8 @@ bool run(double seconds) {
             if (f > frames / 2) s.peakQueueLastHalf = std::max(s.peakQueueLastHalf, m - s.lastMessages);
             s.lastMessages = m;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(20));
+        if (pollUs > 0) std::this_thread::sleep_for(std::chrono::microseconds(pollUs));
+        else std::this_thread::yield();
     }
     pumpUntil([&] {
         for (auto& s : sides)
@@ -163,9 +171,9 @@ bool run(double seconds) {
         if (s.failed) std::cerr << "an event arrived that was never sent\n";
     }
     const std::size_t received = all.size();
-    std::printf("\nRealtime rooms on loopback over TLS: %.0f s of match at 120 frames/s, events 4 and 8 every frame "
+    std::printf("\nRealtime rooms on loopback over %s: %.0f s of match at 120 frames/s, events 4 and 8 every frame "
                 "and 5 (48 vectors) every 16th, both ways\n",
-                seconds);
+                tls ? "TLS" : "plain ws", seconds);
     std::printf("  events sent %ld, received %zu, dropped %llu\n", sent, received,
                 static_cast<unsigned long long>(dropped));
     const double p50 = percentile(all, 0.50), p99 = percentile(all, 0.99), p999 = percentile(all, 0.999);
@@ -204,13 +212,17 @@ BENCHMARK(BM_EncodeAim);
 
 int main(int argc, char** argv) {
     double seconds = 60;
+    int pollUs = 20;
+    bool tls = true;
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+        else if (a == "--plain") tls = false;
+        else if (a == "--poll-us" && i + 1 < argc) pollUs = std::atoi(argv[++i]);
         else rest.push_back(argv[i]);
     }
-    const bool ok = run(seconds);
+    const bool ok = run(seconds, pollUs, tls);
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();

@@ -36,6 +36,7 @@ void RoomsClient::ensureTransport() {
         s.url = settings_.url;
         s.caFile = settings_.caFile;
         s.allowPlainWs = settings_.allowPlainWs;
+        s.busyPoll = settings_.busyPoll;
         transport_ = std::make_unique<SocketIoRoomsTransport>(std::move(s));
     }
     std::weak_ptr<bool> alive = alive_;

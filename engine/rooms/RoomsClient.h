@@ -3,6 +3,7 @@
 // properties, and relays small typed events to the room's other players. Call it from the main thread;
 // its notifications arrive there too, in arrival order, while the frame loop drains the inbox.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ struct RoomsSettings {
     std::string appId;               ///< the application's id at the service
     std::string region;              ///< the service region to use
     std::string gameVersion = "0.1"; ///< rooms of other versions never meet
+    std::chrono::microseconds busyPoll{0};  ///< the link's I/O thread polls this long after work (SocketIoSettings)
 };
 
 enum class RoomsState {
