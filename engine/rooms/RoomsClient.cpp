@@ -106,7 +106,7 @@ void RoomsClient::onClose(const std::string& reason) {
     disconnected.raise(reason);
 }
 
-bool RoomsClient::updateRoom(const Json& arg, const char* what) {
+bool RoomsClient::updateRoom(const Json& arg, const char* what, bool sameRoom) {
     std::string error;
     const Json* j = arg.is_object() && arg.contains("room") ? &arg["room"] : nullptr;
     auto room = j ? proto::roomFromJson(*j, error) : std::nullopt;
@@ -114,6 +114,7 @@ bool RoomsClient::updateRoom(const Json& arg, const char* what) {
         Log::warning(std::string("rooms: dropped a ") + what + " message: " + (error.empty() ? "no room" : error));
         return false;
     }
+    if (sameRoom && (!room_ || room_->name != room->name)) return false;  // news of a room this client has left
     if (!error.empty()) Log::warning("rooms: " + error);
     room_ = std::move(*room);
     return true;
@@ -155,9 +156,9 @@ void RoomsClient::onMessage(const std::string& name, const Json& arg) {
         Log::warning("rooms: rejoin refused: " + textField(arg, "reason"));
         rejoinFailed.raise(textField(arg, "reason"));
     } else if (name == "room") {
-        if (room_) updateRoom(arg, "room");
+        updateRoom(arg, "room", true);
     } else if (name == "entered" || name == "left") {
-        if (!room_ || !updateRoom(arg, name.c_str())) return;
+        if (!updateRoom(arg, name.c_str(), true)) return;
         const RoomPlayer p = proto::playerFromJson(arg.is_object() ? arg.value("player", Json()) : Json());
         if (p.userId == auth_.userId) return;
         if (name == "entered")

@@ -109,7 +109,8 @@ private:
     void onClose(const std::string& reason);
     void onMessage(const std::string& name, const nlohmann::ordered_json& arg);
     void onEvent(const nlohmann::ordered_json& arg);
-    bool updateRoom(const nlohmann::ordered_json& arg, const char* what);
+    /// Takes the room of a message; with `sameRoom`, only news of the current room.
+    bool updateRoom(const nlohmann::ordered_json& arg, const char* what, bool sameRoom = false);
     bool send(std::string_view name, const nlohmann::ordered_json& arg, const char* what, bool needRoom);
     void ensureTransport();
 
