@@ -68,15 +68,39 @@ void install(Console& console) {
                            printTree(c, *at, 0, at->parent() == nullptr && at->persistent());
                            return CommandResult::done();
                        });
-    console.addCommand("scene", "scene", "print the active scene's name", [](const Console::Args& args, Console& c) {
-        if (!args.empty()) return CommandResult::error("takes no argument");
-        c.print("scene " + c.engine().activeSceneName());
-        return CommandResult::done();
-    });
-    console.addCommand("wait", "wait S", "let the loop run S seconds before the next command",
-                       [](const Console::Args& args, Console&) {
+    console.addCommand("scene", "scene", "print the active scene's name",
+                       [](const Console::Args& args, Console& c) {
+                           if (!args.empty()) return CommandResult::error("takes no argument");
+                           c.print("scene " + c.engine().activeSceneName());
+                           return CommandResult::done();
+                       });
+    console.addCommand("wait", "wait S | wait scene NAME [S] | wait object PATH [S]",
+                       "let the loop run S seconds, or until scene NAME is active or the object at PATH is "
+                       "active (at most S "
+                       "seconds, 30 by default)",
+                       [](const Console::Args& args, Console& c) {
                            double s = 0;
-                           if (args.size() != 1 || !parseNumber(args[0], s) || s < 0) return badArgument(args);
+                           if (!args.empty() && (args[0] == "scene" || args[0] == "object")) {
+                               double limit = 30;
+                               if (args.size() < 2 || args.size() > 3 ||
+                                   (args.size() == 3 && (!parseNumber(args[2], limit) || limit < 0)))
+                                   return CommandResult::error("needs NAME [S]");
+                               const std::string what = args[1];
+                               engine::Engine* e = &c.engine();
+                               if (args[0] == "scene") {
+                                   return CommandResult::waitUntil(
+                                       [e, what] { return e->activeSceneName() == what; }, limit,
+                                       "scene \"" + what + "\" not reached");
+                               }
+                               return CommandResult::waitUntil(
+                                   [e, what] {
+                                       const engine::SceneObject* o = e->findPath(what);
+                                       return o && o->activeInHierarchy();
+                                   },
+                                   limit, "no active object at \"" + what + "\"");
+                           }
+                           if (args.size() != 1 || !parseNumber(args[0], s) || s < 0)
+                               return badArgument(args);
                            return CommandResult::waitSeconds(s);
                        });
     console.addCommand("frames", "frames N", "let the loop run N frames before the next command",

@@ -50,6 +50,16 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, std::string& err
                 return false;
             }
             seconds = s;
+        } else if (a == "--rooms-url") {
+            if (!value(roomsUrl)) return false;
+        } else if (a == "--rooms-ca") {
+            if (!value(roomsCaFile)) return false;
+        } else if (a == "--rooms-app") {
+            if (!value(roomsAppId)) return false;
+        } else if (a == "--rooms-region") {
+            if (!value(roomsRegion)) return false;
+        } else if (a == "--rooms-token-file") {
+            if (!value(roomsTokenFile)) return false;
         } else if (a == "--until-script-end") {
             untilScriptEnd = true;
         } else if (a == "--server") {
@@ -77,6 +87,11 @@ std::string RunnerOptions::usage() {
            "                      the client connects to its Socket.IO endpoint at start\n"
            "  --ca-file FILE      also trust the CAs in this PEM file (a test server's CA)\n"
            "  --allow-plain       permit plain http:// and ws:// to loopback hosts (test servers only)\n"
+           "  --rooms-url URL     realtime rooms service (wss://host:port/socket.io/?EIO=4&transport=websocket)\n"
+           "  --rooms-ca FILE     extra trusted CAs for the rooms service (default: --ca-file)\n"
+           "  --rooms-app ID      the application's id at the rooms service (default ventro)\n"
+           "  --rooms-region R    the rooms service region (default in)\n"
+           "  --rooms-token-file FILE  the player's rooms token, read from FILE (or $VENTRO_ROOMS_TOKEN)\n"
            "  --help              show this text\n"
            "Console commands: type help.\n";
 }

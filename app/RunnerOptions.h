@@ -17,6 +17,11 @@ struct RunnerOptions {
     std::string caFile;             ///< PEM file of CAs trusted beside the system's (test servers)
     bool allowPlain = false;        ///< permit plain http:// and ws:// to loopback hosts (test servers)
     bool help = false;
+    std::string roomsUrl;        ///< realtime rooms service, wss://host:port/socket.io/?EIO=4&transport=websocket
+    std::string roomsCaFile;     ///< extra trusted CAs for the rooms service
+    std::string roomsAppId = "ventro";  ///< the application's id at the rooms service
+    std::string roomsRegion = "in";     ///< the rooms service region
+    std::string roomsTokenFile;  ///< file holding the player's rooms token (never given on the command line)
 
     /// Parses argv; on a bad command line returns false and sets `error`.
     bool parse(const std::vector<std::string>& args, std::string& error);

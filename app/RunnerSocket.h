@@ -1,6 +1,6 @@
 #pragma once
 // The runner's connection to the game server given by --server: the engine's Socket.IO client, connected
-// at start. What arrives ("open", "close", "error", events "res" and "hb") goes to the log; console
+// by "socket connect". What arrives ("open", "close", "error", events "res" and "hb") goes to the log; console
 // commands show the state, connect, close, wait for a state and emit events.
 
 #include <memory>

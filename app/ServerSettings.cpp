@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/device/Reachability.h"
 #include "engine/net/HttpClient.h"
 #include "link/NetworkCheck.h"
 #include "shell/VentrosConfig.h"
@@ -29,6 +30,8 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
     VentrosConfig::Deployment deployment;
     engine::HttpSettings http = engine::HttpClient::main().settings();
     std::vector<std::string> rest;
+    std::optional<std::string> baseUrl, server;
+    bool offline = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -56,27 +59,44 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
             }
         } else if (a == "--base-url") {
             if (!value(v)) return false;
-            if (!v.empty() && v.back() != '/') v += '/';
-            deployment.baseUrl = v;
+            baseUrl = v;
+        } else if (a == "--server") {
+            // The runner's own options read it too (its direct socket connection).
+            if (!value(v)) return false;
+            rest.insert(rest.end(), {a, v});
+            server = v;
         } else if (a == "--ca-file") {
             if (!value(v)) return false;
             if (!std::filesystem::is_regular_file(v)) {
                 error = "--ca-file: no file \"" + v + "\"";
                 return false;
             }
+            rest.insert(rest.end(), {a, v});
             http.extraCaFile = v;
+        } else if (a == "--allow-plain") {
+            rest.push_back(a);
+            http.allowPlainHttpToLoopback = true;
         } else if (a == "--probe-url") {
             if (!value(v)) return false;
             NetworkCheck::ProbeUrl = v;
         } else if (a == "--plain-http-loopback") {
             http.allowPlainHttpToLoopback = true;
+        } else if (a == "--offline") {
+            offline = true;
         } else {
             rest.push_back(a);
         }
     }
     args = std::move(rest);
+    // The base server: --base-url, else the --server the runner connects to.
+    if (!baseUrl) baseUrl = server;
+    if (baseUrl) {
+        if (!baseUrl->empty() && baseUrl->back() != '/') *baseUrl += '/';
+        deployment.baseUrl = *baseUrl;
+    }
     VentrosConfig::Overrides = deployment;
     engine::HttpClient::main().setSettings(http);
+    if (offline) engine::Reachability::set(engine::NetworkReachability::NotReachable);
     return true;
 }
 
@@ -85,10 +105,12 @@ std::string ServerSettings::usage() {
            "  --server-type T       base server of the server list: live, dev or local (default: the "
            "scene's)\n"
            "  --connection-type C   choose-server (ask the base server) or websocket (default: the scene's)\n"
-           "  --base-url URL        base server address, replacing the server list's entry\n"
-           "  --ca-file FILE        PEM file of certificate authorities trusted besides the system's\n"
            "  --probe-url URL       public page fetched to tell whether the internet answers (default: none)\n"
-           "  --plain-http-loopback allow plain http to a loopback base server (test servers)\n";
+           "  --base-url URL        base server start-up asks, replacing the server list's entry\n"
+           "                        (default: the --server URL, when one is given)\n"
+           "  --plain-http-loopback allow plain http to a loopback base server (--allow-plain also does)\n"
+           "  --offline             start with the network off (the console's net command turns it on)\n"
+           "  (--ca-file applies to the server-choice call too)\n";
 }
 
 }  // namespace ventro

@@ -1,8 +1,8 @@
 #pragma once
-// The runner's deployment settings for the start-up road: which base server to ask, whether to make the
-// server-choice call, a base-server address that replaces the server list's entry, a trusted CA file and
-// plain http to loopback (for the stand-in server). Taken out of the command line before the runner's
-// own options are read.
+// The runner's deployment settings for the start-up road: which base server to ask (--base-url, else the
+// --server the runner connects to; it replaces the server list's entry), whether to make the server-choice
+// call, plain http to a loopback base server, and the network at start. --server, --ca-file and
+// --allow-plain are shared with the runner's own options: they are read here and left in the command line.
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace ventro {
 
 class ServerSettings {
   public:
-    /// Removes this class's options from `args` and applies them; false with `error` on a bad one.
+    /// Applies this class's options and removes its own from `args`; false with `error` on a bad one.
     static bool take(std::vector<std::string>& args, std::string& error);
     /// The usage lines of these options.
     static std::string usage();

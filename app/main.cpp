@@ -1,6 +1,7 @@
 // ventro: runs the client headless on the real clock, starting in scene "Splash", with a console.
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,20 +11,44 @@
 #include "Console.h"
 #include "Modules.h"
 #include "RunnerOptions.h"
-#include "RunnerSocket.h"
 #include "ServerSettings.h"
+#include "RunnerSocket.h"
 #include "StdinReader.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClock.h"
+#include "engine/rooms/RoomsService.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 
 void onSignal(int) { g_stop = 1; }
+
+// The rooms client's settings; the token comes from a file or the environment, never from the command line
+// where every user of the machine could read it.
+bool configureRooms(const ventro::RunnerOptions& opts) {
+    engine::RoomsSettings rooms;
+    rooms.url = opts.roomsUrl;
+    rooms.caFile = opts.roomsCaFile.empty() ? opts.caFile : opts.roomsCaFile;
+    rooms.appId = opts.roomsAppId;
+    rooms.region = opts.roomsRegion;
+    std::string token;
+    if (!opts.roomsTokenFile.empty()) {
+        std::ifstream in(opts.roomsTokenFile);
+        if (!in || !std::getline(in, token)) {
+            engine::Log::error("cannot read the rooms token file \"" + opts.roomsTokenFile + "\"");
+            return false;
+        }
+        while (!token.empty() && (token.back() == '\r' || token.back() == ' ')) token.pop_back();
+    } else if (const char* env = std::getenv("VENTRO_ROOMS_TOKEN")) {
+        token = env;
+    }
+    engine::RoomsService::configure(std::move(rooms), std::move(token));
+    return true;
+}
 
 }  // namespace
 
@@ -32,10 +57,6 @@ int main(int argc, char** argv) {
     RunnerOptions opts;
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
-    // One --ca-file serves both start-up's server and a --server console socket.
-    std::string caFile;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--ca-file") caFile = args[i + 1];
     if (!ServerSettings::take(args, error) || !opts.parse(args, error)) {
         std::cerr << "ventro: " << error << "\n" << RunnerOptions::usage() << ServerSettings::usage();
         return 2;
@@ -45,8 +66,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Relative paths are taken from the working directory here, before anything reads a file: the engine
+    // resolves relative file paths against the data directory.
     std::error_code ec;
+    opts.dataDir = std::filesystem::absolute(opts.dataDir, ec).lexically_normal().string();
+    opts.assetsDir = std::filesystem::absolute(opts.assetsDir, ec).lexically_normal().string();
     std::filesystem::create_directories(opts.dataDir, ec);
+    // Files with a relative path (preferences, pictures) live in the data directory, not the working one.
     engine::Files::setPersistentDataPath(opts.dataDir);
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     auto file = std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
@@ -66,6 +92,8 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(in, line);) script.push_back(line);
     }
 
+    if (!configureRooms(opts)) return 2;
+
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
@@ -78,7 +106,8 @@ int main(int argc, char** argv) {
     Console console(eng, std::cout);
     console.installModules();
 
-    // Until start-up asks the server list and "chooseServer", a --server is connected to directly.
+    // The console's own connection to --server (commands socket and emit), beside the app's link: it connects
+    // only on "socket connect", so a normal run keeps one connection to the server.
     std::unique_ptr<RunnerSocket> socket;
     if (!opts.server.empty()) {
         engine::SocketIoSettings socketSettings;
@@ -87,7 +116,7 @@ int main(int argc, char** argv) {
             engine::Log::error("--server: " + error);
             return 2;
         }
-        socketSettings.caFile = opts.caFile.empty() ? caFile : opts.caFile;
+        socketSettings.caFile = opts.caFile;
         socketSettings.allowPlainWs = opts.allowPlain;
         socket = std::make_unique<RunnerSocket>(std::move(socketSettings));
         socket->installCommands(console);
@@ -108,8 +137,6 @@ int main(int argc, char** argv) {
     engine::Log::info("ventro starting: assets \"" + opts.assetsDir + "\", data \"" + opts.dataDir + "\"");
     if (const std::string e = eng.loadSceneNow("Splash"); !e.empty()) return 1;
 
-    if (socket) socket->connect();
-
     engine::RealClock clock(eng);
     while (!eng.hasQuit()) {
         console.runPending();
@@ -119,6 +146,7 @@ int main(int argc, char** argv) {
         clock.runFrame();
     }
     stdinReader.reset();
+    engine::RoomsService::reset();
     socket.reset();  // leaves the server cleanly
     engine::Inbox::main().clear();
     engine::Log::info("ventro stopped after " + std::to_string(eng.time().frameCount()) + " frames");

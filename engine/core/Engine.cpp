@@ -74,6 +74,8 @@ void Engine::runHooks(Phase phase) {
             (*fn)();
         } catch (const std::exception& e) {
             Log::error(std::string("phase hook failed: ") + e.what());
+        } catch (...) {
+            Log::error("phase hook failed");
         }
     }
     if (removed) std::erase_if(list, [](const Hook& h) { return !h.fn; });
@@ -253,6 +255,8 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view method, c
         } catch (const std::exception& e) {
             Log::error("message " + std::string(method) + " to \"" + std::string(objectName) +
                        "\" failed: " + e.what());
+        } catch (...) {
+            Log::error("message " + std::string(method) + " to \"" + std::string(objectName) + "\" failed");
         }
     }
     if (!taken) {

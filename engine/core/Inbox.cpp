@@ -25,6 +25,8 @@ std::size_t Inbox::drain() {
                 work();
             } catch (const std::exception& e) {
                 Log::error(std::string("main-thread work failed: ") + e.what());
+            } catch (...) {
+                Log::error("main-thread work failed");
             }
             ++ran;
         }

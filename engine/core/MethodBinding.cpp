@@ -14,6 +14,8 @@ bool MethodBinding::invoke() const {
         method_->call(*c, arg_);
     } catch (const std::exception& e) {
         Log::error(describe() + " on \"" + c->name() + "\" failed: " + e.what());
+    } catch (...) {
+        Log::error(describe() + " on \"" + c->name() + "\" failed");
     }
     return true;
 }

@@ -111,6 +111,8 @@ public:
                 s.callback(args...);
             } catch (const std::exception& e) {
                 Log::error("event subscriber \"" + printable(s.method) + "\" failed: " + e.what());
+            } catch (...) {
+                Log::error("event subscriber \"" + printable(s.method) + "\" failed");
             }
         }
         if (dead) {

@@ -217,6 +217,10 @@ void RoutineScheduler::runDue() {
                 Log::error(describe(st) + " failed in its wait condition: " + ex.what());
                 finish(e.st);
                 continue;
+            } catch (...) {
+                Log::error(describe(st) + " failed in its wait condition");
+                finish(e.st);
+                continue;
             }
             if (!holds) {
                 if (current(e)) {

@@ -147,6 +147,8 @@ void Builder::readComponents(const ordered_json& list, SceneObject& obj, const s
             comp->readFields(reader);
         } catch (const std::exception& ex) {
             return fail(path, what + ex.what());
+        } catch (...) {
+            return fail(path, what + "its fields could not be read");
         }
         reader.failUnread();
         if (!reader.ok()) return fail(path, what + reader.error());

@@ -78,6 +78,9 @@ void TimerScheduler::runDue(double now) {
             Log::error("delayed call \"" + t.name + "\"" +
                        (t.owner ? " on \"" + t.owner->object().name() + "\"" : std::string()) +
                        " failed: " + ex.what());
+        } catch (...) {
+            Log::error("delayed call \"" + t.name + "\"" +
+                       (t.owner ? " on \"" + t.owner->object().name() + "\"" : std::string()) + " failed");
         }
         if (t.repeating && t.pending) {
             t.due += t.period;

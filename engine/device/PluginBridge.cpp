@@ -166,6 +166,8 @@ PluginValue PluginBridge::invoke(const std::string& className, PluginObject* sel
         throw;
     } catch (const std::exception& e) {
         throw PluginError(PluginErrorKind::CallFailed, signature(className, member, args) + ": " + e.what());
+    } catch (...) {
+        throw PluginError(PluginErrorKind::CallFailed, signature(className, member, args) + " failed");
     }
 }
 

@@ -106,11 +106,14 @@ struct HttpClient::Job {
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));
+        // Zero means "no limit" to curl; here a time-out of zero or less gives up at once, so that no
+        // setting can make a request wait for ever.
+        auto limit = [](std::chrono::milliseconds ms) { return static_cast<long>(ms.count() > 0 ? ms.count() : 1); };
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limit(settings.connectTimeout));
         const auto whole = kind == WebRequestKind::Form       ? settings.postTimeout
                            : kind == WebRequestKind::Download ? settings.downloadTimeout
                                                               : settings.getTimeout;
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(whole.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limit(whole));
         if (!settings.extraCaFile.empty()) {
             curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, addExtraCa);
             curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &settings.extraCaFile);

@@ -68,7 +68,7 @@ public:
             delivered.swap(delivered_);
         }
         if (post)
-            Inbox::main().post(InboxChannel::Socket, [weak = weak_from_this()] {
+            Inbox::main().post(channel, [weak = weak_from_this()] {
                 if (auto self = weak.lock()) self->deliver();
             });
     }
@@ -98,6 +98,7 @@ public:
     }
 
     bool alive = true;
+    InboxChannel channel = InboxChannel::Socket;
     std::string sid;
     std::unordered_map<std::string, std::shared_ptr<EventHandler>> handlers;
     std::function<void()> onOpen;
@@ -315,7 +316,9 @@ SocketIoClient::SocketIoClient(SocketIoSettings settings)
       state_(std::make_shared<std::atomic<SocketIoState>>(SocketIoState::Closed)),
       serverMaxPayload_(std::make_shared<std::atomic<std::size_t>>(std::numeric_limits<std::size_t>::max())),
       mailbox_(std::make_shared<Mailbox>()),
-      io_(std::make_unique<Io>(settings_, state_, serverMaxPayload_, mailbox_)) {}
+      io_(std::make_unique<Io>(settings_, state_, serverMaxPayload_, mailbox_)) {
+    mailbox_->channel = settings_.inboxChannel;
+}
 
 SocketIoClient::~SocketIoClient() {
     mailbox_->alive = false;

@@ -1,7 +1,7 @@
 #pragma once
 // Socket.IO v4 client (Engine.IO 4, WebSocket transport, TLS verified) with one I/O thread of its own.
 // Everything it reports (open, close, error, events) reaches the main thread through the main-thread
-// inbox, channel Socket, in arrival order. Call it from the main thread only.
+// inbox, channel Socket unless the settings name another, in arrival order. Call it from the main thread only.
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Inbox.h"
 #include "engine/net/SocketIoCodec.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ struct SocketIoSettings {
     /// wake-up when an answer follows quickly, at the cost of a spinning core. Off (0) by default: an idle
     /// client sleeps in the reactor.
     std::chrono::microseconds busyPoll{0};
+    InboxChannel inboxChannel = InboxChannel::Socket;  ///< where callbacks wait for the main thread
 };
 
 enum class SocketIoState { Closed, Connecting, Open, Closing };

@@ -31,6 +31,8 @@ void WebRequest::run(const Completion& completion) const {
         completion(*this);
     } catch (const std::exception& e) {
         Log::error("web request completion failed: " + std::string(e.what()));
+    } catch (...) {
+        Log::error("web request completion failed");
     }
 }
 

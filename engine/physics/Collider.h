@@ -64,7 +64,7 @@ class Collider : public Component {
     Quaternion syncedRotation_;
     int syncedLayer_ = 0;
     bool handlersKnown_ = false;
-    std::vector<std::pair<Component*, PhysicsHandler*>> handlers_;
+    std::vector<std::pair<Handle<Component>, PhysicsHandler*>> handlers_;
 };
 
 }  // namespace engine

@@ -179,9 +179,14 @@ void Physics::onPhysicsReport(const PhysicsReport& report) {
         collision.contacts = report.points;
     }
     for (std::size_t i = 0; i < self->handlers_.size(); ++i) {
-        Component* component = self->handlers_[i].first;
+        // A handler destroyed since the list was made is skipped (its memory may be gone) and the list
+        // is made again at the next report.
+        Component* component = self->handlers_[i].first.get();
         PhysicsHandler* handler = self->handlers_[i].second;
-        if (!component->alive()) continue;
+        if (!component) {
+            self->handlersKnown_ = false;
+            continue;
+        }
         switch (report.kind) {
             case ReportKind::ContactBegin:
                 callHook(*component, "OnCollisionEnter", [&] { handler->OnCollisionEnter(collision); });

@@ -28,7 +28,7 @@ Json envelope(std::string_view en, Json data) {
     return e;
 }
 
-Json empty(std::string_view en) {
+Json emptyEnvelope(std::string_view en) {
     return envelope(en, textValue(""));
 }
 
@@ -85,8 +85,20 @@ Json deviceBlock(const DeviceBlock& b) {
     return d;
 }
 
-std::string socialToken() {
-    return GS::Inst ? GS::Inst->AT : std::string();
+/// The device block of a social sign-up: the account's id goes in "gid" (Google) or "fid" (another).
+DeviceBlock socialSignUp(const std::string& userName, const std::string& email, const std::string& ult,
+                         const std::string& pictureUrl, const std::string& type, const std::string& gid,
+                         const std::string& fid) {
+    DeviceBlock b;
+    b.un = userName;
+    b.pp = pictureUrl;
+    b.gid = gid;
+    b.fid = fid;
+    b.oft = GS::Inst ? GS::Inst->AT : std::string();
+    b.type = type;
+    b.ue = email;
+    b.ult = ult;
+    return b;
 }
 
 }  // namespace
@@ -98,7 +110,7 @@ bool SocketEventManager::PlayStore() {
 }
 
 Json SocketEventManager::SendEmpty(Text en) {
-    return empty(en);
+    return emptyEnvelope(en);
 }
 
 // --- Sign-in and account ---
@@ -131,30 +143,12 @@ Json SocketEventManager::MobileNumberSignUp(Text mobileNumber, Text ult) {
     return envelope("SP", deviceBlock(b));
 }
 
-Json SocketEventManager::GoogleSingUp(Text userName, Text googleId, Text email, Text ult, Text pictureUrl,
-                                      Text type) {
-    DeviceBlock b;
-    b.un = userName;
-    b.pp = pictureUrl;
-    b.gid = googleId;
-    b.oft = socialToken();
-    b.type = type;
-    b.ue = email;
-    b.ult = ult;
-    return envelope("SP", deviceBlock(b));
+Json SocketEventManager::GoogleSingUp(Text userName, Text googleId, Text email, Text ult, Text pictureUrl, Text type) {
+    return envelope("SP", deviceBlock(socialSignUp(userName, email, ult, pictureUrl, type, googleId, "")));
 }
 
-Json SocketEventManager::FBSignUp(Text userName, Text socialId, Text email, Text ult, Text pictureUrl,
-                                  Text type) {
-    DeviceBlock b;
-    b.un = userName;
-    b.pp = pictureUrl;
-    b.fid = socialId;
-    b.oft = socialToken();
-    b.type = type;
-    b.ue = email;
-    b.ult = ult;
-    return envelope("SP", deviceBlock(b));
+Json SocketEventManager::FBSignUp(Text userName, Text socialId, Text email, Text ult, Text pictureUrl, Text type) {
+    return envelope("SP", deviceBlock(socialSignUp(userName, email, ult, pictureUrl, type, "", socialId)));
 }
 
 Json SocketEventManager::Registration(Text firstName, Text lastName, Text email, Text mobileNumber,
@@ -231,11 +225,11 @@ Json SocketEventManager::SR(Text playerId) {
 }
 
 Json SocketEventManager::ALLF() {
-    return empty("ALLF");
+    return emptyEnvelope("ALLF");
 }
 
 Json SocketEventManager::LPR() {
-    return empty("LPR");
+    return emptyEnvelope("LPR");
 }
 
 Json SocketEventManager::AB(Text playerId) {
@@ -265,7 +259,7 @@ Json SocketEventManager::GFNC(std::int64_t close) {
 // --- Lobby, matchmaking and in-game chat ---
 
 Json SocketEventManager::BVL() {
-    return empty("BVL");
+    return emptyEnvelope("BVL");
 }
 
 Json SocketEventManager::CBVL(Text mode) {
@@ -348,15 +342,15 @@ Json SocketEventManager::RU() {
 }
 
 Json SocketEventManager::RL() {
-    return empty("RL");
+    return emptyEnvelope("RL");
 }
 
 Json SocketEventManager::GMS() {
-    return empty("GMS");
+    return emptyEnvelope("GMS");
 }
 
 Json SocketEventManager::GACM() {
-    return empty("GACM");
+    return emptyEnvelope("GACM");
 }
 
 Json SocketEventManager::SMIT(Text message) {

@@ -1,5 +1,6 @@
 #include "link/SocketHandler.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -26,6 +27,24 @@ bool networkNoticeShowing() {
     const ErrorPopUp* p = ErrorPopUp::Inst.get();
     return p && p->IsShown() && p->PopUpType.empty() && p->HeaderText() == "Alert" &&
            p->MessageText() == "Restoring Network";
+}
+
+/// True when the value holds a NaN or an infinite number at any depth.
+bool hasNonFinite(const engine::Json& v) {
+    if (v.is_number_float()) return !std::isfinite(v.get<double>());
+    if (v.is_structured()) {
+        for (const engine::Json& e : v)
+            if (hasNonFinite(e)) return true;
+    }
+    return false;
+}
+
+void zeroNonFinite(engine::Json& v) {
+    if (v.is_number_float() && !std::isfinite(v.get<double>())) {
+        v = 0;
+    } else if (v.is_structured()) {
+        for (engine::Json& e : v) zeroNonFinite(e);
+    }
 }
 
 }  // namespace
@@ -85,7 +104,16 @@ void SocketHandler::CloseSocket() {
     socket->close();
 }
 
-void SocketHandler::SendData(const engine::Json& envelope) {
+void SocketHandler::SendData(const engine::Json& given) {
+    engine::Json sanitised;
+    const bool nonFinite = hasNonFinite(given);
+    if (nonFinite) {
+        sanitised = given;
+        zeroNonFinite(sanitised);
+        engine::Log::warning("a NaN or infinite number in \"" +
+                             engine::trimmedValue(given.value("en", engine::Json())) + "\" is sent as 0");
+    }
+    const engine::Json& envelope = nonFinite ? sanitised : given;
     const std::string line = LinkLog::SendLine(envelope);
     engine::Log::info(line);
     if (!IsConnected() || !socket->emit("req", envelope))

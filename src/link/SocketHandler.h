@@ -60,7 +60,8 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     bool IsConnected() const;
     /// Leaves the server when connected; the state follows the client's "close".
     void CloseSocket();
-    /// Logs the envelope (masked) and emits it as "req"; logged as dropped when the link is down.
+    /// Logs the envelope (masked) and emits it as "req"; logged as dropped when the link is down. A NaN or
+    /// infinite number goes out as 0, logged.
     void SendData(const engine::Json& envelope);
 
     /// The client in use (tests).

@@ -1,10 +1,148 @@
 #include "rummy/RummyPlayingManager.h"
 
+#include <optional>
+
 #include "shell/EnumField.h"
+#include "shell/GS.h"
+#include "shell/VentrosConfig.h"
+
+namespace {
+
+/// Reads the members of one table-info object in order, each trimmed of the received-value characters,
+/// and remembers the first that is missing or does not parse.
+class TableReader {
+  public:
+    TableReader(const engine::Json& data, std::string chars) : data_(data), chars_(std::move(chars)) {}
+
+    bool text(const char* key, std::string& out) {
+        const engine::Json* v = member(key);
+        if (!v) return false;
+        out = engine::trimmedValue(*v, chars_);
+        return true;
+    }
+    template <class T, class Read>
+    bool number(const char* key, T& out, Read read, const char* kind) {
+        const engine::Json* v = member(key);
+        if (!v) return false;
+        const auto parsed = read(*v, chars_);
+        if (!parsed) return fail(std::string("\"") + key + "\" is not " + kind + ": " + engine::jsonText(*v));
+        out = *parsed;
+        return true;
+    }
+    bool int32(const char* key, std::int32_t& out) {
+        return number(key, out, [](const engine::Json& v, std::string_view c) { return engine::readInt32(v, c); },
+                      "a whole number");
+    }
+    bool float32(const char* key, float& out) {
+        return number(key, out, [](const engine::Json& v, std::string_view c) { return engine::readFloat(v, c); },
+                      "a number");
+    }
+    bool float64(const char* key, double& out) {
+        return number(key, out, [](const engine::Json& v, std::string_view c) { return engine::readDouble(v, c); },
+                      "a number");
+    }
+    bool boolean(const char* key, bool& out) {
+        return number(key, out, [](const engine::Json& v, std::string_view c) { return engine::readBool(v, c); },
+                      "true or false");
+    }
+    const std::string& problem() const { return problem_; }
+
+  private:
+    const engine::Json* member(const char* key) {
+        const engine::Json* v = engine::getField(data_, key);
+        if (!v) fail(std::string("\"") + key + "\" is missing");
+        return v;
+    }
+    bool fail(std::string why) {
+        problem_ = std::move(why);
+        return false;
+    }
+
+    const engine::Json& data_;
+    std::string chars_;
+    std::string problem_;
+};
+
+std::string trimChars() {
+    return VentrosConfig::Inst ? VentrosConfig::Inst->trim_char_arry : std::string("\"");
+}
+
+bool failWith(std::string* problem, const std::string& why) {
+    if (problem) *problem = why;
+    return false;
+}
+
+}  // namespace
 
 void RummyPlayingManager::readFields(engine::FieldReader& fields) {
     ReadEnumField(fields, "_GameMode", _GameMode,
                   {{"Practice", GameMode::Practice},
                    {"Cash", GameMode::Cash},
                    {"PLAYWITHFRIEND", GameMode::PLAYWITHFRIEND}});
+}
+
+TableType RummyPlayingManager::getTableType(std::string_view tp) {
+    if (tp == "Classic") return TableType::Classic;
+    if (tp == "Raise") return TableType::Raise;
+    if (tp == "Deal") return TableType::Deal;
+    if (tp == "Pool") return TableType::Pool;
+    return TableType::None;
+}
+
+bool RummyPlayingManager::SetPlayingTableData(const engine::Json& data, std::string* problem) {
+    TableReader r(data, trimChars());
+    TableData& t = _TableData;
+    std::string gt;
+    const bool copied = r.text("_id", t.TableId) && r.int32("minS", t.MinimumPlayerOnTable) &&
+                        r.int32("ms", t.MaximumSeatOnTable) && r.float64("bv", t.BootValue) && r.text("gt", gt) &&
+                        ((t._TableType = getTableType(gt)), true) && r.float32("next", t.RaiseNextValue) &&
+                        r.float32("maxbv", t.RaiseMaxValue) && r.float32("raise", t.RaiseIncrementValue) &&
+                        r.text("tjid", t.PlayingTableHeaderId) && r.text("deck", t.PlayingTableDeck) &&
+                        r.int32("round", t.PlayingTableRound) && r.int32("ap", t.AvailablePlayer) &&
+                        r.text("tst", t.TableStatus) && r.text("tjid", t.PrivateTableInviteCode) &&
+                        r.text("tci", t.TableCareatorId) && r.int32("_ip", t.IsPrivateTable);
+    if (!copied) return failWith(problem, r.problem());
+
+    if (gt == "Classic") {
+        _TypeOfRummy = TypeOfRummy::POINTS_RUMMY;
+        t.TableName = "Points Rummy";
+    } else if (gt == "Pure") {
+        _TypeOfRummy = TypeOfRummy::POINTS_RUMMY;
+        t.TableName = "Pure Rummy";
+    } else if (gt == "Pool") {
+        if (!r.int32("pt", t.PoolRummyPoint)) return failWith(problem, r.problem());
+        _TypeOfRummy = TypeOfRummy::POOL_RUMMY;
+        t.TableName = std::to_string(t.PoolRummyPoint) + " Pool Rummy";
+    } else if (gt == "Deal") {
+        bool tie = false;
+        if (!r.boolean("tie", tie)) return failWith(problem, r.problem());
+        isDealTieBreaker = tie;
+        if (!r.int32("deals", t.NumberOfDeals)) return failWith(problem, r.problem());
+        _TypeOfRummy = TypeOfRummy::DEALS_RUMMY;
+        t.TableName = tie ? "TieBreaker Deal 1" : "Best of " + std::to_string(t.NumberOfDeals) + " Deals ";
+    } else if (gt == "Raise") {
+        _TypeOfRummy = TypeOfRummy::RAISE_RUMMY;
+        t.TableName = "Raise";
+    }
+    return true;
+}
+
+bool RummyPlayingManager::SetMySeatIndex(const engine::Json& data, std::string* problem) {
+    const engine::Json* pi = engine::getField(data, "pi");
+    if (!pi || !pi->is_array()) return failWith(problem, "\"pi\" is not an array of seats");
+    const std::string chars = trimChars();
+    const std::string me = GS::Inst ? GS::Inst->_userData.Id : std::string();
+    for (const engine::Json& entry : *pi) {
+        if (engine::fieldCount(entry) == 0) continue;
+        const engine::Json* uid = engine::getField(entry, "uid");
+        if (!uid || engine::trimmedValue(*uid, chars) != me) continue;
+        const engine::Json* si = engine::getField(entry, "si");
+        const std::optional<std::int32_t> seat = si ? engine::readInt32(*si, chars) : std::nullopt;
+        if (!seat) return failWith(problem, "the player's own seat has no whole-number \"si\"");
+        MyTableData = entry;
+        _MyData.seatIndex = *seat;
+        _MyData.userId = engine::trimmedValue(*uid, chars);
+    }
+    AllUserOnTableData = *pi;
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "shell/GS.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/TextureSprite.h"
@@ -12,6 +13,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ui/AssetLookup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "shell/GlobalClass.h"
 #include "shell/HandOver.h"
 #include "shell/Prefs.h"
@@ -159,6 +162,27 @@ std::optional<std::string> GS::GetIndianFormat(std::string_view inr) {
         text.resize(point);
     if (text == "-0") text = "0";
     return text;
+}
+
+void GS::OpenPanelWithAnim(engine::SceneObject& panel) {
+    engine::Tweens::scale(panel, engine::Vec3::one(), 0.3).setDelay(0.1).setEase(engine::Ease::Spring);
+}
+
+void GS::ClosePanelWithAnim(engine::SceneObject& panel) {
+    engine::Tweens::scale(panel, engine::Vec3{0, 0, 0}, 0.1).setEase(engine::Ease::InBack);
+}
+
+engine::Routine GS::SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect> scrollObj, float startwait) {
+    co_await engine::WaitSeconds(startwait);
+    if (!scrollObj) co_return;
+    scrollObj->setEnabled(false);
+    if (engine::RectTransform* content = scrollObj->content()) {
+        engine::Vec3 at = content->anchoredPosition3D();
+        at.y = 0;
+        content->setAnchoredPosition3D(at);
+    }
+    co_await engine::WaitSeconds(0.5);
+    if (scrollObj) scrollObj->setEnabled(true);
 }
 
 void GS::freeMemory() {

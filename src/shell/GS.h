@@ -22,6 +22,8 @@
 
 namespace engine {
 class Image;
+class ScrollRect;
+class SceneObject;
 }
 
 class GS : public engine::Singleton<GS> {
@@ -83,6 +85,13 @@ class GS : public engine::Singleton<GS> {
     std::shared_ptr<const engine::Sprite> GetSprite(std::string_view name) const;
     /// The amount in Indian digit grouping ("1,00,000", "12.50", "-1,500"); none when not a decimal number.
     static std::optional<std::string> GetIndianFormat(std::string_view inr);
+    /// Grows a pop-up panel to full size: after 0.1 s, over 0.3 s, with a spring.
+    static void OpenPanelWithAnim(engine::SceneObject& panel);
+    /// Shrinks a pop-up panel to nothing over 0.1 s, easing in with a back swing.
+    static void ClosePanelWithAnim(engine::SceneObject& panel);
+    /// A waiting routine the caller starts: after `startwait` s, puts the scroll view's content back at the
+    /// top (anchored y 0) with scrolling off, and turns scrolling on again 0.5 s later.
+    static engine::Routine SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect> scrollObj, float startwait);
     /// Collects garbage and starts unloading every asset nothing uses.
     void freeMemory();
     /// The shared scene loader, a waiting routine the caller starts.

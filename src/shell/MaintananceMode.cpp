@@ -17,6 +17,7 @@ void MaintananceMode::Awake() {
 void MaintananceMode::OpenMaintenance() {
     engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeLeft);
     transform().setLocalScale(engine::Vec3::one());
+    engine::Log::info("maintenance screen opened");
 }
 
 void MaintananceMode::CloseMaintanance() {
@@ -38,6 +39,7 @@ void MaintananceMode::ShowFooter(std::int32_t seconds) {
 }
 
 void MaintananceMode::SetFooterTimer(std::int32_t timer) {
+    engine::Log::info("maintenance countdown of " + std::to_string(timer) + " s started");
     ShowFooter(timer);
     cancelInvoke("timerShow");
     invokeRepeating("timerShow", kFirstTickSeconds, kTickSeconds, &MaintananceMode::timerShow);

@@ -46,6 +46,7 @@ TEST(RunnerSocketE2e, ConnectsToTheServerGivenEmitsFromTheConsoleAndLogsWhatArri
     ASSERT_TRUE(server.running()) << server.error();
     const RunnerRun run = runVentro({"--server", "https://localhost:" + std::to_string(server.port()), "--ca-file",
                                StandinProcess::certsDir() + "/ca.pem"},
+                              "socket connect\n"
                               "socket wait open\n"
                               "socket\n"
                               "emit req {\"en\":\"SP\",\"data\":\"\"}\n"
@@ -89,7 +90,7 @@ TEST(RunnerSocketE2e, RefusesAnUntrustedServerPlainWithoutTheSwitchAndABadServer
              {{"--server", plainUrl, "--allow-plain"}, 0, "socket: open, namespace session"},
              {{"--server", "ftp://localhost:1"}, 2 << 8, "has scheme \"ftp\""},
          }) {
-        const RunnerRun run = runVentro(c.args, "socket wait open 3\n");
+        const RunnerRun run = runVentro(c.args, "socket connect\nsocket wait open 3\n");
         EXPECT_EQ(run.status, c.status) << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.expected << "\n" << run.output;
     }

@@ -30,6 +30,7 @@ public:
         bool tls = true;
         std::string scenario;           ///< scenario file, none by default
         std::vector<std::string> args;  ///< further command-line arguments (--ping-interval 100, ...)
+        std::string folder = "standin";  ///< which stand-in under tests/: "standin" or "standin-rooms"
     };
 
     /// Folder of the stand-in's sources.
@@ -111,11 +112,12 @@ public:
 
 private:
     void start() {
-        if (!std::filesystem::exists(standinDir() + "/node_modules/socket.io")) {
-            error_ = "tests/standin/node_modules is missing: run scripts/bootstrap.sh";
+        const std::string dir = std::filesystem::path(standinDir()).parent_path() / options_.folder;
+        if (!std::filesystem::exists(dir + "/node_modules/socket.io")) {
+            error_ = "tests/" + options_.folder + "/node_modules is missing: run scripts/bootstrap.sh";
             return;
         }
-        std::vector<std::string> args = {"node", standinDir() + "/server.js", "--port", "0", "--exit-with-stdin"};
+        std::vector<std::string> args = {"node", dir + "/server.js", "--port", "0", "--exit-with-stdin"};
         if (options_.tls)
             args.insert(args.end(),
                         {"--tls", "--cert", certsDir() + "/server.pem", "--key", certsDir() + "/server.key"});

@@ -2,6 +2,8 @@
 // singletons, persistent objects, scene swaps and finding objects.
 
 #include "CoreFixture.h"
+#include "engine/core/Inbox.h"
+#include "engine/core/MulticastEvent.h"
 #include "engine/core/Singleton.h"
 
 using namespace engine;
@@ -303,6 +305,33 @@ TEST_F(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
     clock.advanceFrames(1);
     EXPECT_EQ(drain(), "A.Update B.Update A.LateUpdate B.LateUpdate");
     EXPECT_TRUE(log->contains("Probe.Update on \"A\" failed: boom"));
+}
+
+// Game code may throw anything; whatever it throws ends that call only, and the frame goes on.
+TEST_F(Lifecycle, AnythingThrownFromEngineDrivenCodeIsLoggedAndTheFrameGoesOn) {
+    load("S", kTree);
+    Component& a = *engine.find("A")->getComponent<Probe>();
+    MainThreadEvent<> event;
+    event.add(&a, "Raised", [] { throw 7; });
+    const std::vector<std::pair<std::string, std::function<void()>>> throwers = {
+        {"delayed call \"Tick\" on \"A\" failed", [&] { a.invoke("Tick", 0, [] { throw 7; }); }},
+        {"phase hook failed", [&] { engine.addPhaseHook(Phase::Update, [] { throw 7; }); }},
+        {"main-thread work failed", [] { Inbox::main().post(InboxChannel::App, [] { throw 7; }); }},
+        {"failed in its wait condition", [&] { a.startCoroutine([]() -> Routine {
+                                                  co_await WaitUntil([]() -> bool { throw 7; });
+                                              }()); }},
+        {"event subscriber \"Raised\" failed", [&] { event.raise(); }},
+    };
+    for (const auto& [line, start] : throwers) {
+        SCOPED_TRACE(line);
+        log->clear();
+        start();
+        clock.advanceFrames(2);
+        drain();
+        clock.advanceFrames(1);
+        EXPECT_EQ(drain(), "A.Update B.Update A.LateUpdate B.LateUpdate");  // the frames go on
+        EXPECT_TRUE(log->contains(line));
+    }
 }
 
 TEST_F(Lifecycle, QuitRunsQuitHooksAtTheEndOfTheFrame) {

@@ -152,6 +152,19 @@ TEST_F(PhysicsComponents, SettingAnObjectsPositionTeleportsItsBodyForSweepsAndTh
     EXPECT_EQ(lines[0], "1.Enter(CueBall)");
 }
 
+TEST_F(PhysicsComponents, AHandlerDestroyedWhileTouchingGetsNoFurtherReports) {
+    std::string twoLogs = ball("1", 0.5f, 0);
+    twoLogs.insert(twoLogs.rfind(']'), R"(, {"type": "ReportLog"})");
+    load(twoLogs + "," + ball("CueBall", 0, 0));
+    steps(2);
+    drain();
+    engine.destroy(engine.find("1")->getComponent<ReportLog>());
+    steps(3);  // the first log is released at the end of its frame; the pair keeps touching
+    const auto lines = drain();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "1.Stay(CueBall)"), 3);  // the second log only
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "CueBall.Stay(1)"), 3);
+}
+
 TEST_F(PhysicsComponents, InactiveObjectsAndDisabledCollidersTakeNoPart) {
     load(ball("1", 0.5f, 0, R"(, "active": false)") + "," + ball("CueBall", 0, 0));
     steps(2);

@@ -190,6 +190,12 @@ TEST_F(HttpClientTest, RequestThatNeverAnswersTimesOut) {
     EXPECT_TRUE(request->result().transportError);
     EXPECT_NE(request->result().error.find("timed out"), std::string::npos) << request->result().error;
     EXPECT_LT(std::chrono::steady_clock::now() - began, 3s);
+    // A time-out of zero is no "wait for ever" (curl's meaning of zero): the request gives up at once.
+    s.getTimeout = 0ms;
+    HttpClient noTime(s);
+    auto hurried = noTime.get(server_->url("https", "/hang"));
+    ASSERT_TRUE(waitFor(*hurried));
+    EXPECT_TRUE(hurried->result().transportError);
 }
 
 TEST_F(HttpClientTest, OnlyHttpsAndLoopbackHttpAreFetched) {

@@ -123,6 +123,8 @@ class ShellScene : public ::testing::Test {
         while (engine_->time().time() < end) frames(1);
     }
     double now() const { return engine_->time().time(); }
+    /// The folder of this test's preference store.
+    const std::filesystem::path& dataDir() const { return dir_; }
 
     std::shared_ptr<engine::MemorySink> log;
     int socketLinks = 0;

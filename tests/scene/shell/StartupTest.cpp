@@ -42,6 +42,16 @@ TEST_F(Startup, AnIPhoneAsksAsIosAndAFractionalVersionIsSentAsItsText) {
     VentrosConfig::Inst->Version = 1.5f;  // before its first frame starts the call
     ASSERT_TRUE(linkCreated());
     EXPECT_EQ(chooseServerRequests().at(0)["query"], Json::parse(R"({"det": "ios", "v": "1.5"})"));
+
+    // The iPhone's gate reads "IV" and "IFDNV" alone, whatever the flavour's keys say.
+    answer["config"]["IV"] = "1.6";
+    answer["config"]["IFDNV"] = "true";
+    answer["config"]["AV"] = "0";
+    setAnswer(answer);
+    VentrosConfig& c = *VentrosConfig::Inst;
+    c.startCoroutine(c.CheckHTTPCall());
+    ASSERT_TRUE(runUntil([this] { return log->contains("update pop-up shown (mandatory)"); }));
+    EXPECT_EQ(socketLinks, 1);
 }
 
 TEST_F(Startup, FillsTheConfigurationAndBuildsTheSocketAddress) {
@@ -72,6 +82,24 @@ TEST_F(Startup, FillsTheConfigurationAndBuildsTheSocketAddress) {
     EXPECT_FALSE(c._serverConfig.m_Mode);
     EXPECT_EQ(c.connectionTyp, "ChooseServer");
     EXPECT_EQ(c.BaseURL, standinBase());
+}
+
+TEST_F(Startup, ASecondAnswerReplacesWhatItCarriesAndKeepsTheRest) {
+    startOnStandin();
+    ASSERT_TRUE(linkCreated());
+    Json second = configAnswer();
+    second["config"]["BLOCK_STATE"] = Json::array();
+    second["config"]["STT"] = 45;
+    second["config"]["DELAY_MESSAGE"] = "Still looking";
+    second["config"].erase("WEB_LINK");
+    setAnswer(second);
+    VentrosConfig& c = *VentrosConfig::Inst;
+    c.startCoroutine(c.CheckHTTPCall());  // as the maintenance countdown does when it ends
+    ASSERT_TRUE(runUntil([this] { return socketLinks == 2; }));
+    EXPECT_EQ(c.States, "");
+    EXPECT_FLOAT_EQ(RummyPlayingManager::Inst->UserTurnTimer, 45);
+    EXPECT_EQ(c.DELAY_MSG, "Still looking");
+    EXPECT_EQ(c.Android_Web_Link, "https://example.in/app.apk");  // absent from the answer: unchanged
 }
 
 TEST_F(Startup, TheVersionGateDecidesBetweenTheLinkAndTheUpdatePopUp) {

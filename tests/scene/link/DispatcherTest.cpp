@@ -1,0 +1,421 @@
+// The dispatcher: each event to its handler, its pending list or nowhere, with the conditions of its branch.
+
+#include <functional>
+
+#include "LinkSceneFixture.h"
+#include "account/AvtarScreen.h"
+#include "account/EmailVerifyScreen.h"
+#include "account/FeedBack.h"
+#include "account/FindFriend.h"
+#include "account/LoginProcess.h"
+#include "account/MobileLoginVerification.h"
+#include "account/MobileVarification.h"
+#include "account/Registration.h"
+#include "account/UserProfile.h"
+#include "account/UserSupport.h"
+#include "chess/ChessBoardController.h"
+#include "chess/ChessPlayingManager.h"
+#include "chess/ChessPlayingUi.h"
+#include "chess/ChessReconnectHandler.h"
+#include "chess/WinningChess.h"
+#include "engine/json/JsonWriter.h"
+#include "link/SocketEventReceiver.h"
+#include "lobby/GameHistory.h"
+#include "lobby/GameSelection.h"
+#include "lobby/GameTypeHandler.h"
+#include "lobby/MatchMacking.h"
+#include "lobby/PlayingChat.h"
+#include "lobby/VentroController.h"
+#include "pool/GamePlayController.h"
+#include "pool/PhotonPlayingManager.h"
+#include "pool/RadivezIvarevUravere.h"
+#include "pool/ReConnectionHandler.h"
+#include "pool/UserController.h"
+#include "pool/Winning.h"
+#include "rummy/CardManager.h"
+#include "rummy/PlayingController.h"
+#include "rummy/PlayingUIRummy.h"
+#include "rummy/RummyPlayingManager.h"
+#include "rummy/WinningRummy.h"
+#include "wallet/AddMoney.h"
+#include "wallet/CashFeeCallback.h"
+#include "wallet/LuckyDraw.h"
+#include "wallet/RedeemReferralPopup.h"
+#include "wallet/RefferanceProgramme.h"
+#include "wallet/TransactionHistory.h"
+#include "wallet/Wallete.h"
+
+using namespace linktest;
+
+namespace {
+
+class Dispatch : public LinkScene {
+  public:
+    void SetUp() override { startSplash(); }
+
+    template <class T>
+    T& add() {
+        return *engine().createObject(std::string(typeid(T).name()))->template addComponent<T>();
+    }
+    void receive(const std::string& en, const Json& data) {
+        SocketEventReceiver::Inst->ReceiveData(Json{{"en", en}, {"data", data}});
+    }
+    static Json message(const std::string& en, const Json& data) { return Json{{"en", en}, {"data", data}}; }
+    Json& rummyList() { return RummyPlayingManager::Inst->RemainingEventList; }
+    Json& gameList() { return GS::Inst->RemainingEventList; }
+};
+
+const Json kData = Json::parse(R"({"uid":"u1","k":1})");
+
+enum class Gets { Data, Message, Nothing };
+
+struct Route {
+    const char* en;
+    std::function<void(Dispatch&)> present;
+    const char* handler;
+    Gets gets;
+};
+
+}  // namespace
+
+// Makes the helper visible to the table's lambdas.
+class DispatchRoutes : public Dispatch {
+  public:
+    template <class... T>
+    void AddAll() {
+        (add<T>(), ...);
+    }
+};
+
+namespace {
+
+using R = DispatchRoutes;
+
+template <class... T>
+std::function<void(Dispatch&)> With() {
+    return [](Dispatch& d) { static_cast<R&>(d).AddAll<T...>(); };
+}
+
+TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
+    const Route routes[] = {
+        {"DONE", With<LoginProcess>(), "LoginProcess.ConnectAgain", Gets::Nothing},
+        {"SREG", With<Registration>(), "Registration.OnReceiveRegistrationData", Gets::Message},
+        {"VF", With<EmailVerifyScreen>(), "EmailVerifyScreen.OnReceiveEmailVerification", Gets::Data},
+        {"VERIFY_OTP", With<MobileVarification>(), "MobileVarification.OnReceiveMobileVarification",
+         Gets::Data},
+        {"VMOBILE", With<MobileVarification>(), "MobileVarification.OnReceiveMobileVarification", Gets::Data},
+        {"RESEND", With<MobileLoginVerification, MobileVarification>(),
+         "MobileLoginVerification.OnReceiveResendOtp", Gets::Data},
+        {"RESEND", With<MobileVarification>(), "MobileVarification.OnReceiveResendOtp", Gets::Data},
+        {"RESEND_OTP", With<MobileVarification>(), "MobileVarification.OnReceiveResendOtp", Gets::Data},
+        {"SMOTP", With<MobileVarification>(), "MobileVarification.SetAndOpenOtpScreen", Gets::Data},
+        {"GETMOBILE", With<MobileVarification>(), "MobileVarification.SetAndOpenEnterMobileScreen",
+         Gets::Data},
+        {"OPENOTP", With<MobileLoginVerification>(), "MobileLoginVerification.SetAndOpenOtpScreen",
+         Gets::Data},
+        {"UA", With<AvtarScreen>(), "AvtarScreen.OnReceiveUpdateAvtaar", Gets::Data},
+        {"MYACCOUNT", With<UserProfile>(), "UserProfile.SetProfileData", Gets::Data},
+        {"HISTORY", With<UserProfile>(), "UserProfile.OnReceiveGameHistoryData", Gets::Data},
+        {"GFM", With<UserSupport>(), "UserSupport.OnReceiveUserSupport", Gets::Data},
+        {"GAF", With<FeedBack>(), "FeedBack.OnReceiveFeedbackUsers", Gets::Data},
+        {"IU", With<FindFriend>(), "FindFriend.OnReceveSearchFriendData", Gets::Data},
+        {"ALLF", With<FindFriend>(), "FindFriend.OnReceiveRequestedUserList", Gets::Data},
+        {"LPR", With<FindFriend>(), "FindFriend.OnReceivePendingFriendList", Gets::Data},
+        {"BVL", With<VentroController>(), "VentroController.OnReceiveBootValueForEightBallPool",
+         Gets::Message},
+        {"CBVL", With<VentroController>(), "VentroController.OnReceiveBootValueForChess", Gets::Message},
+        {"GTI", With<VentroController>(), "VentroController.SetGameTableInformation", Gets::Message},
+        {"CGTI", With<VentroController>(), "VentroController.SetChessGameTableInformation", Gets::Message},
+        {"GH", With<GameHistory>(), "GameHistory.OnReceiveGameHistoryData", Gets::Data},
+        {"GMS", With<GameSelection>(), "GameSelection.OnReceiveOnlinePlayer", Gets::Data},
+        {"GFNC", With<GameSelection>(), "GameSelection.OnReceiveMassageNotification", Gets::Data},
+        {"GPTC", With<GameTypeHandler>(), "GameTypeHandler.SetSelectGameData", Gets::Data},
+        {"GPTCL", With<GameTypeHandler>(), "GameTypeHandler.SetSelectGameData", Gets::Data},
+        {"GDTC", With<GameTypeHandler>(), "GameTypeHandler.SetSelectGameData", Gets::Data},
+        {"GPUTC", With<GameTypeHandler>(), "GameTypeHandler.SetSelectGameData", Gets::Data},
+        {"SET", With<MatchMacking>(), "MatchMacking.OnMatchPlayerFind", Gets::Data},
+        {"CBL", With<ChessPlayingManager, MatchMacking>(), "ChessPlayingManager.OnReceiveChessUserLeave",
+         Gets::Data},
+        {"CBL", With<MatchMacking>(), "MatchMacking.OnReceiveChessUserLeave", Gets::Data},
+        {"SMIT", With<PlayingChat>(), "PlayingChat.DisplyMsgOnUserProfile", Gets::Data},
+        {"SEMOJI", With<PlayingChat>(), "PlayingChat.DisplayImojiOnUserProfile", Gets::Data},
+        {"GACM", With<PlayingChat>(), "PlayingChat.SetSeverPredefineMsg", Gets::Data},
+        {"RMJT", With<PlayingController>(), "PlayingController.SetAndSitPlayerOnTable", Gets::Data},
+        {"SMC", With<PlayingController>(), "PlayingController.SetCardAndStartGame", Gets::Data},
+        {"RMUTS", With<PlayingController>(), "PlayingController.SetAndStartUserTurn", Gets::Data},
+        {"PFOD", With<PlayingController, CardManager>(), "CardManager.OnReceivePickCardFromOpenDeck",
+         Gets::Data},
+        {"PFCD", With<PlayingController, CardManager>(), "CardManager.OnReceivePickCardFromCloseDeck",
+         Gets::Data},
+        {"DSCRD", With<PlayingController>(), "PlayingController.OnReceiveDiscardCard", Gets::Data},
+        {"SDC", With<PlayingController, CardManager>(), "CardManager.SetWildCardAndOpenDeck", Gets::Data},
+        {"DC", With<PlayingController>(), "PlayingController.OnReceiveDicardedCard", Gets::Data},
+        {"FNS", With<PlayingController>(), "PlayingController.OnReceiveFinishCard", Gets::Data},
+        {"DECL", With<PlayingController>(), "PlayingController.OnReceiveDeclare", Gets::Data},
+        {"INDECL", With<PlayingController>(), "PlayingController.OnInvalidDeclare", Gets::Data},
+        {"TUT", With<PlayingController>(), "PlayingController.OnReceiveUserTimeOut", Gets::Data},
+        {"DRC", With<PlayingController>(), "PlayingController.OnReceiveUserDrop", Gets::Data},
+        {"LT", With<PlayingController>(), "PlayingController.OnReceiveLeaveTable", Gets::Data},
+        {"RMLT", With<PlayingController>(), "PlayingController.OnReceiveLeaveTable", Gets::Data},
+        {"UPC", With<PlayingController>(), "PlayingController.UpdateUserPlayingCash", Gets::Data},
+        {"UTC", With<PlayingController>(), "PlayingController.AddUpdatedCashInList", Gets::Data},
+        {"TAKESHORT", With<UserController>(), "UserController.OnUserTurnTaken", Gets::Nothing},
+        {"BALLSTABLE", With<RadivezIvarevUravere>(), "RadivezIvarevUravere.OnOpponentBallStopedEventRecieved",
+         Gets::Data},
+        {"TURNPASS", With<PhotonPlayingManager>(), "PhotonPlayingManager.CheckAndMatchBallPositions",
+         Gets::Data},
+        {"WD", With<Winning>(), "Winning.OnReceiveWinningData", Gets::Data},
+        {"WUL", With<Winning>(), "Winning.CheckOpponentAndDecideWinner", Gets::Data},
+        {"BL", With<GamePlayController>(), "GamePlayController.OnUserExitGame", Gets::Data},
+        {"MOVE", With<ChessPlayingManager>(), "ChessPlayingManager.OnReceiveChessTokenMove", Gets::Data},
+        {"UTS", With<ChessPlayingManager>(), "ChessPlayingManager.OnReceiveUserTurnStart", Gets::Data},
+        {"UTCH", With<ChessPlayingUi>(), "ChessPlayingUi.OnReceiveUpdatePlayingUserCash", Gets::Data},
+        {"CTCB", With<ChessPlayingManager>(), "ChessPlayingManager.OnReceiveCurrentTap", Gets::Data},
+        {"GVM", With<ChessBoardController>(), "ChessBoardController.OnReceiveTokenMovePath", Gets::Data},
+        {"CWD", With<WinningChess>(), "WinningChess.OnReceiveWinningDataChess", Gets::Data},
+        {"CASHFREE_REQ", With<CashFeeCallback>(), "CashFeeCallback.OnReceieveCashFreeRequest", Gets::Data},
+        {"CASHFREE_RES", With<AddMoney>(), "AddMoney.OnReceiveCashfreeRes", Gets::Data},
+        {"DS", With<Wallete>(), "Wallete.OnReceiveVerificationStatus", Gets::Data},
+        {"UDV", With<Wallete>(), "Wallete.SetSubmittedView", Gets::Nothing},
+        {"WITHDRAW_REQ_DATA", With<Wallete>(), "Wallete.OnReceiveWithdrawalData", Gets::Data},
+        {"RT", With<TransactionHistory>(), "TransactionHistory.OnReceiveTransactionHistoryData", Gets::Data},
+        {"CHECK_RFC", With<RedeemReferralPopup>(), "RedeemReferralPopup.OnReceiveRfcCheck", Gets::Data},
+        {"CHECK_RF_USER", With<RedeemReferralPopup>(), "RedeemReferralPopup.OnReceiveIsUserReferOrNot",
+         Gets::Data},
+        {"REDEEM", With<RedeemReferralPopup>(), "RedeemReferralPopup.ShowRedeemSuccessMsg", Gets::Data},
+        {"GET_REFERAL_LIST", With<RefferanceProgramme>(), "RefferanceProgramme.OnReceiveReferralList",
+         Gets::Data},
+        {"GLDD", With<LuckyDraw>(), "LuckyDraw.OnReceiveLuckyDrawData", Gets::Data},
+        {"PARTICIPATE", With<LuckyDraw>(), "LuckyDraw.OnReceiveParticipatedData", Gets::Data},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(std::string(r.en) + " -> " + r.handler);
+        startSplash();
+        r.present(*this);
+        log->clear();
+        receive(r.en, kData);
+        const std::string arg = r.gets == Gets::Data      ? " " + engine::writeJson(kData)
+                                : r.gets == Gets::Message ? " " + engine::writeJson(message(r.en, kData))
+                                                          : "";
+        EXPECT_EQ(log->count(std::string(r.handler) + arg), 1u);
+        const std::string method = std::string(r.handler).substr(std::string(r.handler).find('.') + 1);
+        EXPECT_EQ(log->count(method), 1u) << "exactly one handler ran";
+        EXPECT_TRUE(rummyList().empty());
+        EXPECT_TRUE(gameList().empty());
+    }
+}
+
+TEST_F(DispatchRoutes, AbsentScreensQueueIntoTheirListsOrDrop) {
+    struct Held {
+        const char* en;
+        const char* list;  // "rummy", "game", "mobile", "otp" or "" (dropped)
+    };
+    const Held cases[] = {
+        {"RMJT", "rummy"},
+        {"SMC", "rummy"},
+        {"RMUTS", "rummy"},
+        {"PFOD", "rummy"},
+        {"PFCD", "rummy"},
+        {"DSCRD", "rummy"},
+        {"RTS", "rummy"},
+        {"WD", "game"},
+        {"UTCH", "game"},
+        {"MOVE", "game"},
+        {"UTS", "game"},
+        {"SMOTP", "mobile"},
+        {"GETMOBILE", "mobile"},
+        {"OPENOTP", "otp"},
+        {"SDC", ""},
+        {"DC", ""},
+        {"CBL", ""},
+        {"BVL", ""},
+        {"CWD", ""},
+        {"GLDD", ""},
+        {"DONE", ""},
+        {"VFM", ""},
+        {"TAKESHORT", ""},
+    };
+    for (const Held& c : cases) {
+        SCOPED_TRACE(c.en);
+        startSplash();
+        log->clear();
+        receive(c.en, kData);
+        const std::string list = c.list;
+        const Json expected = Json::array({message(c.en, kData)});
+        EXPECT_EQ(rummyList(), list == "rummy" ? expected : Json::array());
+        EXPECT_EQ(gameList(), list == "game" ? expected : Json::array());
+        EXPECT_EQ(GS::Inst->RemainingEventListForMobile, list == "mobile" ? expected : Json::array());
+        EXPECT_EQ(GS::Inst->RemainingEventListForOTP, list == "otp" ? expected : Json::array());
+        EXPECT_FALSE(log->contains("could not be handled"));
+    }
+}
+
+TEST_F(DispatchRoutes, OpenOtpWithoutTheSignInScreensLoadsLogin) {
+    receive("OPENOTP", kData);
+    frames(1);
+    EXPECT_TRUE(log->contains("Login"));
+    EXPECT_EQ(GS::Inst->RemainingEventListForOTP.size(), 1u);
+}
+
+TEST_F(DispatchRoutes, BranchConditions) {
+    struct Case {
+        const char* name;
+        std::function<void(DispatchRoutes&)> act;
+        const char* handled;  // the handler line expected, or "" for none
+    };
+    const Case cases[] = {
+        {"TIMEOUT outside the pool scene",
+         [](DispatchRoutes& d) {
+             d.receive("TIMEOUT", Json{{"timeout", 1}});
+         },
+         ""},
+        {"BALLSTABLE without uid",
+         [](DispatchRoutes& d) {
+             d.AddAll<RadivezIvarevUravere>();
+             d.receive("BALLSTABLE", Json{{"x", 1}});
+         },
+         ""},
+        {"TURNPASS while rejoining never reaches the synchroniser",
+         [](DispatchRoutes& d) {
+             d.AddAll<PhotonPlayingManager>();
+             d.add<VentroController>().IsFromRJT = true;
+             d.receive("TURNPASS", kData);
+         },
+         ""},
+        {"TURNPASS while rejoining",
+         [](DispatchRoutes& d) {
+             d.AddAll<ReConnectionHandler, PhotonPlayingManager>();
+             d.add<VentroController>().IsFromRJT = true;
+             d.receive("TURNPASS", kData);
+         },
+         "ReConnectionHandler.PassTurnSetDataOnTableAndResumePlaying"},
+        {"TURNSTART outside a rejoin",
+         [](DispatchRoutes& d) {
+             d.AddAll<ReConnectionHandler, VentroController>();
+             d.receive("TURNSTART", kData);
+         },
+         ""},
+        {"TURNSTART while rejoining",
+         [](DispatchRoutes& d) {
+             d.AddAll<ReConnectionHandler>();
+             d.add<VentroController>().IsFromRJT = true;
+             d.receive("TURNSTART", kData);
+         },
+         "ReConnectionHandler.SetBallPositionOnTurnStartAndResumePlaying"},
+        {"a name in other letter case",
+         [](DispatchRoutes& d) {
+             d.AddAll<MatchMacking>();
+             d.receive("set", kData);
+         },
+         ""},
+        {"JT gets the first seat",
+         [](DispatchRoutes& d) {
+             d.AddAll<VentroController>();
+             d.receive("JT", Json::parse(R"({"uinfo":[{"un":"A"},{"un":"B"}]})"));
+         },
+         R"(VentroController.SetAndSitPlayerOnTable {"un":"A"})"},
+        {"CJT gets the first seat",
+         [](DispatchRoutes& d) {
+             d.AddAll<VentroController>();
+             d.receive("CJT", Json::parse(R"({"uinfo":[{"un":"C"}]})"));
+         },
+         R"(VentroController.SetAndSitPlayerOnChessTable {"un":"C"})"},
+        {"RJT_GTI for chess",
+         [](DispatchRoutes& d) {
+             d.AddAll<ChessReconnectHandler, VentroController>();
+             d.receive("RJT_GTI", Json{{"game", "chess"}});
+         },
+         "ChessReconnectHandler.ManageReconnecting"},
+        {"RJT_GTI for pool",
+         [](DispatchRoutes& d) {
+             d.AddAll<ChessReconnectHandler, VentroController>();
+             d.receive("RJT_GTI", Json{{"game", "8ballpool"}});
+         },
+         "VentroController.OnRecievdRJT"},
+        {"RJT_GTI without a game",
+         [](DispatchRoutes& d) {
+             d.AddAll<ChessReconnectHandler, VentroController>();
+             d.receive("RJT_GTI", kData);
+         },
+         ""},
+        {"CBV names the prize, then collects",
+         [](DispatchRoutes& d) {
+             d.AddAll<PlayingUIRummy, PlayingController>();
+             d.receive("CBV", Json{{"finalPrize", "\"500\""}});
+         },
+         "PlayingUIRummy.setWinAmount 500"},
+        {"CBV without the table header",
+         [](DispatchRoutes& d) {
+             d.AddAll<PlayingController>();
+             d.receive("CBV", Json{{"finalPrize", "500"}});
+         },
+         ""},
+        {"RMWD starts the result screen",
+         [](DispatchRoutes& d) {
+             d.AddAll<WinningRummy>();
+             d.receive("RMWD", kData);
+         },
+         R"(WinningRummy.OnReceiveWinningData {"uid":"u1","k":1} winning)"},
+        {"a message without en",
+         [](DispatchRoutes& d) {
+             d.AddAll<MatchMacking>();
+             SocketEventReceiver::Inst->ReceiveData(Json{{"data", kData}});
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startSplash();
+        log->clear();
+        c.act(*this);
+        if (*c.handled) {
+            EXPECT_TRUE(log->contains(c.handled));
+        } else {
+            EXPECT_FALSE(log->contains(".")) << "no handler should run";
+        }
+    }
+}
+
+TEST_F(DispatchRoutes, AFailingBranchEndsOnlyItsOwnEvent) {
+    AddAll<VentroController, MatchMacking>();
+    receive("JT", Json::parse(R"({"uinfo":[]})"));
+    EXPECT_TRUE(log->contains("server event \"JT\" could not be handled"));
+    receive("SET", kData);
+    EXPECT_TRUE(log->contains("MatchMacking.OnMatchPlayerFind"));
+}
+
+TEST_F(DispatchRoutes, TheRummyTableReplaysItsEventsInArrivalOrder) {
+    receive("RMJT", Json{{"si", 0}});
+    receive("PFOD", Json{{"card", "f-1-0"}});
+    receive("RMUTS", Json{{"si", 1}});
+    ASSERT_EQ(rummyList().size(), 3u);
+    AddAll<PlayingController, CardManager>();
+    log->clear();
+    SocketEventReceiver::Replay(rummyList());
+    EXPECT_TRUE(rummyList().empty());
+    const auto lines = log->lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, R"(PlayingController.SetAndSitPlayerOnTable {"si":0})");
+    EXPECT_EQ(lines[1].text, R"(CardManager.OnReceivePickCardFromOpenDeck {"card":"f-1-0"})");
+    EXPECT_EQ(lines[2].text, R"(PlayingController.SetAndStartUserTurn {"si":1})");
+}
+
+TEST_F(DispatchRoutes, AReplayThatQueuesAgainDoesNotLoop) {
+    receive("WD", kData);
+    receive("MOVE", kData);
+    AddAll<ChessPlayingManager>();  // the chess table starts; the pool result screen is absent
+    log->clear();
+    SocketEventReceiver::Replay(gameList());
+    EXPECT_TRUE(log->contains("ChessPlayingManager.OnReceiveChessTokenMove"));
+    EXPECT_TRUE(gameList().empty());
+}
+
+TEST_F(DispatchRoutes, APendingListKeepsTheNewestMessages) {
+    for (int i = 0; i < 300; ++i) receive("MOVE", Json{{"n", i}});
+    ASSERT_EQ(gameList().size(), SocketEventReceiver::kPendingLimit);
+    EXPECT_EQ(gameList().front()["data"]["n"], 300 - 256);
+    EXPECT_EQ(gameList().back()["data"]["n"], 299);
+    EXPECT_EQ(log->count("GS.RemainingEventList is full: dropped the oldest"), 44u);
+}
+
+}  // namespace
