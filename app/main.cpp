@@ -11,8 +11,8 @@
 #include "Console.h"
 #include "Modules.h"
 #include "RunnerOptions.h"
-#include "RunnerSocket.h"
 #include "ServerSettings.h"
+#include "RunnerSocket.h"
 #include "StdinReader.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Engine.h"
@@ -57,10 +57,6 @@ int main(int argc, char** argv) {
     RunnerOptions opts;
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
-    // One --ca-file serves both start-up's server and a --server console socket.
-    std::string caFile;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--ca-file") caFile = args[i + 1];
     if (!ServerSettings::take(args, error) || !opts.parse(args, error)) {
         std::cerr << "ventro: " << error << "\n" << RunnerOptions::usage() << ServerSettings::usage();
         return 2;
@@ -70,8 +66,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Relative paths are taken from the working directory here, before anything reads a file: the engine
+    // resolves relative file paths against the data directory.
     std::error_code ec;
+    opts.dataDir = std::filesystem::absolute(opts.dataDir, ec).lexically_normal().string();
+    opts.assetsDir = std::filesystem::absolute(opts.assetsDir, ec).lexically_normal().string();
     std::filesystem::create_directories(opts.dataDir, ec);
+    // Files with a relative path (preferences, pictures) live in the data directory, not the working one.
     engine::Files::setPersistentDataPath(opts.dataDir);
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     auto file = std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
             engine::Log::error("--server: " + error);
             return 2;
         }
-        socketSettings.caFile = opts.caFile.empty() ? caFile : opts.caFile;
+        socketSettings.caFile = opts.caFile;
         socketSettings.allowPlainWs = opts.allowPlain;
         socket = std::make_unique<RunnerSocket>(std::move(socketSettings));
         socket->installCommands(console);

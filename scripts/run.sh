@@ -48,5 +48,4 @@ if [ -z "$port" ]; then
   exit 1
 fi
 echo "run.sh: stand-in game server on https://localhost:$port, scenario ${STANDIN_SCENARIO:-signin}" >&2
-"${runner[@]}" --base-url "https://localhost:$port/" --connection-type choose-server \
-  --ca-file "$tmp/certs/ca.pem" "$@"
+"${runner[@]}" --server "https://localhost:$port" --ca-file "$tmp/certs/ca.pem" "$@"

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <future>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -43,15 +44,19 @@ class SignIn : public ::testing::Test {
         if (!HasFailure()) fs::remove_all(data_);
     }
 
+    /// The runner against the stand-in, stopping when its commands have ended; its log goes to stderr.txt.
+    std::string runner() const {
+        return std::string(VENTRO_BIN) + " --data " + data_.string() + " --assets " + VENTRO_ASSETS_DIR +
+               " --base-url https://localhost:" + std::to_string(standin_->port()) + "/ --ca-file " +
+               StandinProcess::certsDir() + "/ca.pem --connection-type choose-server --until-script-end 2>>" +
+               (data_ / "stderr.txt").string();
+    }
+
     /// Runs the runner on `script` (one command a line) until the script ends; returns its output.
     std::string run(const std::string& script) {
         const fs::path file = data_ / ("script-" + std::to_string(++runs_) + ".txt");
         std::ofstream(file) << script;
-        const std::string cmd = std::string(VENTRO_BIN) + " --data " + data_.string() + " --assets " +
-                                VENTRO_ASSETS_DIR + " --base-url https://localhost:" +
-                                std::to_string(standin_->port()) + "/ --ca-file " + StandinProcess::certsDir() +
-                                "/ca.pem --connection-type choose-server --script " + file.string() +
-                                " --until-script-end 2>>" + (data_ / "stderr.txt").string();
+        const std::string cmd = runner() + " --script " + file.string();
         std::string out;
         if (FILE* p = popen(cmd.c_str(), "r")) {
             char buf[4096];
@@ -60,6 +65,36 @@ class SignIn : public ::testing::Test {
             EXPECT_EQ(pclose(p), 0) << out;
         }
         return out;
+    }
+
+    /// A runner that reads its commands from a pipe, so it runs for as long as the test needs it; closing
+    /// the pipe ends its commands.
+    struct LiveRun {
+        FILE* commands = nullptr;
+        fs::path output;
+        LiveRun() = default;
+        LiveRun(const LiveRun&) = delete;
+        LiveRun& operator=(const LiveRun&) = delete;
+        ~LiveRun() {
+            if (commands) pclose(commands);
+        }
+    };
+    std::unique_ptr<LiveRun> start(const std::string& commands) {
+        auto r = std::make_unique<LiveRun>();
+        r->output = data_ / ("output-" + std::to_string(++runs_) + ".txt");
+        r->commands = popen((runner() + " >" + r->output.string()).c_str(), "w");
+        if (r->commands) {
+            std::fputs(commands.c_str(), r->commands);
+            std::fflush(r->commands);
+        }
+        return r;
+    }
+    /// Ends its commands and returns its output once it has stopped.
+    static std::string finish(LiveRun& r) {
+        if (!r.commands) return "";
+        EXPECT_EQ(pclose(r.commands), 0);
+        r.commands = nullptr;
+        return readFile(r.output);
     }
 
     /// The request envelopes the stand-in received, in order; with `en`, only those of that event.
@@ -93,9 +128,9 @@ class SignIn : public ::testing::Test {
             if (l == line) return true;
         return false;
     }
-    std::string log() {
+    static std::string readFile(const fs::path& path) {
         std::string text;
-        if (FILE* f = std::fopen((data_ / "stderr.txt").c_str(), "rb")) {
+        if (FILE* f = std::fopen(path.c_str(), "rb")) {
             char buf[4096];
             std::size_t n;
             while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
@@ -103,6 +138,7 @@ class SignIn : public ::testing::Test {
         }
         return text;
     }
+    std::string log() const { return readFile(data_ / "stderr.txt"); }
 
     /// The device block of the sign-in requests with the given values.
     static Json signInData(const std::string& mobile, const std::string& ult) {
@@ -113,10 +149,11 @@ class SignIn : public ::testing::Test {
                            mobile + R"j(","ult":")j" + ult + R"j(","rfc":"","tb_id":"","playStore":true})j");
     }
 
-    static constexpr const char* kStartUp = "wait 10\n";
+    static constexpr const char* kStartUp = "wait scene Login 30\n";
+    static constexpr const char* kDashboard = "wait scene RumyyDashboard 30\nscene\n";
     static constexpr const char* kMobileRoad =
         "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\nwait 1\n"
-        "type EnterOtp 123456\nclick Btn_Confirm\nwait 2\nscene\n";
+        "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\nscene\n";
 
     static inline std::unique_ptr<StandinProcess> standin_;
     fs::path data_;
@@ -132,7 +169,7 @@ TEST_F(SignIn, ANewPlayerSignsInByMobileNumberThroughAWrongCodeAndAResend) {
                                 "type EnterOtp 12345\nclick Btn_Confirm\nwait 0.5\n"
                                 "type EnterOtp 000000\nclick Btn_Confirm\nwait 0.5\npopup\ntexts\nclick Btn_Ok\n"
                                 "wait 3\ntexts\nclick Btn_ResendOTP\nwait 0.5\ntexts\n"
-                                "type EnterOtp 123456\nclick Btn_Confirm\nwait 2\nscene\n");
+                                "type EnterOtp 123456\nclick Btn_Confirm\n" + kDashboard);
     EXPECT_TRUE(has(out, "scene Login")) << out;
     // "OPENOTP" with a timer of 3: where the code went, the countdown, the resend button held back.
     EXPECT_TRUE(has(out, "Canvas/MobileLoginVerification/Bg_EnterOTP/Txt_EnterOTP: OTP  has been sent on 9876543210"));
@@ -167,19 +204,22 @@ TEST_F(SignIn, AReturningPlayerIsSignedInAutomaticallyWithOneRequestAndAgainAfte
     ASSERT_EQ(requests("VERIFY_LOGIN_MOBILE").size(), 1u);
     standin_->control({{"op", "clear"}});
 
-    // The next start sends the stored mobile sign-up once and opens the dashboard.
-    auto second = std::async(std::launch::async, [this] { return run("wait 14\nscene\n"); });
-    ASSERT_TRUE(within(16, [] { return !requests("SP").empty(); }));
+    // The next start sends the stored mobile sign-up once and opens the dashboard; this run lasts until
+    // the test ends its commands.
+    const auto second = start(kDashboard);
+    ASSERT_TRUE(second->commands);
+    ASSERT_TRUE(within(30, [] { return !requests("SP").empty(); }));
     EXPECT_EQ(requests("SP").at(0), (Json{{"en", "SP"}, {"data", signInData("9876543210", "guest")}}));
-    // A reconnect, then "DONE": the stored sign-in is sent once more.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Once the dashboard is open: a reconnect, then "DONE": the stored sign-in is sent once more.
+    const fs::path output = second->output;
+    ASSERT_TRUE(within(30, [&output] { return has(readFile(output), "scene RumyyDashboard"); }));
     standin_->control({{"op", "drop"}});
     ASSERT_TRUE(within(8, [] { return connects() >= 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(requests("SP").size(), 1u) << "a reconnect alone sends no sign-in";
     standin_->control({{"op", "push"}, {"event", "res"}, {"arg", {{"en", "DONE"}, {"data", ""}}}});
-    EXPECT_TRUE(within(5, [] { return requests("SP").size() == 2; }));
-    const std::string out = second.get();
+    EXPECT_TRUE(within(10, [] { return requests("SP").size() == 2; }));
+    const std::string out = finish(*second);
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;
     EXPECT_EQ(requests("SP").size(), 2u);
     EXPECT_EQ(requests("LOGIN_MOBILE").size(), 0u);
@@ -191,7 +231,7 @@ TEST_F(SignIn, TheEmailRoadSendsTheTypedValuesAndShowsARefusal) {
                                 "type InputLoginPassword wrong-1\nendedit InputLoginPassword\n"
                                 "click Btn_Login\nwait 0.5\npopup\nclick Btn_Ok\n"
                                 "type InputLoginPassword has blank\nclick Btn_Login\nwait 0.5\n"
-                                "type InputLoginPassword secret-1\nclick Btn_Login\nwait 2\nscene\n");
+                                "type InputLoginPassword secret-1\nclick Btn_Login\n" + kDashboard);
     EXPECT_TRUE(has(out, "popup header \"Wrong Password\"")) << out;
     EXPECT_TRUE(has(out, "popup message \"Wrong Password Entered !!\""));
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;
@@ -208,7 +248,7 @@ TEST_F(SignIn, TheGoogleRoadFollowsThePluginsAnswersAndTheNextStartReusesTheAcco
         run(std::string(kStartUp) + "click Btn_Google\nwait 0.2\ncalls\n" + "plugin " + helper +
             " OnGoogleLogin_Failed sign-in cancelled\nwait 0.5\nscene\n" + "plugin " + helper +
             R"( OnGoogleLogin_Success {"ue":"ravi@example.in","oft":"tok-1","gid":"g-77","name":"Ravi"})" +
-            "\nwait 2\nscene\n");
+            "\n" + kDashboard);
     EXPECT_TRUE(has(out, "scene Login")) << "a failure keeps the player on the login screen\n" << out;
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;
     const std::string err = log();
@@ -226,7 +266,7 @@ TEST_F(SignIn, TheGoogleRoadFollowsThePluginsAnswersAndTheNextStartReusesTheAcco
 
     // The next start signs the same account in from the stored keys, without the plug-in.
     standin_->control({{"op", "clear"}});
-    run("wait 10\nscene\n");
+    run(kDashboard);
     const auto again = requests("SP");
     ASSERT_EQ(again.size(), 1u);
     expected["oft"] = "";
