@@ -18,4 +18,5 @@ class UserProfile : public engine::Singleton<UserProfile> {
         engine::Log::info("UserProfile.OnReceiveGameHistoryData " + engine::writeJson(data));
     }
     void OpenProfileScreen() { engine::Log::info("UserProfile.OpenProfileScreen"); }
+    void UpdateUserCash() { engine::Log::info("UserProfile.UpdateUserCash"); }
 };

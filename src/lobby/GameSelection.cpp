@@ -10,6 +10,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "link/SocketEventManager.h"
 #include "lobby/LobbyView.h"
 #include "lobby/VentroController.h"
@@ -199,6 +200,10 @@ void GameSelection::OnClickBtn(const std::string& btnName) {
         lobby::ClickSound();
         if (RefferanceProgramme::Inst) {
             RefferanceProgramme::Inst->OpenRefferanceProgrammeScreen();
+            engine::SceneObject* scroll = lobby::Find(*this, "ScrollView_Home_ReferAndEarn");
+            if (auto* view = scroll ? scroll->getComponent<engine::ScrollRect>() : nullptr) {
+                startCoroutine(GS::SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect>(view), 0), "SetScrollFromStart_Vertical");
+            }
             lobby::Send(SocketEventManager::RU());
             lobby::Send(SocketEventManager::RL());
         }

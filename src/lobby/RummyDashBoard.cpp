@@ -83,6 +83,7 @@ void RummyDashBoard::SetDashBoardData() {
     lobby::SetText(lobby::Below(lobby::Find(*this, "UserNameDetails"), "Txt_UserName"), lobby::Literal(u->Name));
     lobby::SetText(*this, "Txt_UserChips", lobby::NumberText(u->Chips));
     lobby::SetText(*this, "Txt_UserID_Hdr", lobby::Literal(u->UserUniqueId));
+    if (UserProfile::Inst) UserProfile::Inst->UpdateUserCash();
     lobby::SetText(*this, "Txt_AvailableCashVal", "₹ " + lobby::NumberText(u->Cash));
     lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal", "₹ " + lobby::NumberText(u->WinningCash));
     const auto avatar = lobby::AvatarNumber(u->ProfilePicture);
