@@ -125,4 +125,19 @@ TEST_F(Lobby, APrivateTableIsEnteredByItsCode) {
     EXPECT_TRUE(has(out, "scene Rummy")) << out << log();
 }
 
+TEST_F(Lobby, AChessLevelIsConfirmedAndTheSearchLoadsTheChessTable) {
+    const std::string out = run(std::string(kSignIn) +
+                                "click Btn_QuikPlay\nwait 1\nclick Btn_BackRummyType\nwait 2\n"
+                                "click Btn_Chess\nwait 3\nscene\n"
+                                "click Btn_Antelope\nwait 0.5\npopup\nclick Btn_Ok\nwait 6\nscene\n");
+    EXPECT_TRUE(has(out, "scene EightBallPoolDashboard")) << out << log();
+    EXPECT_TRUE(has(out, "popup message \"Confirm entry to play <Color=cyan> Antelope</Color>?\"")) << out;
+    ASSERT_EQ(requests("CBVL").size(), 1u);
+    EXPECT_EQ(requests("CBVL")[0], Json::parse(R"({"en":"CBVL","data":{"uid":"u-1001","mode":"cash"}})"));
+    ASSERT_EQ(requests("PC").size(), 1u) << log();
+    EXPECT_EQ(requests("PC")[0],
+              Json::parse(R"({"en":"PC","data":{"uid":"u-1001","leveltype":"antelope","bv":"100","mode":"cash","tbid":""}})"));
+    EXPECT_TRUE(has(out, "scene Chess")) << out << log();
+}
+
 }  // namespace
