@@ -160,12 +160,13 @@ public:
             stopping_ = true;
             if (!current_) return;
             state_->store(SocketIoState::Closing);
-            auto c = current_;
-            c->close();
+            // Armed before the close, which may finish at once (and then cancels it) while still connecting.
             stopTimer_.expires_after(kCloseTimeout * 2);
             stopTimer_.async_wait([this](boost::system::error_code ec) {
                 if (!ec) io_.stop();
             });
+            auto c = current_;
+            c->close();
         });
         guard_.reset();
         thread_.join();

@@ -217,3 +217,18 @@ TEST_F(SocketIoClientTest, ConnectFailuresAndEmitsWhileClosedAreReported) {
     ASSERT_TRUE(pumpUntilSeen(2));
     EXPECT_EQ(seen[0], "error refused plain ws:// to 127.0.0.1: only wss:// is allowed");
 }
+
+TEST_F(SocketIoClientTest, DestroyingAClientThatIsStillConnectingReturnsAtOnce) {
+    // The peer takes the TCP connection (listen backlog) but never answers the WebSocket handshake.
+    net::io_context io;
+    tcp::acceptor silent(io, {net::ip::make_address("127.0.0.1"), 0});
+    makeClient("ws://127.0.0.1:" + std::to_string(silent.local_endpoint().port()) +
+               "/socket.io/?EIO=4&transport=websocket");
+    client->connect();
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!log->contains("socket: connecting to") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    const auto start = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "the destructor waited for its backstop timer";
+}
