@@ -17,6 +17,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Inbox.h"
@@ -161,12 +162,13 @@ public:
             stopping_ = true;
             if (!current_) return;
             state_->store(SocketIoState::Closing);
-            auto c = current_;
-            c->close();
+            // Armed before the close, which may finish at once (and then cancels it) while still connecting.
             stopTimer_.expires_after(kCloseTimeout * 2);
             stopTimer_.async_wait([this](boost::system::error_code ec) {
                 if (!ec) io_.stop();
             });
+            auto c = current_;
+            c->close();
         });
         guard_.reset();
         thread_.join();
@@ -178,6 +180,7 @@ public:
 
     void close() {
         net::post(io_, [this] {
+            reconnectTo_.reset();
             if (!current_) return;
             state_->store(SocketIoState::Closing);
             auto c = current_;
@@ -213,6 +216,8 @@ public:
         Log::info("socket: closed: " + reason);
         mailbox_->push({Mailbox::Kind::Close, reason});
         if (stopping_) stopTimer_.cancel();
+        if (reconnectTo_ && !stopping_)
+            net::post(io_, [this, url = std::exchange(reconnectTo_, std::nullopt)] { doConnect(*url); });
     }
 
 private:
@@ -260,6 +265,11 @@ private:
     }
 
     void doConnect(const std::string& url) {
+        if (current_ && state_->load() == SocketIoState::Closing && !stopping_) {
+            Log::info("socket: connecting again once the close under way has ended");
+            reconnectTo_ = url;
+            return;
+        }
         if (current_ || stopping_) {
             Log::info("socket: connect ignored, an attempt is under way");
             return;
@@ -307,6 +317,7 @@ private:
     net::steady_timer stopTimer_;
     std::optional<net::ssl::context> tls_;
     std::shared_ptr<SocketIoConnection> current_;
+    std::optional<std::string> reconnectTo_;  ///< a connect() made while the client was closing
     bool stopping_ = false;
     std::thread thread_;
 };

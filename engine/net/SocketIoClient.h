@@ -57,7 +57,8 @@ public:
     /// Called when an attempt or a connection fails, before its close.
     void onError(TextHandler handler);
 
-    /// Starts connecting; does nothing while an attempt is under way or the client is connected.
+    /// Starts connecting; does nothing while an attempt is under way or the client is connected. While a
+    /// close() is under way, the new attempt starts once that connection's "close" has been reported.
     void connect();
     /// Leaves cleanly ("41", "1", WebSocket close); "close" follows. Clears sid().
     void close();

@@ -37,6 +37,7 @@ void SocketIoProtocol::onText(std::string_view frame) {
             return;
         case EngineIoType::Ping:
             out_.write(EngineIoCodec::encode(EngineIoType::Pong, packet->data));
+            out_.pinged();
             return;
         case EngineIoType::Close:
             phase_ = Phase::Ended;

@@ -28,6 +28,8 @@ public:
         /// An event on the default namespace: its checked payload ["name", arg, ...], for
         /// SocketIoCodec::decodeEventPayload() (values are built where they are used).
         virtual void event(std::string_view payload) = 0;
+        /// The server pinged (the pong has been written); its liveness check starts over.
+        virtual void pinged() {}
         /// The session cannot go on; the connection is to be dropped and `why` reported as an error.
         virtual void failed(std::string why) = 0;
         /// The server ended the session; the WebSocket is to be closed cleanly after the frames sent so far.

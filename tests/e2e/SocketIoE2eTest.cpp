@@ -223,6 +223,25 @@ TEST_F(SocketIoE2e, ClientCloseLeavesCleanly) {
     }
 }
 
+TEST_F(SocketIoE2e, ConnectRightAfterCloseConnectsAgainOnceTheCloseHasEnded) {
+    startServer();
+    makeClient();
+    connectAndOpen();
+    client->close();
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen("open")) << testing::PrintToString(seen);
+    EXPECT_EQ(seen.front(), "close closed by the client");
+    EXPECT_EQ(client->state(), SocketIoState::Open);
+
+    seen.clear();  // a close after that connect wins: it stays closed
+    client->close();
+    client->connect();
+    client->close();
+    ASSERT_TRUE(pumpUntilSeen("close"));
+    EXPECT_FALSE(pumpUntilSeen("open", 300ms)) << testing::PrintToString(seen);
+    EXPECT_EQ(countRecorded("connection"), 2u);
+}
+
 TEST_F(SocketIoE2e, AHandshakeWithoutAnswerTimesOut) {
     startServer();
     server->control({{"op", "scenario"}, {"scenario", {{"answerConnect", false}}}});

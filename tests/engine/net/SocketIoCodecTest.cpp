@@ -48,7 +48,9 @@ TEST(EngineIoCodec, HandshakeKeepsSidPingTimesAndPayloadLimit) {
 
 TEST(EngineIoCodec, MalformedHandshakesAreErrors) {
     for (const char* data : {"", "[]", "{", R"({"sid":""})", R"({"sid":5})", R"({"sid":"s","pingInterval":"x"})",
-                             R"({"sid":"s","pingTimeout":-1})", R"({"sid":"s","maxPayload":0})"}) {
+                             R"({"sid":"s","pingTimeout":-1})", R"({"sid":"s","maxPayload":0})",
+                             R"({"sid":"s","pingInterval":9223372036854775807})",
+                             R"({"sid":"s","pingTimeout":2147483648})"}) {
         std::string error;
         EXPECT_FALSE(EngineIoCodec::parseHandshake(data, error)) << data;
         EXPECT_FALSE(error.empty()) << data;
