@@ -38,12 +38,18 @@ void install(Console& console) {
         });
     console.addCommand("plugin", "plugin CLASS CALLBACK [TEXT]",
                        "make the plug-in stand-in CLASS send its callback CALLBACK with TEXT to its object",
-                       [](const Console::Args& args, Console&) {
-                           if (args.size() < 2 || args.size() > 3)
-                               return CommandResult::error("needs CLASS CALLBACK [TEXT]");
+                       [](const Console::Args& args, Console& c) {
+                           if (args.size() < 2) return CommandResult::error("needs CLASS CALLBACK [TEXT]");
+                           // TEXT is the rest of the line as typed, quotes and blanks kept (JSON answers).
+                           std::string text;
+                           const std::string& rest = c.restOfLine();
+                           const std::size_t at = rest.find(args[1], args[0].size());
+                           if (args.size() > 2 && at != std::string::npos) {
+                               const std::size_t from = rest.find_first_not_of(" \t", at + args[1].size());
+                               if (from != std::string::npos) text = rest.substr(from);
+                           }
                            try {
-                               engine::PluginBridge::main().answer(args[0], args[1],
-                                                                   args.size() == 3 ? args[2] : "");
+                               engine::PluginBridge::main().answer(args[0], args[1], text);
                            } catch (const engine::PluginError& e) {
                                return CommandResult::error(e.what());
                            }

@@ -1,5 +1,6 @@
 #include "Modules.h"
 
+#include "account/AccountComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +14,7 @@ void registerModules(engine::Engine& engine) {
     RegisterShellComponents();
     RegisterLinkComponents();
     ConnectShellToLink();
+    RegisterAccountComponents();
     // Plug-in callbacks reach the scene's objects by name.
     engine::PluginBridge::main().setMessageRouter(
         [&engine](const std::string& object, const std::string& method, const std::string& text) {

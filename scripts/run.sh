@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds the client and runs it. Extra arguments go to the runner.
 # Without a --server argument it first starts the stand-in game server (tests/standin) over TLS, with a
-# CA made for this run and the demo scenario (STANDIN_SCENARIO overrides it), and points the client at it;
+# CA made for this run and the sign-in scenario (STANDIN_SCENARIO overrides it), and points the client at it;
 # the stand-in stops when the client does.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,7 +32,7 @@ trap 'exit 130' INT TERM
 
 "$top/tests/standin/make-certs.sh" "$tmp/certs"
 node "$top/tests/standin/server.js" --port 0 --tls --cert "$tmp/certs/server.pem" --key "$tmp/certs/server.key" \
-  --scenario "${STANDIN_SCENARIO:-$top/tests/standin/scenarios/demo.json}" --uploads "$tmp/uploads" \
+  --scenario "${STANDIN_SCENARIO:-$top/tests/standin/scenarios/signin.json}" --uploads "$tmp/uploads" \
   </dev/null >"$tmp/port" 2>"$tmp/standin.log" &
 standin_pid=$!
 port=""
@@ -47,5 +47,5 @@ if [ -z "$port" ]; then
   cat "$tmp/standin.log" >&2
   exit 1
 fi
-echo "run.sh: stand-in game server on https://localhost:$port, scenario ${STANDIN_SCENARIO:-demo}" >&2
+echo "run.sh: stand-in game server on https://localhost:$port, scenario ${STANDIN_SCENARIO:-signin}" >&2
 "${runner[@]}" --server "https://localhost:$port" --ca-file "$tmp/certs/ca.pem" "$@"

@@ -93,7 +93,12 @@ void SocketEventReceiver::ReceiveSignIn(const Json& data) {
         if (LoginProcess::Inst) LoginProcess::Inst->Ult = ult;
         user.Ult = ult;
         prefs.setString(PrefKeys::ult, ult);
-        if (!prefs.hasKey(PrefKeys::ULT)) prefs.setString(PrefKeys::ULT, user.Ult);
+        // "ULT" (and "GoogleID" for a Google sign-in) follow the latest accepted sign-in.
+        if (LoginProcess::Inst) {
+            LoginProcess::Inst->StoreSignInKeys(user.Ult);
+        } else {
+            prefs.setString(PrefKeys::ULT, user.Ult);
+        }
 
         const bool hasGame = engine::hasField(data, "game");
         if (hasGame) user.GameType = Text(data, "game");

@@ -1,14 +1,24 @@
 #include "shell/ShellComponents.h"
 
 #include "rummy/RummyPlayingManager.h"
+#include "shell/AudioFormController.h"
+#include "shell/AudioManager.h"
+#include "shell/BundleArt.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/InAppUpdate.h"
+#include "shell/InputfieldSlideScreen.h"
+#include "shell/LoadAssetBundle.h"
 #include "shell/MaintananceMode.h"
+#include "shell/NWScrollRect.h"
 #include "shell/PersistentObject.h"
 #include "shell/Preloader.h"
+#include "shell/ShineEffects.h"
+#include "shell/SoundManager.h"
 #include "shell/Splash.h"
+#include "shell/UIManager.h"
+#include "shell/UiManager.h"
 #include "shell/VentrosConfig.h"
 #include "shell/VersionUpdate.h"
 #include "shell/testTargetFrameRate.h"
@@ -45,4 +55,29 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
         .method("Update_Version", &VersionUpdate::Update_Version)
         .method("Update_Leter", &VersionUpdate::Update_Leter);
     registry.add<InAppUpdate>("InAppUpdate").method("OnClickBtn", &InAppUpdate::OnClickBtn);
+    registry.add<AudioManager>("AudioManager")
+        .method("PlayButtonClickSound", &AudioManager::PlayButtonClickSound)
+        .method("PlayDashBoardBgSound", &AudioManager::PlayDashBoardBgSound)
+        .method("StopDashBoardBgSound", &AudioManager::StopDashBoardBgSound)
+        .method("SetBgVolume", &AudioManager::SetBgVolume);
+    registry.add<AudioFormController>("AudioFormController")
+        .method("OnValueChangeAudioForm", &AudioFormController::OnValueChangeAudioForm);
+    registry.add<SoundManager>("SoundManager")
+        .method("BgSound", &SoundManager::BgSound)
+        .method("StopBgSound", &SoundManager::StopBgSound)
+        .method("StopTimeOutAudioClip", &SoundManager::StopTimeOutAudioClip);
+    registry.add<LoadAssetBundle>("LoadAssetBundle");
+    registry.add<SetAssets>("SetAssets");
+    registry.add<SetSprite>("SetSprite");
+    registry.add<SetAnimator>("SetAnimator");
+    registry.add<UIManager>("UIManager")
+        .method("RemoveLastOpenScreen", &UIManager::RemoveLastOpenScreen)
+        .method("CloseAllOpenScreen", &UIManager::CloseAllOpenScreen);
+    registry.add<UiManager>("UiManager").method("OnCloseButtonClicked", &UiManager::OnCloseButtonClicked);
+    registry.add<InputfieldSlideScreen>("InputfieldSlideScreen");
+    registry.add<NWScrollRect>("NWScrollRect");
+    registry.add<ShineEffect_GameIcon>("ShineEffect_GameIcon");
+    registry.add<Shine_Hendler>("Shine_Hendler")
+        .method("Shine_Start", &Shine_Hendler::Shine_Start)
+        .method("Shine_Stop", &Shine_Hendler::Shine_Stop);
 }

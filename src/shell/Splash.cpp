@@ -10,6 +10,8 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/GlobalClass.h"
+#include "shell/LoadAssetBundle.h"
 
 namespace {
 
@@ -83,6 +85,10 @@ void Splash::StopSplashAnimation() {
 }
 
 void Splash::LoadLoginScreen() {
-    engine::Log::info(
-        "would load asset bundle \"login\", then scene \"Login\" (LoadAssetBundle.assetsLoadAfterBundle)");
+    if (!LoadAssetBundle::Inst) {
+        engine::Log::error("no asset bundle loader: scene \"Login\" cannot open");
+        return;
+    }
+    LoadAssetBundle& loader = *LoadAssetBundle::Inst;
+    loader.assetsLoadAfterBundle(loader.login, std::string(GlobalClass::Login), loader.loginbundleUrl);
 }

@@ -250,8 +250,16 @@ function onRequest(socket, arg) {
   play(socket, actions, envelope);
 }
 
+// An action may hold "when" and "unless": members that the request's "data" must (or must not all) hold.
+function holds(members, request) {
+  const data = request && typeof request.data === "object" && request.data ? request.data : {};
+  return Object.entries(members).every(([k, v]) => data[k] === v);
+}
+
 function play(socket, actions, request) {
   for (const action of actions) {
+    if (action.when && !holds(action.when, request)) continue;
+    if (action.unless && holds(action.unless, request)) continue;
     if (action.delayMs) setTimeout(() => perform(socket, action, request), action.delayMs);
     else perform(socket, action, request);
   }

@@ -7,7 +7,6 @@
 #include "account/EmailVerifyScreen.h"
 #include "account/FeedBack.h"
 #include "account/FindFriend.h"
-#include "account/LoginProcess.h"
 #include "account/MobileLoginVerification.h"
 #include "account/MobileVarification.h"
 #include "account/Registration.h"
@@ -96,22 +95,19 @@ std::function<void(Dispatch&)> With() {
     return [](Dispatch& d) { static_cast<R&>(d).AddAll<T...>(); };
 }
 
+// Screens not built yet note each call in the log; the sign-in screens are real and are checked by what
+// their handlers do (TheSignInScreensGetTheirEvents).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
     const Route routes[] = {
-        {"DONE", With<LoginProcess>(), "LoginProcess.ConnectAgain", Gets::Nothing},
         {"SREG", With<Registration>(), "Registration.OnReceiveRegistrationData", Gets::Message},
         {"VF", With<EmailVerifyScreen>(), "EmailVerifyScreen.OnReceiveEmailVerification", Gets::Data},
         {"VERIFY_OTP", With<MobileVarification>(), "MobileVarification.OnReceiveMobileVarification",
          Gets::Data},
         {"VMOBILE", With<MobileVarification>(), "MobileVarification.OnReceiveMobileVarification", Gets::Data},
-        {"RESEND", With<MobileLoginVerification, MobileVarification>(),
-         "MobileLoginVerification.OnReceiveResendOtp", Gets::Data},
         {"RESEND", With<MobileVarification>(), "MobileVarification.OnReceiveResendOtp", Gets::Data},
         {"RESEND_OTP", With<MobileVarification>(), "MobileVarification.OnReceiveResendOtp", Gets::Data},
         {"SMOTP", With<MobileVarification>(), "MobileVarification.SetAndOpenOtpScreen", Gets::Data},
         {"GETMOBILE", With<MobileVarification>(), "MobileVarification.SetAndOpenEnterMobileScreen",
-         Gets::Data},
-        {"OPENOTP", With<MobileLoginVerification>(), "MobileLoginVerification.SetAndOpenOtpScreen",
          Gets::Data},
         {"UA", With<AvtarScreen>(), "AvtarScreen.OnReceiveUpdateAvtaar", Gets::Data},
         {"MYACCOUNT", With<UserProfile>(), "UserProfile.SetProfileData", Gets::Data},
@@ -203,6 +199,30 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         EXPECT_TRUE(rummyList().empty());
         EXPECT_TRUE(gameList().empty());
     }
+}
+
+TEST_F(DispatchRoutes, TheSignInScreensGetTheirEvents) {
+    // "DONE": the automatic sign-in (on Splash) closes the message pop-up and starts its check again.
+    ErrorPopUp& popUp = *ErrorPopUp::Inst;
+    popUp.ShowRestoringNetwork();
+    ASSERT_TRUE(popUp.IsShown());
+    receive("DONE", kData);
+    EXPECT_FALSE(popUp.IsShown());
+    EXPECT_FALSE(popUp.RippleShown());
+
+    // "OPENOTP" and "RESEND" reach the sign-in's code panel, not the mobile verification pop-up beside it.
+    MobileLoginVerification& otp = add<MobileLoginVerification>();
+    add<MobileVarification>();
+    log->clear();
+    receive("OPENOTP", Json::parse(R"({"mobile_no":"9876543210","uid":"u1","timer":"30"})"));
+    EXPECT_EQ(otp.mobileNumber, "9876543210");
+    EXPECT_EQ(otp.userId, "u1");
+    EXPECT_EQ(otp.OtpTimer, 30);
+    receive("RESEND", Json{{"timer", "45"}});
+    EXPECT_EQ(otp.OtpTimer, 45);
+    EXPECT_EQ(log->count("MobileVarification."), 0u) << "the pop-up's handlers did not run";
+    EXPECT_TRUE(rummyList().empty());
+    EXPECT_TRUE(gameList().empty());
 }
 
 TEST_F(DispatchRoutes, AbsentScreensQueueIntoTheirListsOrDrop) {

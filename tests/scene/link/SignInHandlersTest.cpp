@@ -5,6 +5,7 @@
 #include "account/MobileLoginVerification.h"
 #include "account/MobileVarification.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "link/SocketEventReceiver.h"
 #include "lobby/VentroController.h"
@@ -141,15 +142,34 @@ TEST_F(Handlers, ATableWithoutItsGameIsNotRejoinedAndTheStaleGameIsCleared) {
     EXPECT_TRUE(dashboardAsked());
 }
 
-TEST_F(Handlers, ASecondAnswerKeepsTheFirstSignInTypeAndAnEmptyNumberKeepsTheStoredOne) {
+// The stored sign-in keys follow the latest accepted sign-in, so the next start signs in by the road the
+// player used last and never mixes one account's Google id with another's name and e-mail.
+TEST_F(Handlers, ALaterAnswerReplacesTheSignInKeysAndAnEmptyNumberKeepsTheStoredOne) {
+    LoginProcess& login = *LoginProcess::Inst;
     receive("SP", signIn());
-    Json second = signIn();
-    second["ult"] = "google";
-    second["mobile_no"] = "";
-    receive("SP", second);
     EXPECT_EQ(prefs().getString(PrefKeys::ULT), "guest");
+    EXPECT_FALSE(prefs().hasKey(PrefKeys::GoogleID));
+
+    // The Google road notes the account it signs in with; the answer stores it.
+    login.PendingGoogleID = "g-42";
+    Json google = signIn();
+    google["ult"] = "google";
+    google["mobile_no"] = "";
+    receive("SP", google);
+    EXPECT_EQ(prefs().getString(PrefKeys::ULT), "google");
     EXPECT_EQ(prefs().getString(PrefKeys::ult), "google");
+    EXPECT_EQ(prefs().getString(PrefKeys::GoogleID), "g-42");
     EXPECT_EQ(prefs().getString(PrefKeys::MOBILE), "9876543210");
+    EXPECT_EQ(login.PendingGoogleID, "");
+
+    // The automatic Google sign-in of the next start has no account in flight: the stored id stays.
+    receive("SP", google);
+    EXPECT_EQ(prefs().getString(PrefKeys::GoogleID), "g-42");
+
+    // Back to the mobile road: "ULT" follows, the Google id is kept but no longer used.
+    receive("SP", signIn());
+    EXPECT_EQ(prefs().getString(PrefKeys::ULT), "guest");
+    EXPECT_EQ(login.Ult, "guest");
 }
 
 TEST_F(Handlers, AMissingFieldStopsTheAnswerAtThatStep) {
@@ -251,10 +271,14 @@ TEST_F(Handlers, PopUpEvents) {
 }
 
 TEST_F(Handlers, AWrongOtpClearsBothOtpScreens) {
-    add<MobileLoginVerification>();
+    auto* entry = engine().createObject("EnterOtp")->addComponent<engine::InputField>();
+    MobileLoginVerification& otp = add<MobileLoginVerification>();
     add<MobileVarification>();
+    entry->setTextWithoutNotify("1234");
+    otp.characterotp = {'1', '2', '3', '4'};
     receive("WOTP", Json{{"msg", "Wrong OTP"}});
-    EXPECT_TRUE(log->contains("MobileLoginVerification.ClearOtp"));
+    EXPECT_EQ(entry->text(), "");
+    EXPECT_TRUE(otp.characterotp.empty());
     EXPECT_TRUE(log->contains("MobileVarification.ClearOtp"));
 }
 

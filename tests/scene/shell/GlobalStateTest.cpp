@@ -77,7 +77,7 @@ TEST_F(GlobalState, LogOutDeletesEveryPreferenceAndEmptiesTheIdentity) {
     EXPECT_EQ(me.UserUniqueId, "R1");
     EXPECT_EQ(musicStops, 1);
     frames(1);
-    EXPECT_TRUE(log->contains("cannot read scene \"Login\""));  // the login scene comes with its own screens
+    EXPECT_EQ(engine().activeSceneName(), "Login");  // at once, not through the shared scene loader
 }
 
 TEST_F(GlobalState, TheSharedSceneLoaderCleansUpThenLoadsAfterATenthOfASecond) {

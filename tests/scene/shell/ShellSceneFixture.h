@@ -25,6 +25,7 @@
 #include "engine/device/Screen.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Facilities.h"
+#include "account/AccountComponents.h"
 #include "link/LinkComponents.h"
 #include "shell/HandOver.h"
 #include "shell/Prefs.h"
@@ -68,6 +69,7 @@ class ShellScene : public ::testing::Test {
         engine::PluginBridge::main().clearCalls();
         engine::Inbox::main().clear();
         RegisterShellComponents();
+        RegisterAccountComponents();
         RegisterLinkComponents();
     }
     ~ShellScene() override {
