@@ -33,6 +33,8 @@ void onSignal(int) { g_stop = 1; }
 bool configureRooms(const ventro::RunnerOptions& opts) {
     engine::RoomsSettings rooms;
     rooms.url = opts.roomsUrl;
+    rooms.nsp = opts.roomsNamespace;
+    rooms.allowPlainWs = opts.allowPlain;
     rooms.caFile = opts.roomsCaFile.empty() ? opts.caFile : opts.roomsCaFile;
     rooms.appId = opts.roomsAppId;
     rooms.region = opts.roomsRegion;

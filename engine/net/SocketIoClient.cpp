@@ -23,6 +23,7 @@
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/net/SocketIoConnection.h"
+#include "engine/net/SocketIoProtocol.h"
 
 namespace engine {
 
@@ -279,7 +280,10 @@ private:
         if (!parsed) return refuse("bad socket URL \"" + url + "\": " + error);
         if (!parsed->tls && !(settings_.allowPlainWs && parsed->isLoopback()))
             return refuse("refused plain ws:// to " + parsed->host + ": only wss:// is allowed");
+        if (!SocketIoProtocol::validNamespace(settings_.nsp))
+            return refuse("bad socket namespace \"" + settings_.nsp + "\": it is \"/\" or \"/name\"");
         SocketIoConnection::Options options;
+        options.nsp = settings_.nsp;
         options.connectTimeout = settings_.connectTimeout;
         options.closeTimeout = kCloseTimeout;
         if (parsed->tls) {
@@ -361,7 +365,7 @@ const std::string& SocketIoClient::sid() const { return mailbox_->sid; }
 std::size_t SocketIoClient::maxPayload() const { return std::min(settings_.maxPayload, serverMaxPayload_->load()); }
 
 bool SocketIoClient::emit(std::string_view name, const nlohmann::ordered_json& arg) {
-    std::string frame = SocketIoCodec::eventFrame(name, arg);
+    std::string frame = SocketIoCodec::eventFrame(name, arg, settings_.nsp);
     if (const std::size_t limit = maxPayload(); frame.size() > limit) {
         Log::warning("socket: refused to send event \"" + std::string(name) + "\": " +
                      std::to_string(frame.size()) + " bytes, over the limit of " + std::to_string(limit));

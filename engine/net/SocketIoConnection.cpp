@@ -53,7 +53,7 @@ public:
           connectTimer_(io),
           pingTimer_(io),
           closeTimer_(io),
-          protocol_(*this) {
+          protocol_(*this, options_.nsp) {
         if constexpr (kTls) {
             ws_.emplace(io.get_executor(), *options_.tls);
         } else {

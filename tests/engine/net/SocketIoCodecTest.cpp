@@ -154,6 +154,22 @@ TEST(SocketIoCodec, EventFramesCarryEscapesAndNonAsciiAsTheReferenceEncoderDoes)
     EXPECT_EQ(SocketIoCodec::ackFrame(42), "4342[]");
 }
 
+TEST(SocketIoCodec, FramesOnANamespaceCarryItsPrefixAndReadBack) {
+    EXPECT_EQ(SocketIoCodec::eventFrame("raise", {{"c", 4}}, "/rooms"), R"(42/rooms,["raise",{"c":4}])");
+    EXPECT_EQ(SocketIoCodec::eventFrame("hb", nullptr, "/"), R"(42["hb",null])");
+    EXPECT_EQ(SocketIoCodec::ackFrame(7, "/rooms"), "43/rooms,7[]");
+    std::string error;
+    const auto e = SocketIoCodec::decodeEvent(SocketIoCodec::eventFrame("raise", {{"c", 4}}, "/rooms").substr(1), error);
+    ASSERT_TRUE(e) << error;
+    EXPECT_EQ(e->nsp, "/rooms");
+    EXPECT_EQ(e->name, "raise");
+    EXPECT_EQ(e->arg.dump(), R"({"c":4})");
+    const auto ack = SocketIoCodec::decode(SocketIoCodec::ackFrame(7, "/rooms").substr(1), error);
+    ASSERT_TRUE(ack) << error;
+    EXPECT_EQ(ack->nsp, "/rooms");
+    EXPECT_EQ(ack->ackId, 7u);
+}
+
 TEST(SocketIoCodec, EventsGiveNameAndFirstArgumentDecodedFromEscapes) {
     struct Case {
         const char* text;
