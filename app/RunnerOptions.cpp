@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/net/SocketIoProtocol.h"
+
 namespace ventro {
 namespace {
 
@@ -52,6 +54,12 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, std::string& err
             seconds = s;
         } else if (a == "--rooms-url") {
             if (!value(roomsUrl)) return false;
+        } else if (a == "--rooms-namespace") {
+            if (!value(roomsNamespace)) return false;
+            if (!engine::SocketIoProtocol::validNamespace(roomsNamespace)) {
+                error = "--rooms-namespace needs \"/\" or \"/name\", not \"" + roomsNamespace + "\"";
+                return false;
+            }
         } else if (a == "--rooms-ca") {
             if (!value(roomsCaFile)) return false;
         } else if (a == "--rooms-app") {
@@ -87,7 +95,9 @@ std::string RunnerOptions::usage() {
            "                      the client connects to its Socket.IO endpoint at start\n"
            "  --ca-file FILE      also trust the CAs in this PEM file (a test server's CA)\n"
            "  --allow-plain       permit plain http:// and ws:// to loopback hosts (test servers only)\n"
-           "  --rooms-url URL     realtime rooms service (wss://host:port/socket.io/?EIO=4&transport=websocket)\n"
+           "  --rooms-url URL     realtime rooms service, its Socket.IO endpoint\n"
+           "                      (wss://host:port/socket.io/?EIO=4&transport=websocket)\n"
+           "  --rooms-namespace NSP  the rooms service's namespace there (default /rooms)\n"
            "  --rooms-ca FILE     extra trusted CAs for the rooms service (default: --ca-file)\n"
            "  --rooms-app ID      the application's id at the rooms service (default ventro)\n"
            "  --rooms-region R    the rooms service region (default in)\n"

@@ -18,6 +18,7 @@ struct RunnerOptions {
     bool allowPlain = false;        ///< permit plain http:// and ws:// to loopback hosts (test servers)
     bool help = false;
     std::string roomsUrl;        ///< realtime rooms service, wss://host:port/socket.io/?EIO=4&transport=websocket
+    std::string roomsNamespace = "/rooms";  ///< the rooms service's namespace on that endpoint
     std::string roomsCaFile;     ///< extra trusted CAs for the rooms service
     std::string roomsAppId = "ventro";  ///< the application's id at the rooms service
     std::string roomsRegion = "in";     ///< the rooms service region

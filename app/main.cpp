@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
+#include "engine/json/SecretMask.h"
 #include "engine/core/RealClock.h"
 #include "engine/rooms/RoomsService.h"
 
@@ -32,6 +33,8 @@ void onSignal(int) { g_stop = 1; }
 bool configureRooms(const ventro::RunnerOptions& opts) {
     engine::RoomsSettings rooms;
     rooms.url = opts.roomsUrl;
+    rooms.nsp = opts.roomsNamespace;
+    rooms.allowPlainWs = opts.allowPlain;
     rooms.caFile = opts.roomsCaFile.empty() ? opts.caFile : opts.roomsCaFile;
     rooms.appId = opts.roomsAppId;
     rooms.region = opts.roomsRegion;
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(opts.dataDir, ec);
     // Files with a relative path (preferences, pictures) live in the data directory, not the working one.
     engine::Files::setPersistentDataPath(opts.dataDir);
+    engine::Log::setMasker(engine::makeSecretMasker());  // before any line reaches a sink
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     auto file = std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
     if (file->ok()) {

@@ -1,8 +1,8 @@
-// Realtime rooms latency: two clients of one room on the stand-in rooms service (TLS, loopback) play a
-// simulated cash match. At 120 frames per second each client raises event 4 (the aim, a quaternion) and
-// event 8 (the pull, [vector3, float]) every frame and event 5 (48 vectors: a ball snapshot) every 16th
-// frame. Each event's latency runs from before its encoding on the sender to its dispatch on the receiver's
-// main thread (encode, send, relay, receive, decode, dispatch). The receive queue is the number of service
+// Realtime rooms latency: two clients of one room on the stand-in rooms service (namespace "/rooms" of the
+// stand-in server; TLS, loopback) play a simulated cash match. At 120 frames per second each client raises
+// event 4 (the aim, a quaternion) and event 8 (the pull, [vector3, float]) every frame and event 5 (48
+// vectors: a ball snapshot) every 16th frame. Each event's latency runs from before its encoding on the
+// sender to its dispatch on the receiver's main thread (encode, send, relay, receive, decode, dispatch). The receive queue is the number of service
 // messages one inbox drain hands to a client. Then the codec's micro-benchmarks (Google Benchmark).
 // Usage: bench_rooms_latency [--seconds S (default 60; 600 is a whole 10-minute match)]
 //                            [--plain: ws:// instead of wss://]
@@ -56,18 +56,12 @@ double percentile(std::vector<double>& v, double p) {
 }
 
 bool run(double seconds, int pollUs, bool tls) {
-    StandinProcess::Options o;
-    o.folder = "standin-rooms";
-    o.tls = false;
-    if (tls)
-        o.args = {"--tls", "--cert", StandinProcess::certsDir() + "/server.pem", "--key",
-                  StandinProcess::certsDir() + "/server.key"};
-    StandinProcess server(o);
+    StandinProcess server({.tls = tls, .scenario = {}, .args = {"--rooms"}});
     if (!server.running()) {
         std::cerr << "stand-in rooms service: " << server.error() << "\n";
         return false;
     }
-    server.control({{"op", "tokens"}, {"tokens", {{"alice", "bench-a"}, {"bob", "bench-b"}}}});
+    server.control({{"op", "rooms.tokens"}, {"tokens", {{"alice", "bench-a"}, {"bob", "bench-b"}}}});
 
     Side sides[2];
     const char* names[2] = {"alice", "bob"};
@@ -76,8 +70,7 @@ bool run(double seconds, int pollUs, bool tls) {
                                   {"bootvalue", 10.0}, {"leveltype", "Pro"}};
     for (int i = 0; i < 2; ++i) {
         RoomsSettings s;
-        s.url = std::string(tls ? "wss" : "ws") + "://localhost:" + std::to_string(server.port()) +
-                "/socket.io/?EIO=4&transport=websocket";
+        s.url = server.socketUrl();
         s.allowPlainWs = !tls;
         if (const char* b = std::getenv("BUSY_POLL_US")) s.busyPoll = std::chrono::microseconds(std::atoi(b));
         s.caFile = StandinProcess::certsDir() + "/ca.pem";

@@ -27,12 +27,17 @@ std::optional<EngineIoPacket> EngineIoCodec::decode(std::string_view frame, std:
 
 namespace {
 
-// A positive whole number of milliseconds, or the default when the key is missing.
+// The longest time a server's timer can wait (2^31 - 1 ms, about 24 days); anything longer is no real
+// setting, and would overflow the client's clock arithmetic.
+constexpr long long kMaxMillis = 2147483647;
+
+// A positive whole number of milliseconds up to kMaxMillis, or the default when the key is missing.
 bool readMillis(const nlohmann::json& j, const char* key, std::chrono::milliseconds& out, std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number_integer() || it->get<long long>() <= 0) {
-        error = std::string("Engine.IO open packet: \"") + key + "\" is not a positive integer";
+    if (!it->is_number_integer() || it->get<long long>() <= 0 || it->get<long long>() > kMaxMillis) {
+        error = std::string("Engine.IO open packet: \"") + key + "\" is not a positive integer of at most " +
+                std::to_string(kMaxMillis) + " ms";
         return false;
     }
     out = std::chrono::milliseconds(it->get<long long>());

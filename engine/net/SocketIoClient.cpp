@@ -17,11 +17,13 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/net/SocketIoConnection.h"
+#include "engine/net/SocketIoProtocol.h"
 
 namespace engine {
 
@@ -161,12 +163,13 @@ public:
             stopping_ = true;
             if (!current_) return;
             state_->store(SocketIoState::Closing);
-            auto c = current_;
-            c->close();
+            // Armed before the close, which may finish at once (and then cancels it) while still connecting.
             stopTimer_.expires_after(kCloseTimeout * 2);
             stopTimer_.async_wait([this](boost::system::error_code ec) {
                 if (!ec) io_.stop();
             });
+            auto c = current_;
+            c->close();
         });
         guard_.reset();
         thread_.join();
@@ -178,6 +181,7 @@ public:
 
     void close() {
         net::post(io_, [this] {
+            reconnectTo_.reset();
             if (!current_) return;
             state_->store(SocketIoState::Closing);
             auto c = current_;
@@ -213,6 +217,8 @@ public:
         Log::info("socket: closed: " + reason);
         mailbox_->push({Mailbox::Kind::Close, reason});
         if (stopping_) stopTimer_.cancel();
+        if (reconnectTo_ && !stopping_)
+            net::post(io_, [this, url = std::exchange(reconnectTo_, std::nullopt)] { doConnect(*url); });
     }
 
 private:
@@ -260,6 +266,11 @@ private:
     }
 
     void doConnect(const std::string& url) {
+        if (current_ && state_->load() == SocketIoState::Closing && !stopping_) {
+            Log::info("socket: connecting again once the close under way has ended");
+            reconnectTo_ = url;
+            return;
+        }
         if (current_ || stopping_) {
             Log::info("socket: connect ignored, an attempt is under way");
             return;
@@ -269,7 +280,10 @@ private:
         if (!parsed) return refuse("bad socket URL \"" + url + "\": " + error);
         if (!parsed->tls && !(settings_.allowPlainWs && parsed->isLoopback()))
             return refuse("refused plain ws:// to " + parsed->host + ": only wss:// is allowed");
+        if (!SocketIoProtocol::validNamespace(settings_.nsp))
+            return refuse("bad socket namespace \"" + settings_.nsp + "\": it is \"/\" or \"/name\"");
         SocketIoConnection::Options options;
+        options.nsp = settings_.nsp;
         options.connectTimeout = settings_.connectTimeout;
         options.closeTimeout = kCloseTimeout;
         if (parsed->tls) {
@@ -307,6 +321,7 @@ private:
     net::steady_timer stopTimer_;
     std::optional<net::ssl::context> tls_;
     std::shared_ptr<SocketIoConnection> current_;
+    std::optional<std::string> reconnectTo_;  ///< a connect() made while the client was closing
     bool stopping_ = false;
     std::thread thread_;
 };
@@ -350,7 +365,7 @@ const std::string& SocketIoClient::sid() const { return mailbox_->sid; }
 std::size_t SocketIoClient::maxPayload() const { return std::min(settings_.maxPayload, serverMaxPayload_->load()); }
 
 bool SocketIoClient::emit(std::string_view name, const nlohmann::ordered_json& arg) {
-    std::string frame = SocketIoCodec::eventFrame(name, arg);
+    std::string frame = SocketIoCodec::eventFrame(name, arg, settings_.nsp);
     if (const std::size_t limit = maxPayload(); frame.size() > limit) {
         Log::warning("socket: refused to send event \"" + std::string(name) + "\": " +
                      std::to_string(frame.size()) + " bytes, over the limit of " + std::to_string(limit));

@@ -29,6 +29,9 @@ struct SocketIoSettings {
     /// client sleeps in the reactor.
     std::chrono::microseconds busyPoll{0};
     InboxChannel inboxChannel = InboxChannel::Socket;  ///< where callbacks wait for the main thread
+    /// The namespace joined: "/" or "/name". Events, acknowledgements and disconnects of other namespaces
+    /// are ignored; emits go to this one.
+    std::string nsp = "/";
 };
 
 enum class SocketIoState { Closed, Connecting, Open, Closing };
@@ -50,18 +53,19 @@ public:
 
     /// Handler for events named `name` (replaces any earlier one; empty removes). Unhandled events are dropped.
     void on(const std::string& name, EventHandler handler);
-    /// Called once the server has accepted the client into the default namespace.
+    /// Called once the server has accepted the client into its namespace.
     void onOpen(std::function<void()> handler);
     /// Called when a connection or an attempt ends, with the reason.
     void onClose(TextHandler handler);
     /// Called when an attempt or a connection fails, before its close.
     void onError(TextHandler handler);
 
-    /// Starts connecting; does nothing while an attempt is under way or the client is connected.
+    /// Starts connecting; does nothing while an attempt is under way or the client is connected. While a
+    /// close() is under way, the new attempt starts once that connection's "close" has been reported.
     void connect();
     /// Leaves cleanly ("41", "1", WebSocket close); "close" follows. Clears sid().
     void close();
-    /// Sends 42["name",arg]. False (and a log line) when not open or the frame exceeds the size limit.
+    /// Sends 42["name",arg] (42/nsp,["name",arg]). False (and a log line) when not open or the frame exceeds the size limit.
     bool emit(std::string_view name, const nlohmann::ordered_json& arg);
 
     /// State as the I/O thread sees it right now.

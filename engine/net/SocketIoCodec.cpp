@@ -41,7 +41,7 @@ const char* payloadProblem(SocketIoType type, const nlohmann::ordered_json& data
 std::string SocketIoCodec::encode(const SocketIoPacket& packet) {
     std::string out(1, static_cast<char>(packet.type));
     if (isBinary(packet.type)) out += std::to_string(packet.attachments) + "-";
-    if (!packet.nsp.empty() && packet.nsp != "/") out += packet.nsp + ",";
+    out += nspPrefix(packet.nsp);
     if (packet.ackId) out += std::to_string(*packet.ackId);
     if (packet.data) out += dumpJson(*packet.data);
     return out;
@@ -157,8 +157,18 @@ std::size_t SocketIoCodec::checkEvent(std::string_view text, SocketIoPacket& hea
     return i;
 }
 
-std::string SocketIoCodec::eventFrame(std::string_view name, const nlohmann::ordered_json& arg) {
-    std::string frame = "42[";
+std::string SocketIoCodec::nspPrefix(std::string_view nsp) {
+    if (nsp.empty() || nsp == "/") return {};
+    std::string prefix(nsp);
+    prefix += ',';
+    return prefix;
+}
+
+std::string SocketIoCodec::eventFrame(std::string_view name, const nlohmann::ordered_json& arg,
+                                      std::string_view nsp) {
+    std::string frame = "42";
+    frame += nspPrefix(nsp);
+    frame += '[';
     frame += dumpJson(nlohmann::ordered_json(name));
     frame += ',';
     frame += dumpJson(arg);
@@ -166,7 +176,9 @@ std::string SocketIoCodec::eventFrame(std::string_view name, const nlohmann::ord
     return frame;
 }
 
-std::string SocketIoCodec::ackFrame(std::uint64_t ackId) { return "43" + std::to_string(ackId) + "[]"; }
+std::string SocketIoCodec::ackFrame(std::uint64_t ackId, std::string_view nsp) {
+    return "43" + nspPrefix(nsp) + std::to_string(ackId) + "[]";
+}
 
 
 }  // namespace engine

@@ -46,10 +46,14 @@ public:
     /// Packet of a text; nullopt with `error` set when the header or the payload is malformed.
     static std::optional<SocketIoPacket> decode(std::string_view text, std::string& error);
 
-    /// Whole Engine.IO frame emitting `name` with one argument on the default namespace: 42["name",arg].
-    static std::string eventFrame(std::string_view name, const nlohmann::ordered_json& arg);
-    /// Whole Engine.IO frame acknowledging `ackId` with no arguments: 43<id>[].
-    static std::string ackFrame(std::uint64_t ackId);
+    /// Whole Engine.IO frame emitting `name` with one argument: 42["name",arg] on the default namespace,
+    /// 42/nsp,["name",arg] on another.
+    static std::string eventFrame(std::string_view name, const nlohmann::ordered_json& arg,
+                                  std::string_view nsp = "/");
+    /// Whole Engine.IO frame acknowledging `ackId` with no arguments: 43<id>[] (43/nsp,<id>[]).
+    static std::string ackFrame(std::uint64_t ackId, std::string_view nsp = "/");
+    /// The "<nsp>," that starts a packet's text on namespace `nsp`; empty for the default namespace.
+    static std::string nspPrefix(std::string_view nsp);
     /// An EVENT packet's event, read without building the argument array; further arguments are checked
     /// and dropped. nullopt with `error` set when malformed or of another kind.
     static std::optional<SocketIoEvent> decodeEvent(std::string_view text, std::string& error);

@@ -53,7 +53,7 @@ public:
           connectTimer_(io),
           pingTimer_(io),
           closeTimer_(io),
-          protocol_(*this) {
+          protocol_(*this, options_.nsp) {
         if constexpr (kTls) {
             ws_.emplace(io.get_executor(), *options_.tls);
         } else {
@@ -90,6 +90,7 @@ public:
     void write(std::string frame) override { enqueue(std::move(frame)); }
     void handshake(const EngineIoHandshake& h) override {
         pingWindow_ = h.pingInterval + h.pingTimeout;
+        lastPing_ = Clock::now();
         armPingWatch();
         listener_.connectionHandshake(h);
     }
@@ -98,6 +99,9 @@ public:
         listener_.connectionOpened(sid);
     }
     void event(std::string_view payload) override { listener_.connectionEvent(payload); }
+    // Only a ping proves the server's side of the session alive: a server that keeps sending events but
+    // no longer pings has lost it.
+    void pinged() override { lastPing_ = Clock::now(); }
     void failed(std::string why) override { finish(why, ""); }
     void ended(std::string why) override { beginClose(std::move(why)); }
 
@@ -184,7 +188,6 @@ private:
         if (finished_) return;
         if (ec) return finish("WebSocket handshake with " + options_.url.host + " failed: " + ec.message(), "");
         wsReady_ = true;
-        lastReceive_ = Clock::now();
         read();
     }
 
@@ -198,7 +201,6 @@ private:
         if (finished_) return;
         if (ec == websocket::error::closed) return finish("", closeRequested_ ? closeReason_ : "the server closed the WebSocket");
         if (ec) return finish(closeRequested_ ? "" : "connection lost: " + ec.message(), closeReason_);
-        lastReceive_ = Clock::now();
         if (ws_->got_text()) {
             const auto data = buffer_.cdata();
             protocol_.onText(std::string_view(static_cast<const char*>(data.data()), data.size()));
@@ -255,10 +257,10 @@ private:
     }
 
     void armPingWatch() {
-        pingTimer_.expires_at(lastReceive_ + pingWindow_);
+        pingTimer_.expires_at(lastPing_ + pingWindow_);
         pingTimer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
             if (ec || self->finished_) return;
-            if (Clock::now() >= self->lastReceive_ + self->pingWindow_)
+            if (Clock::now() >= self->lastPing_ + self->pingWindow_)
                 return self->finish("no ping from the server for " + std::to_string(self->pingWindow_.count()) +
                                         " ms",
                                     "");
@@ -297,7 +299,7 @@ private:
     beast::flat_buffer buffer_;
     std::deque<std::string> queue_;
     SocketIoProtocol protocol_;
-    Clock::time_point lastReceive_ = Clock::now();
+    Clock::time_point lastPing_ = Clock::now();
     std::chrono::milliseconds pingWindow_{45000};
     std::string closeReason_;
     bool wsReady_ = false;

@@ -38,6 +38,7 @@ public:
         boost::asio::ssl::context* tls = nullptr;  ///< required for wss://
         std::chrono::milliseconds connectTimeout{10000};
         std::chrono::milliseconds closeTimeout{1000};
+        std::string nsp = "/";  ///< the namespace to join
     };
 
     /// Starts connecting; the listener must outlive the connection's last report.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 namespace engine {
 
@@ -11,6 +12,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 512;
+constexpr std::size_t kIndexFrom = 32;  // members from which an object's names are indexed
 
 // Reads JSON text; every `json*` and `std::string*` target may be null, and then the text is only checked.
 class Reader {
@@ -94,6 +96,7 @@ private:
         if (depth > kMaxDepth) return fail("JSON nested too deeply");
         ++p_;  // '{'
         json::object_t* members = nullptr;
+        std::unordered_map<std::string, std::size_t> index;  // member name -> place, for large objects
         if (out) {
             *out = json::object();
             members = &out->get_ref<json::object_t&>();
@@ -114,8 +117,20 @@ private:
             ++p_;
             json* slot = nullptr;
             if (members) {
-                for (auto& member : *members) {
-                    if (member.first == key) slot = &member.second;  // the later value wins, in the first place
+                // The later value of a repeated key wins, in the first place. Small objects are searched;
+                // large ones get an index, so that a frame of many members cannot stall the main thread.
+                if (members->size() < kIndexFrom) {
+                    for (auto& member : *members) {
+                        if (member.first == key) slot = &member.second;
+                    }
+                } else {
+                    auto at = [members](std::size_t i) -> auto& {
+                        return *(members->begin() + static_cast<std::ptrdiff_t>(i));
+                    };
+                    if (index.empty())
+                        for (std::size_t i = 0; i < members->size(); ++i) index.emplace(at(i).first, i);
+                    if (const auto [it, added] = index.try_emplace(key, members->size()); !added)
+                        slot = &at(it->second).second;
                 }
                 if (!slot) slot = &members->emplace_back(std::move(key), nullptr).second;
             }

@@ -17,6 +17,13 @@ std::string connectErrorText(const SocketIoPacket& p) {
 
 }  // namespace
 
+bool SocketIoProtocol::validNamespace(std::string_view nsp) {
+    if (nsp.empty() || nsp.front() != '/') return false;
+    for (const char c : nsp)
+        if (c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 void SocketIoProtocol::dropMalformed(const std::string& why, std::string_view frame) {
     std::string shown(frame.substr(0, kLoggedFrameChars));
     if (frame.size() > kLoggedFrameChars) shown += "...";
@@ -37,6 +44,7 @@ void SocketIoProtocol::onText(std::string_view frame) {
             return;
         case EngineIoType::Ping:
             out_.write(EngineIoCodec::encode(EngineIoType::Pong, packet->data));
+            out_.pinged();
             return;
         case EngineIoType::Close:
             phase_ = Phase::Ended;
@@ -70,7 +78,7 @@ void SocketIoProtocol::onOpenPacket(std::string_view data) {
     }
     phase_ = Phase::AwaitConnect;
     out_.handshake(*h);
-    out_.write(EngineIoCodec::encode(EngineIoType::Message, "0"));
+    out_.write(EngineIoCodec::encode(EngineIoType::Message, "0" + SocketIoCodec::nspPrefix(nsp_)));
 }
 
 void SocketIoProtocol::onMessage(std::string_view text, std::string_view frame) {
@@ -79,12 +87,12 @@ void SocketIoProtocol::onMessage(std::string_view text, std::string_view frame) 
         SocketIoPacket header;
         const std::size_t payload = SocketIoCodec::checkEvent(text, header, error);
         if (payload == std::string_view::npos) return dropMalformed(error, frame);
-        if (header.nsp != "/") return;  // only the default namespace is joined
+        if (header.nsp != nsp_) return;  // only one namespace is joined
         if (phase_ == Phase::AwaitConnect) {  // a server that joins the client by itself
             phase_ = Phase::Open;
             out_.opened("");
         }
-        if (header.ackId) out_.write(SocketIoCodec::ackFrame(*header.ackId));
+        if (header.ackId) out_.write(SocketIoCodec::ackFrame(*header.ackId, nsp_));
         out_.event(text.substr(payload));
         return;
     }
@@ -93,7 +101,7 @@ void SocketIoProtocol::onMessage(std::string_view text, std::string_view frame) 
         dropMalformed(error, frame);
         return;
     }
-    if (packet->nsp != "/") return;  // only the default namespace is joined
+    if (packet->nsp != nsp_) return;  // only one namespace is joined
     switch (packet->type) {
         case SocketIoType::Connect:
             if (phase_ == Phase::AwaitConnect) {
@@ -137,7 +145,8 @@ void SocketIoProtocol::onBinary(std::size_t bytes) {
 
 std::vector<std::string> SocketIoProtocol::closeFrames() const {
     std::vector<std::string> frames;
-    if (phase_ == Phase::Open) frames.push_back(EngineIoCodec::encode(EngineIoType::Message, "1"));
+    if (phase_ == Phase::Open)
+        frames.push_back(EngineIoCodec::encode(EngineIoType::Message, "1" + SocketIoCodec::nspPrefix(nsp_)));
     if (phase_ == Phase::AwaitConnect || phase_ == Phase::Open)
         frames.push_back(EngineIoCodec::encode(EngineIoType::Close));
     return frames;

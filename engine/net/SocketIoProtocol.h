@@ -1,6 +1,7 @@
 #pragma once
 // The client side of one Engine.IO + Socket.IO session, without any I/O: received frames go in, frames to
-// send and what happened come out through `Output`. Joins the default namespace "/" after the open packet.
+// send and what happened come out through `Output`. Joins one namespace ("/" unless told) after the open
+// packet and hears only that namespace's packets.
 
 #include <cstddef>
 #include <string>
@@ -25,22 +26,28 @@ public:
         virtual void handshake(const EngineIoHandshake& h) = 0;
         /// The server acknowledged the namespace connect; `sid` is the namespace session id.
         virtual void opened(const std::string& sid) = 0;
-        /// An event on the default namespace: its checked payload ["name", arg, ...], for
+        /// An event on the joined namespace: its checked payload ["name", arg, ...], for
         /// SocketIoCodec::decodeEventPayload() (values are built where they are used).
         virtual void event(std::string_view payload) = 0;
+        /// The server pinged (the pong has been written); its liveness check starts over.
+        virtual void pinged() {}
         /// The session cannot go on; the connection is to be dropped and `why` reported as an error.
         virtual void failed(std::string why) = 0;
         /// The server ended the session; the WebSocket is to be closed cleanly after the frames sent so far.
         virtual void ended(std::string why) = 0;
     };
 
-    explicit SocketIoProtocol(Output& out) : out_(out) {}
+    /// `nsp` is the namespace to join, "/" or "/name" (SocketIoProtocol::validNamespace()).
+    explicit SocketIoProtocol(Output& out, std::string nsp = "/") : out_(out), nsp_(std::move(nsp)) {}
+
+    /// True for "/" and "/name" where the name has no ',' and no control characters.
+    static bool validNamespace(std::string_view nsp);
 
     /// Feeds one received text frame. Malformed frames are logged and dropped.
     void onText(std::string_view frame);
     /// Feeds one received binary frame (attachments are consumed and dropped).
     void onBinary(std::size_t bytes);
-    /// Frames a client sends to leave cleanly in the current phase: "41", then "1", as far as joined.
+    /// Frames a client sends to leave cleanly in the current phase: "41" ("41/nsp,"), then "1", as far as joined.
     std::vector<std::string> closeFrames() const;
     Phase phase() const { return phase_; }
 
@@ -50,6 +57,7 @@ private:
     void dropMalformed(const std::string& why, std::string_view frame);
 
     Output& out_;
+    std::string nsp_;
     Phase phase_ = Phase::AwaitOpen;
     std::size_t attachmentsToSkip_ = 0;
 };

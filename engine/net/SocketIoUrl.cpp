@@ -5,6 +5,14 @@
 namespace engine {
 
 std::optional<SocketIoUrl> SocketIoUrl::parse(std::string_view url, std::string& error) {
+    // Blanks and control characters have no place in a URL; sent on, a line break in the request target
+    // or the host would start a header of its own in the WebSocket handshake.
+    for (const char c : url) {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) {
+            error = "blank or control character in the URL";
+            return std::nullopt;
+        }
+    }
     SocketIoUrl u;
     std::string_view rest;
     if (url.substr(0, 6) == "wss://") {

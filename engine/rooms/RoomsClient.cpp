@@ -34,6 +34,7 @@ void RoomsClient::ensureTransport() {
     } else {
         SocketIoSettings s;
         s.url = settings_.url;
+        s.nsp = settings_.nsp;
         s.caFile = settings_.caFile;
         s.allowPlainWs = settings_.allowPlainWs;
         s.busyPoll = settings_.busyPoll;

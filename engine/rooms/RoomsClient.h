@@ -17,7 +17,8 @@
 namespace engine {
 
 struct RoomsSettings {
-    std::string url;                 ///< wss://host:port/socket.io/?EIO=4&transport=websocket
+    std::string url;                 ///< the service's Socket.IO endpoint, wss://host:port/socket.io/?EIO=4&transport=websocket
+    std::string nsp = "/rooms";      ///< the service's namespace on that endpoint
     std::string caFile;              ///< extra trusted CAs (tests)
     bool allowPlainWs = false;       ///< permit ws:// to loopback (tests)
     std::string appId;               ///< the application's id at the service
@@ -37,7 +38,7 @@ class RoomsClient {
 public:
     using TransportFactory = std::function<std::unique_ptr<RoomsTransport>()>;
 
-    /// Over Socket.IO to `settings.url`, unless `factory` makes the link (the in-process service).
+    /// Over Socket.IO to namespace `settings.nsp` of `settings.url`, unless `factory` makes the link (the in-process service).
     explicit RoomsClient(RoomsSettings settings, TransportFactory factory = {});
     ~RoomsClient();
     RoomsClient(const RoomsClient&) = delete;

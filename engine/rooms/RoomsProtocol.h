@@ -1,6 +1,6 @@
 #pragma once
-// The rooms service's messages: Socket.IO event names and JSON forms shared by the client, the in-process
-// service and the stand-in service.
+// The rooms service's messages: Socket.IO event names (on the service's namespace, "/rooms" by default) and
+// JSON forms shared by the client, the in-process service and the stand-in service.
 //   client -> service: auth, joinLobby, joinRandom, createRoom, rejoin, setPlayerTtl, leave, raise
 //   service -> client: authOk, authFailed, kicked, lobbyJoined, randomFailed, created, createFailed, joined,
 //                      rejoinFailed, room, entered, left, leftRoom, ev

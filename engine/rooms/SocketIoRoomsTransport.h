@@ -10,7 +10,7 @@ namespace engine {
 
 class SocketIoRoomsTransport final : public RoomsTransport {
 public:
-    /// `settings.url` is the service's Socket.IO URL; callbacks come through inbox channel Rooms.
+    /// `settings.url` is the service's Socket.IO URL and `settings.nsp` its namespace; callbacks come through inbox channel Rooms.
     explicit SocketIoRoomsTransport(SocketIoSettings settings);
 
     void setHandlers(Handlers handlers) override;

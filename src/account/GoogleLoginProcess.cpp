@@ -1,12 +1,12 @@
 #include "account/GoogleLoginProcess.h"
 
 #include "account/LoginProcess.h"
+#include "account/ScreenActions.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/PluginBridge.h"
 #include "link/SocketEventManager.h"
-#include "link/SocketHandler.h"
 #include "shell/GS.h"
 
 void GoogleLoginProcess::readFields(engine::FieldReader& fields) {
@@ -77,12 +77,7 @@ void GoogleLoginProcess::OnGoogleLogin_Success(const std::string& res) {
     login.Ult = "google";
     // Stored as "GoogleID" once the server accepts this sign-in.
     login.PendingGoogleID = googleId;
-    if (SocketHandler::Inst) {
-        SocketHandler::Inst->SendData(
-            SocketEventManager::GoogleSingUp(login.UserName, googleId, login.EmailID, login.Ult, "", "signup"));
-    } else {
-        engine::Log::warning("no socket link: the Google sign-up is not sent");
-    }
+    SendRequest(SocketEventManager::GoogleSingUp(login.UserName, googleId, login.EmailID, login.Ult, "", "signup"));
 }
 
 void GoogleLoginProcess::OnGoogleLogin_Failed(const std::string& res) {

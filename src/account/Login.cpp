@@ -1,6 +1,7 @@
 #include "account/Login.h"
 
 #include "account/GoogleLoginProcess.h"
+#include "account/ScreenActions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
@@ -10,9 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "link/SocketEventManager.h"
-#include "link/SocketHandler.h"
 #include "rummy/RummyPlayingManager.h"
-#include "shell/AudioManager.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GlobalClass.h"
 #include "shell/Preloader.h"
@@ -20,26 +19,6 @@
 #include "shell/VentrosConfig.h"
 
 namespace {
-
-void alert(const std::string& message) {
-    if (ErrorPopUp::Inst) {
-        ErrorPopUp::Inst->ShowAlert(message);
-    } else {
-        engine::Log::warning("no message pop-up for the alert \"" + message + "\"");
-    }
-}
-
-void click() {
-    if (AudioManager::Inst) AudioManager::Inst->PlayButtonClickSound();
-}
-
-void send(const engine::Json& envelope) {
-    if (SocketHandler::Inst) {
-        SocketHandler::Inst->SendData(envelope);
-    } else {
-        engine::Log::warning("no socket link: the request is not sent");
-    }
-}
 
 void setScale(engine::SceneObject* o, float s) {
     if (o) o->transform().setLocalScale({s, s, s});
@@ -141,23 +120,23 @@ void Login::Toggle(const engine::Handle<engine::SceneObject>& tick) const {
 
 void Login::OnClickBtn(const std::string& btnName) {
     if (btnName == "facebook") return;
-    click();
+    PlayClickSound();
     if (btnName == "proceed") {
         const std::string text = FieldText(InputLoginMobileNumber);
         if (!BothTicksSet()) {
-            alert(kAgreeBoth);
+            ShowAlert(kAgreeBoth);
         } else if (text.empty()) {
-            alert(kEnterMobile);
+            ShowAlert(kEnterMobile);
         } else if (!GlobalClass::IsMobileNumberAlso(text)) {
-            alert(kValidMobile);
+            ShowAlert(kValidMobile);
         } else {
             // The number validated just now, not an older accepted one.
             mobileNumber = text;
-            send(SocketEventManager::LOGIN_MOBILE(mobileNumber, "guest"));
+            SendRequest(SocketEventManager::LOGIN_MOBILE(mobileNumber, "guest"));
         }
     } else if (btnName == "google") {
         if (!BothTicksSet()) {
-            alert(kAgreeBoth);
+            ShowAlert(kAgreeBoth);
         } else if (GoogleLoginProcess::Inst) {
             GoogleLoginProcess::Inst->GoogleLogin();
         }
@@ -168,7 +147,7 @@ void Login::OnClickBtn(const std::string& btnName) {
             // Sends what was validated, read from the fields at the click.
             emailId = email;
             passWord = pass;
-            send(SocketEventManager::SendLogin("guest", emailId, passWord));
+            SendRequest(SocketEventManager::SendLogin("guest", emailId, passWord));
         }
     } else if (btnName == "signup" || btnName == "forgotpassword") {
         engine::Log::info("the " + btnName + " screen is not part of this scene yet");

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "account/ScreenActions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -10,10 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "link/SocketEventManager.h"
-#include "link/SocketHandler.h"
 #include "link/SocketEventReceiver.h"
-#include "shell/AudioManager.h"
-#include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/LoadAssetBundle.h"
@@ -24,22 +22,6 @@
 #include "shell/VentrosConfig.h"
 
 namespace {
-
-void click() {
-    if (AudioManager::Inst) AudioManager::Inst->PlayButtonClickSound();
-}
-
-void send(const engine::Json& envelope) {
-    if (SocketHandler::Inst) {
-        SocketHandler::Inst->SendData(envelope);
-    } else {
-        engine::Log::warning("no socket link: the request is not sent");
-    }
-}
-
-void alert(const std::string& message) {
-    if (ErrorPopUp::Inst) ErrorPopUp::Inst->ShowAlert(message);
-}
 
 void setText(engine::Engine& e, const char* objectName, const std::string& text) {
     engine::SceneObject* o = e.find(objectName);
@@ -92,32 +74,28 @@ void MobileLoginVerification::SetAndOpenOtpScreen(const engine::Json& data) {
     if (const engine::Json* v = engine::getField(data, "mobile_no")) mobileNumber = Trim(*v);
     if (const engine::Json* v = engine::getField(data, "uid")) userId = Trim(*v);
     setText(engine(), "Txt_EnterOTP", "OTP  has been sent on " + mobileNumber);
-    const engine::Json* timer = engine::getField(data, "timer");
-    const auto seconds = timer ? wholeSeconds(Trim(*timer)) : std::nullopt;
-    if (!seconds) {
-        engine::Log::warning("\"OPENOTP\" without a whole-number \"timer\"");
-        return;
-    }
-    OtpTimer = *seconds;
-    ShowTimer(OtpTimer);
-    SetInteractable("Btn_ResendOTP", false);
+    if (!StartCountdownFrom(data, "OPENOTP")) return;
     SetInteractable("Btn_ReenterMobile", false);
-    StartCountdown();
     OpenEnterOTPScreen();
     OpenMobileVarificationScreen();
 }
 
 void MobileLoginVerification::OnReceiveResendOtp(const engine::Json& data) {
+    StartCountdownFrom(data, "RESEND");
+}
+
+bool MobileLoginVerification::StartCountdownFrom(const engine::Json& data, const char* event) {
     const engine::Json* timer = engine::getField(data, "timer");
     const auto seconds = timer ? wholeSeconds(Trim(*timer)) : std::nullopt;
     if (!seconds) {
-        engine::Log::warning("\"RESEND\" without a whole-number \"timer\"");
-        return;
+        engine::Log::warning("\"" + std::string(event) + "\" without a whole-number \"timer\"");
+        return false;
     }
     OtpTimer = *seconds;
     ShowTimer(OtpTimer);
     SetInteractable("Btn_ResendOTP", false);
     StartCountdown();
+    return true;
 }
 
 void MobileLoginVerification::StartCountdown() {
@@ -181,29 +159,29 @@ void MobileLoginVerification::OnEditEndPhoneNumber(const std::string& /*inputFie
 
 void MobileLoginVerification::OnClickBtn(const std::string& btnName) {
     if (btnName == "confirm") {
-        click();
+        PlayClickSound();
         const std::string code = EnterOtp ? EnterOtp->text() : std::string();
         if (code.size() == kCodeLength)
-            send(SocketEventManager::VERIFY_LOGIN_MOBILE(mobileNumber, code, "guest"));
+            SendRequest(SocketEventManager::VERIFY_LOGIN_MOBILE(mobileNumber, code, "guest"));
     } else if (btnName == "resendotp") {
-        click();
-        send(SocketEventManager::RESEND(mobileNumber));
+        PlayClickSound();
+        SendRequest(SocketEventManager::RESEND(mobileNumber));
         SetInteractable("Btn_ResendOTP", false);
     } else if (btnName == "reentermobile") {
         cancelInvoke("StartOptTimer");
-        click();
+        PlayClickSound();
         OpenEnterMobileScreen();
     } else if (btnName == "getotp") {
-        click();
+        PlayClickSound();
         const auto* input = InputMobileNumber ? InputMobileNumber->getComponent<engine::InputField>() : nullptr;
         const std::string text = input ? input->text() : std::string();
         if (text.empty()) {
-            alert("Please enter mobile number first.");
+            ShowAlert("Please enter mobile number first.");
         } else if (!GlobalClass::IsMobileNumberAlso(text)) {
-            alert("Please enter valid mobile number.");
+            ShowAlert("Please enter valid mobile number.");
         } else {
             mobileNumber = text;
-            send(SocketEventManager::LOGIN_MOBILE(mobileNumber, "guest"));
+            SendRequest(SocketEventManager::LOGIN_MOBILE(mobileNumber, "guest"));
         }
     } else if (btnName == "close") {
         CloseMobileVarificationScreen();

@@ -62,6 +62,9 @@ class MobileLoginVerification : public engine::Singleton<MobileLoginVerification
     void OnReceiveMobileVarification(const engine::Json& data);
 
   private:
+    /// The countdown from the event's "timer", the resend button held back; false (logged) without a
+    /// whole number of seconds.
+    bool StartCountdownFrom(const engine::Json& data, const char* event);
     void StartCountdown();
     void ShowTimer(std::int32_t seconds);
     void SetInteractable(const char* buttonName, bool on);

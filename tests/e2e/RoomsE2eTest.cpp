@@ -1,4 +1,5 @@
-// Two rooms clients in one process against the stand-in rooms service (socket.io 4.8.4) over TLS.
+// Two rooms clients in one process against the stand-in rooms service, the namespace "/rooms" of the stand-in
+// server (socket.io 4.8.4), over TLS.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,14 +34,9 @@ protected:
     void SetUp() override {
         Log::addSink(log);
         Inbox::main().clear();
-        StandinProcess::Options o;
-        o.folder = "standin-rooms";
-        o.args = {"--tls", "--cert", StandinProcess::certsDir() + "/server.pem", "--key",
-                  StandinProcess::certsDir() + "/server.key"};
-        o.tls = false;  // the arguments above already ask for TLS
-        server = std::make_unique<StandinProcess>(o);
+        server = std::make_unique<StandinProcess>(StandinProcess::Options{.tls = true, .scenario = {}, .args = {"--rooms"}});
         ASSERT_TRUE(server->running()) << server->error();
-        ASSERT_TRUE(control({{"op", "tokens"}, {"tokens", {{"alice", "t-a"}, {"bob", "t-b"}, {"carol", "t-c"}, {"dave", "t-d"}}}}));
+        ASSERT_TRUE(control({{"op", "rooms.tokens"}, {"tokens", {{"alice", "t-a"}, {"bob", "t-b"}, {"carol", "t-c"}, {"dave", "t-d"}}}}));
     }
     void TearDown() override {
         players.clear();
@@ -54,9 +50,7 @@ protected:
         EXPECT_FALSE(answer.contains("error")) << answer.dump();
         return !answer.contains("error");
     }
-    std::string url() const {
-        return "wss://localhost:" + std::to_string(server->port()) + "/socket.io/?EIO=4&transport=websocket";
-    }
+    std::string url() const { return server->socketUrl(); }
 
     Player& add(const std::string& name, const std::string& token, const std::string& version = "0.1") {
         auto& p = players[name];
@@ -192,7 +186,7 @@ TEST_F(RoomsE2e, ADisconnectKeepsTheSeatUntilTheTimeToLiveAndARejoinRestoresIt) 
     ASSERT_TRUE(saw(a, "entered bob"));
     const std::string room = roomOf(a);
 
-    ASSERT_TRUE(control({{"op", "disconnect"}, {"userId", "bob"}}));
+    ASSERT_TRUE(control({{"op", "rooms.disconnect"}, {"userId", "bob"}}));
     ASSERT_TRUE(saw(a, "left bob"));
     ASSERT_TRUE(saw(b, "disconnected"));
     EXPECT_EQ(a.client->playerCount(), 2) << "the inactive player keeps the seat";
@@ -201,7 +195,7 @@ TEST_F(RoomsE2e, ADisconnectKeepsTheSeatUntilTheTimeToLiveAndARejoinRestoresIt) 
     EXPECT_NE(roomOf(d), room) << "no random joiner takes the seat";
     a.client->raiseEvent(2, RoomValue(true));  // never kept for bob
 
-    ASSERT_TRUE(control({{"op", "advance"}, {"ms", 100000}}));
+    ASSERT_TRUE(control({{"op", "rooms.advance"}, {"ms", 100000}}));
     b.seen.clear();
     ASSERT_TRUE(b.client->reconnectAndRejoin());
     ASSERT_TRUE(saw(b, "joined"));
@@ -215,7 +209,7 @@ TEST_F(RoomsE2e, ADisconnectKeepsTheSeatUntilTheTimeToLiveAndARejoinRestoresIt) 
     // Gone again, now past the time-to-live: the seat is free.
     b.client->disconnect();
     ASSERT_TRUE(pumpUntil([&] { return std::count(a.seen.begin(), a.seen.end(), "left bob") == 2; }));
-    ASSERT_TRUE(control({{"op", "advance"}, {"ms", 120000}}));
+    ASSERT_TRUE(control({{"op", "rooms.advance"}, {"ms", 120000}}));
     ASSERT_TRUE(pumpUntil([&] { return a.client->playerCount() == 1; }));
     b.seen.clear();
     b.client->reconnectAndRejoin();
@@ -233,6 +227,7 @@ TEST_F(RoomsE2e, AWrongTokenIsRefusedAndNeverLogged) {
     EXPECT_TRUE(log->contains("authentication refused: invalid token"));
     EXPECT_FALSE(log->contains("guess-1234"));
     EXPECT_EQ(server->record().dump().find("guess-1234"), std::string::npos);
+    EXPECT_EQ(server->control({{"op", "rooms.record"}}).dump().find("guess-1234"), std::string::npos);
 }
 
 TEST_F(RoomsE2e, EventsFromAPlayerWhoIsNotInTheRoomAreDropped) {
@@ -243,7 +238,7 @@ TEST_F(RoomsE2e, EventsFromAPlayerWhoIsNotInTheRoomAreDropped) {
     ASSERT_TRUE(saw(a, "entered bob"));
 
     // The client refuses a sender that is not its room's other player...
-    ASSERT_TRUE(control({{"op", "inject"}, {"room", roomOf(a)}, {"from", "mallory"}, {"code", 2}, {"content", "AQE="}}));
+    ASSERT_TRUE(control({{"op", "rooms.inject"}, {"room", roomOf(a)}, {"from", "mallory"}, {"code", 2}, {"content", "AQE="}}));
     ASSERT_TRUE(pumpUntil([&] { return b.client->stats().eventsDropped == 1 && a.client->stats().eventsDropped == 1; }));
 
     // ...and the service relays nothing raised by a connection outside the room.
@@ -251,6 +246,7 @@ TEST_F(RoomsE2e, EventsFromAPlayerWhoIsNotInTheRoomAreDropped) {
     s.url = url();
     s.caFile = StandinProcess::certsDir() + "/ca.pem";
     s.inboxChannel = InboxChannel::Rooms;
+    s.nsp = "/rooms";
     SocketIoClient raw(s);
     bool authed = false;
     raw.on("authOk", [&](const SocketIoEvent&) { authed = true; });
@@ -261,7 +257,7 @@ TEST_F(RoomsE2e, EventsFromAPlayerWhoIsNotInTheRoomAreDropped) {
     raw.connect();
     ASSERT_TRUE(pumpUntil([&] { return authed; }));
     raw.emit("raise", {{"c", 2}, {"d", "AQE="}, {"r", true}});
-    ASSERT_TRUE(pumpUntil([&] { return server->control({{"op", "stats"}})["dropped"] == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return server->control({{"op", "rooms.stats"}})["dropped"] == 1; }));
     EXPECT_TRUE(a.events.empty());
     EXPECT_TRUE(b.events.empty());
 }
@@ -272,14 +268,14 @@ TEST_F(RoomsE2e, ALossyChannelLosesOnlyUnreliableEvents) {
     auto& b = ready("bob");
     match(b);
     ASSERT_TRUE(saw(a, "entered bob"));
-    ASSERT_TRUE(control({{"op", "faults"}, {"loss", 1.0}}));
+    ASSERT_TRUE(control({{"op", "rooms.faults"}, {"loss", 1.0}}));
     a.client->raiseEvent(4, RoomValue(Quaternion{}));                           // unreliable by its code
     a.client->raiseEvent(8, RoomValue(Quaternion{}), RoomDelivery::Reliable);   // asked reliable
     a.client->raiseEvent(2, RoomValue(true));                                   // reliable by its code
     ASSERT_TRUE(pumpUntil([&] { return b.events.size() == 2; }));
     EXPECT_EQ(b.events[0].code, 8);
     EXPECT_EQ(b.events[1].code, 2);
-    ASSERT_TRUE(control({{"op", "faults"}, {"loss", 0}, {"dropNext", 1}}));
+    ASSERT_TRUE(control({{"op", "rooms.faults"}, {"loss", 0}, {"dropNext", 1}}));
     a.client->raiseEvent(12, RoomValue());
     a.client->raiseEvent(13, RoomValue());
     ASSERT_TRUE(pumpUntil([&] { return b.events.size() == 3; }));

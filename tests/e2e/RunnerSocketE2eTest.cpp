@@ -50,6 +50,7 @@ TEST(RunnerSocketE2e, ConnectsToTheServerGivenEmitsFromTheConsoleAndLogsWhatArri
                               "socket wait open\n"
                               "socket\n"
                               "emit req {\"en\":\"SP\",\"data\":\"\"}\n"
+                              "emit req {\"en\":\"PING\",\"data\":{\"pwd\":\"hunter2\"}}\n"
                               "socket listen nothing\n"
                               "emit req {\"en\":\"BYE\",\"data\":\"\"}\n"
                               "socket wait closed\n"
@@ -60,12 +61,14 @@ TEST(RunnerSocketE2e, ConnectsToTheServerGivenEmitsFromTheConsoleAndLogsWhatArri
              "socket open sid ",
              "socket: received res {\"en\":\"WELCOME\",\"data\":\"\"}",
              "socket: received res {\"en\":\"SP\",\"data\":{\"uid\":\"1\",\"un\":\"Player ₹\"}}",
+             "socket: received res {\"en\":\"PING\",\"data\":{\"pwd\":\"***\"}}",
              "socket: closed: the server disconnected the client",
              "\nsocket closed wss://localhost:",
              "error: emit: bad JSON: ",
          }) {
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     }
+    EXPECT_EQ(run.output.find("hunter2"), std::string::npos) << "a secret reached the log\n" << run.output;
     const auto frames = server.framesReceived();
     EXPECT_NE(std::find(frames.begin(), frames.end(), R"(42["req",{"en":"SP","data":""}])"), frames.end());
     EXPECT_NE(std::find(frames.begin(), frames.end(), "40"), frames.end());

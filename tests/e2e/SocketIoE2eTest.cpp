@@ -223,6 +223,25 @@ TEST_F(SocketIoE2e, ClientCloseLeavesCleanly) {
     }
 }
 
+TEST_F(SocketIoE2e, ConnectRightAfterCloseConnectsAgainOnceTheCloseHasEnded) {
+    startServer();
+    makeClient();
+    connectAndOpen();
+    client->close();
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen("open")) << testing::PrintToString(seen);
+    EXPECT_EQ(seen.front(), "close closed by the client");
+    EXPECT_EQ(client->state(), SocketIoState::Open);
+
+    seen.clear();  // a close after that connect wins: it stays closed
+    client->close();
+    client->connect();
+    client->close();
+    ASSERT_TRUE(pumpUntilSeen("close"));
+    EXPECT_FALSE(pumpUntilSeen("open", 300ms)) << testing::PrintToString(seen);
+    EXPECT_EQ(countRecorded("connection"), 2u);
+}
+
 TEST_F(SocketIoE2e, AHandshakeWithoutAnswerTimesOut) {
     startServer();
     server->control({{"op", "scenario"}, {"scenario", {{"answerConnect", false}}}});
@@ -263,4 +282,48 @@ TEST_F(SocketIoE2e, PlainWebSocketOnlyByExplicitSetting) {
     makeClient(plain);
     connectAndOpen();
     EXPECT_EQ(client->state(), SocketIoState::Open);
+}
+
+TEST_F(SocketIoE2e, ANamedNamespaceIsJoinedAloneAndCarriesEventsBothWays) {
+    startServer({.tls = true, .scenario = {}, .args = {"--rooms"}});
+    ASSERT_FALSE(server->control({{"op", "rooms.tokens"}, {"tokens", {{"carol", "t-c"}}}}).contains("error"));
+    SocketIoSettings rooms;
+    rooms.nsp = "/rooms";
+    makeClient(rooms);
+    client->on("authOk", [this](const SocketIoEvent& e) { seen.push_back("event " + e.name + " " + e.arg.dump()); });
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen("open")) << testing::PrintToString(seen);
+    EXPECT_FALSE(client->sid().empty());
+    ASSERT_TRUE(client->emit("auth", {{"userId", "carol"}, {"version", "0.1"}, {"auth", {{"username", "carol"}, {"Token", "t-c"}}}}));
+    ASSERT_TRUE(pumpUntilSeen("event authOk")) << testing::PrintToString(seen);
+    EXPECT_EQ(seen, (std::vector<std::string>{"open", R"(event authOk {"userId":"carol"})"}))
+        << "nothing of the default namespace, whose scenario greets every client";
+    EXPECT_EQ(countRecorded("connect"), 0u) << "the default namespace is never joined";
+    EXPECT_EQ(server->control({{"op", "rooms.stats"}})["sockets"], 1);
+
+    seen.clear();
+    client->close();
+    ASSERT_TRUE(pumpUntilSeen("close"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"close closed by the client"}));
+    ASSERT_TRUE(pumpUntil([&] { return server->control({{"op", "rooms.stats"}})["sockets"] == 0; }));
+}
+
+TEST_F(SocketIoE2e, AnUnknownOrMalformedNamespaceIsRefused) {
+    startServer();
+    SocketIoSettings unknown;
+    unknown.nsp = "/nowhere";
+    makeClient(unknown);
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen("close"));
+    ASSERT_EQ(seen.size(), 2u) << testing::PrintToString(seen);
+    EXPECT_EQ(seen[0], "error the server refused the namespace connect: Invalid namespace");
+    EXPECT_EQ(countSeen("open"), 0u);
+
+    seen.clear();
+    SocketIoSettings malformed;
+    malformed.nsp = "/a,b";
+    makeClient(malformed);
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen("close"));
+    EXPECT_EQ(seen[0].rfind("error bad socket namespace \"/a,b\"", 0), 0u) << seen[0];
 }

@@ -29,8 +29,7 @@ public:
     struct Options {
         bool tls = true;
         std::string scenario;           ///< scenario file, none by default
-        std::vector<std::string> args;  ///< further command-line arguments (--ping-interval 100, ...)
-        std::string folder = "standin";  ///< which stand-in under tests/: "standin" or "standin-rooms"
+        std::vector<std::string> args;  ///< further command-line arguments (--ping-interval 100, --rooms, ...)
     };
 
     /// Folder of the stand-in's sources.
@@ -112,9 +111,9 @@ public:
 
 private:
     void start() {
-        const std::string dir = std::filesystem::path(standinDir()).parent_path() / options_.folder;
+        const std::string dir = standinDir();
         if (!std::filesystem::exists(dir + "/node_modules/socket.io")) {
-            error_ = "tests/" + options_.folder + "/node_modules is missing: run scripts/bootstrap.sh";
+            error_ = "tests/standin/node_modules is missing: run scripts/bootstrap.sh";
             return;
         }
         std::vector<std::string> args = {"node", dir + "/server.js", "--port", "0", "--exit-with-stdin"};

@@ -6,3 +6,8 @@ target_compile_definitions(test_e2e_rooms PRIVATE VENTRO_SOURCE_DIR="${CMAKE_SOU
                            VENTRO_RUNNER="$<TARGET_FILE:ventro>" VENTRO_ASSETS_DIR="${VENTRO_ASSETS_DIR}")
 add_dependencies(test_e2e_rooms ventro)
 gtest_discover_tests(test_e2e_rooms PROPERTIES LABELS e2e TIMEOUT 60 DISCOVERY_TIMEOUT 30)
+
+# A namespace the client could not join is refused on the command line.
+add_test(NAME e2e_rooms_bad_namespace_refused COMMAND ventro --rooms-namespace rooms --seconds 0)
+set_tests_properties(e2e_rooms_bad_namespace_refused PROPERTIES LABELS e2e TIMEOUT 30
+                     PASS_REGULAR_EXPRESSION "--rooms-namespace needs \"/\" or \"/name\", not \"rooms\"")

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Stand-in game server: a test fixture on one loopback port serving "chooseServer", the Socket.IO endpoint
 // (the reference socket.io server), the upload forms and a control channel. It plays a scenario file and
-// records everything it receives. It decides nothing. See README.md.
+// records everything it receives. It decides nothing. With --rooms it also serves the stand-in realtime
+// rooms service on the namespace "/rooms" of the same socket.io server (rooms.js). See README.md.
 "use strict";
 
 const fs = require("fs");
@@ -14,11 +15,15 @@ const readline = require("readline");
 const { Server } = require("socket.io");
 const { WebSocketServer } = require("ws");
 const { parseMultipart } = require("./multipart");
+const { attachRooms, NAMESPACE: ROOMS_NAMESPACE } = require("./rooms");
 
 // ---- command line -------------------------------------------------------------------------------------
 
 function parseArgs(argv) {
-  const opts = { host: "127.0.0.1", port: 0, tls: false, uploads: null, scenario: null, exitWithStdin: false };
+  const opts = {
+    host: "127.0.0.1", port: 0, tls: false, uploads: null, scenario: null, exitWithStdin: false,
+    rooms: false, roomsTokens: null,
+  };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     const next = () => {
@@ -37,6 +42,8 @@ function parseArgs(argv) {
       case "--ping-interval": opts.pingInterval = Number(next()); break;
       case "--ping-timeout": opts.pingTimeout = Number(next()); break;
       case "--max-payload": opts.maxPayload = Number(next()); break;
+      case "--rooms": opts.rooms = true; break;
+      case "--rooms-tokens": opts.rooms = true; opts.roomsTokens = next(); break;
       case "--help":
         process.stderr.write(fs.readFileSync(path.join(__dirname, "README.md"), "utf8"));
         process.exit(0);
@@ -208,10 +215,19 @@ const io = new Server(server, {
 
 const TYPE_DIGIT = { open: "0", close: "1", ping: "2", pong: "3", message: "4", upgrade: "5", noop: "6" };
 
+// The frames of a rooms connection are not recorded here: the rooms service keeps its own record, which
+// holds no token.
+const ROOMS_FRAME = new RegExp(`^\\d(\\d+-)?${ROOMS_NAMESPACE}[,]`);
+
 io.engine.on("connection", (conn) => {
   remember({ kind: "connection", eio: conn.id });
+  let roomsLink = false;
   conn.on("packet", (packet) => {
     const data = typeof packet.data === "string" ? packet.data : packet.data === undefined ? "" : "<binary>";
+    if (roomsLink || (packet.type === "message" && ROOMS_FRAME.test(data))) {
+      roomsLink = true;
+      return;
+    }
     remember({ kind: "frame", eio: conn.id, frame: (TYPE_DIGIT[packet.type] ?? "?") + data });
   });
   conn.on("close", (reason) => remember({ kind: "closed", eio: conn.id, reason }));
@@ -233,6 +249,8 @@ io.on("connection", (socket) => {
   });
   play(socket, scenario.onConnect, null);
 });
+
+const rooms = opts.rooms ? attachRooms(io, { tokensFile: opts.roomsTokens, log }) : null;
 
 // Requests carry an envelope {"en": name, "data": ...}, as an object or as its JSON text.
 function onRequest(socket, arg) {
@@ -325,7 +343,7 @@ function stop() {
   if (!listening) return;
   listening = false;
   server.close();
-  for (const [, s] of io.of("/").sockets) dropTransport(s.conn);
+  for (const conn of Object.values(io.engine.clients)) dropTransport(conn);  // every namespace's
   for (const c of echo.clients) c.terminate();
   if (server.closeAllConnections) server.closeAllConnections();
 }
@@ -342,6 +360,10 @@ function sockets() {
 }
 
 async function control(c) {
+  if (typeof c.op === "string" && c.op.startsWith("rooms.")) {
+    if (!rooms) throw new Error("the rooms service is off (start with --rooms)");
+    return rooms.control(c);
+  }
   switch (c.op) {
     case "record":
       return { items: c.since ? record.filter((i) => i.seq > c.since) : record };

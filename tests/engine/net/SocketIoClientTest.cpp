@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <thread>
@@ -114,14 +115,18 @@ protected:
         client->on("res", [this](const SocketIoEvent& e) { seen.push_back("res " + e.arg.dump()); });
     }
 
-    // Runs main-thread frames until `count` callbacks have arrived (network I/O, bounded).
-    bool pumpUntilSeen(std::size_t count) {
+    // Runs main-thread frames until `done` holds (network I/O, bounded).
+    template <class Pred>
+    bool pumpUntil(Pred done) {
         const auto end = std::chrono::steady_clock::now() + 5s;
-        while (seen.size() < count && std::chrono::steady_clock::now() < end) {
+        while (!done() && std::chrono::steady_clock::now() < end) {
             Inbox::main().drain();
             std::this_thread::sleep_for(1ms);
         }
-        return seen.size() >= count;
+        return done();
+    }
+    bool pumpUntilSeen(std::size_t count) {
+        return pumpUntil([&] { return seen.size() >= count; });
     }
 
     std::shared_ptr<MemorySink> log = std::make_shared<MemorySink>();
@@ -216,4 +221,44 @@ TEST_F(SocketIoClientTest, ConnectFailuresAndEmitsWhileClosedAreReported) {
     client->connect();
     ASSERT_TRUE(pumpUntilSeen(2));
     EXPECT_EQ(seen[0], "error refused plain ws:// to 127.0.0.1: only wss:// is allowed");
+}
+
+TEST_F(SocketIoClientTest, DestroyingAClientThatIsStillConnectingReturnsAtOnce) {
+    // The peer takes the TCP connection (listen backlog) but never answers the WebSocket handshake.
+    net::io_context io;
+    tcp::acceptor silent(io, {net::ip::make_address("127.0.0.1"), 0});
+    makeClient("ws://127.0.0.1:" + std::to_string(silent.local_endpoint().port()) +
+               "/socket.io/?EIO=4&transport=websocket");
+    client->connect();
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!log->contains("socket: connecting to") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    const auto start = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "the destructor waited for its backstop timer";
+}
+
+TEST_F(SocketIoClientTest, AServerThatSendsEventsButNoPingsIsTakenForGone) {
+    bool clientLeftFirst = false;
+    ScriptedPeer peer([&](ScriptedPeer& p) {
+        p.send(R"(0{"sid":"eio1","upgrades":[],"pingInterval":100,"pingTimeout":100,"maxPayload":1000000})");
+        p.receive();  // "40"
+        p.send(R"(40{"sid":"nsp1"})");
+        const auto end = std::chrono::steady_clock::now() + 3s;  // far beyond the 200 ms ping window
+        try {
+            while (std::chrono::steady_clock::now() < end) {
+                p.send(R"(42["res",0])");
+                std::this_thread::sleep_for(10ms);
+            }
+        } catch (const std::exception&) {
+            clientLeftFirst = true;
+        }
+    });
+    makeClient(peer.url());
+    client->connect();
+    ASSERT_TRUE(pumpUntil([&] { return !seen.empty() && seen.back().rfind("close", 0) == 0; }));
+    peer.join();
+    EXPECT_TRUE(clientLeftFirst) << "the events kept the connection up";
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "error no ping from the server for 200 ms"), seen.end())
+        << testing::PrintToString(seen);
 }

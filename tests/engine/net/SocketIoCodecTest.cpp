@@ -48,7 +48,9 @@ TEST(EngineIoCodec, HandshakeKeepsSidPingTimesAndPayloadLimit) {
 
 TEST(EngineIoCodec, MalformedHandshakesAreErrors) {
     for (const char* data : {"", "[]", "{", R"({"sid":""})", R"({"sid":5})", R"({"sid":"s","pingInterval":"x"})",
-                             R"({"sid":"s","pingTimeout":-1})", R"({"sid":"s","maxPayload":0})"}) {
+                             R"({"sid":"s","pingTimeout":-1})", R"({"sid":"s","maxPayload":0})",
+                             R"({"sid":"s","pingInterval":9223372036854775807})",
+                             R"({"sid":"s","pingTimeout":2147483648})"}) {
         std::string error;
         EXPECT_FALSE(EngineIoCodec::parseHandshake(data, error)) << data;
         EXPECT_FALSE(error.empty()) << data;
@@ -150,6 +152,22 @@ TEST(SocketIoCodec, EventFramesCarryEscapesAndNonAsciiAsTheReferenceEncoderDoes)
     // Invalid UTF-8 must not throw; it is replaced.
     EXPECT_EQ(SocketIoCodec::eventFrame("req", std::string("\xff")), "42[\"req\",\"\xEF\xBF\xBD\"]");
     EXPECT_EQ(SocketIoCodec::ackFrame(42), "4342[]");
+}
+
+TEST(SocketIoCodec, FramesOnANamespaceCarryItsPrefixAndReadBack) {
+    EXPECT_EQ(SocketIoCodec::eventFrame("raise", {{"c", 4}}, "/rooms"), R"(42/rooms,["raise",{"c":4}])");
+    EXPECT_EQ(SocketIoCodec::eventFrame("hb", nullptr, "/"), R"(42["hb",null])");
+    EXPECT_EQ(SocketIoCodec::ackFrame(7, "/rooms"), "43/rooms,7[]");
+    std::string error;
+    const auto e = SocketIoCodec::decodeEvent(SocketIoCodec::eventFrame("raise", {{"c", 4}}, "/rooms").substr(1), error);
+    ASSERT_TRUE(e) << error;
+    EXPECT_EQ(e->nsp, "/rooms");
+    EXPECT_EQ(e->name, "raise");
+    EXPECT_EQ(e->arg.dump(), R"({"c":4})");
+    const auto ack = SocketIoCodec::decode(SocketIoCodec::ackFrame(7, "/rooms").substr(1), error);
+    ASSERT_TRUE(ack) << error;
+    EXPECT_EQ(ack->nsp, "/rooms");
+    EXPECT_EQ(ack->ackId, 7u);
 }
 
 TEST(SocketIoCodec, EventsGiveNameAndFirstArgumentDecodedFromEscapes) {

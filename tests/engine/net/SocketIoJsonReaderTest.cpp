@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/net/SocketIoJsonReader.h"
 
 using namespace engine;
@@ -85,4 +87,23 @@ TEST(SocketIoJsonReader, RefusesNestingDeeperThanItsLimit) {
     EXPECT_TRUE(SocketIoJsonReader::parse(std::string(500, '[') + std::string(500, ']'), out, error));
     EXPECT_FALSE(SocketIoJsonReader::parse(std::string(100000, '['), out, error));
     EXPECT_NE(error.find("nested too deeply"), std::string::npos);
+}
+
+TEST(SocketIoJsonReader, LargeObjectsKeepOrderAndTheLaterValueAndReadInLinearTime) {
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += R"("k5":"late","k0":"last","k100":100})";
+    expectSameAsNlohmann(text);
+
+    // A frame of a few megabytes with many members: it took minutes to read when names were searched.
+    std::string huge = R"(["res",{)";
+    for (int i = 0; i < 200000; ++i) huge += "\"k" + std::to_string(i) + "\":0,";
+    huge += R"("k7":1}])";
+    std::string name, error;
+    json arg;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(SocketIoJsonReader::parseEvent(huge, name, arg, error)) << error;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(arg.size(), 200000u);
+    EXPECT_EQ(arg["k7"], 1);
 }

@@ -119,3 +119,43 @@ TEST_F(SocketIoProtocolTest, CloseFramesDependOnHowFarTheSessionGot) {
     protocol.onText("40");
     EXPECT_EQ(protocol.closeFrames(), (std::vector<std::string>{"41", "1"}));
 }
+
+TEST_F(SocketIoProtocolTest, ANamedNamespaceHearsOnlyItsOwnPackets) {
+    Recorder rooms;
+    SocketIoProtocol p(rooms, "/rooms");
+    p.onText(R"(0{"sid":"eio1"})");
+    EXPECT_EQ(rooms.calls, (std::vector<std::string>{"handshake eio1", "write 40/rooms,"}));
+    EXPECT_EQ(p.closeFrames(), (std::vector<std::string>{"1"}));
+    rooms.calls.clear();
+    for (const char* other : {R"(40{"sid":"x"})", R"(42["hb",1])", R"(44{"message":"no"})", R"(44/roomsx,"no")"})
+        p.onText(other);  // the default namespace's and another's: not ours
+    EXPECT_TRUE(rooms.calls.empty());
+    EXPECT_EQ(p.phase(), SocketIoProtocol::Phase::AwaitConnect);
+
+    p.onText(R"(40/rooms,{"sid":"nsp1"})");
+    p.onText(R"(42/rooms,["joined",{"a":1}])");
+    p.onText(R"(42/rooms,9["ask",2])");
+    p.onText(R"(429["ask",3])");
+    p.onText("41");
+    EXPECT_EQ(rooms.calls, (std::vector<std::string>{"opened nsp1", R"(event ["joined",{"a":1}])", "write 43/rooms,9[]",
+                                                     R"(event ["ask",2])"}));
+    EXPECT_EQ(p.closeFrames(), (std::vector<std::string>{"41/rooms,", "1"}));
+
+    rooms.calls.clear();
+    p.onText("41/rooms,");
+    EXPECT_EQ(rooms.calls, (std::vector<std::string>{"write 1", "ended the server disconnected the client"}));
+}
+
+TEST_F(SocketIoProtocolTest, ARefusedNamedNamespaceFailsTheSession) {
+    Recorder rooms;
+    SocketIoProtocol p(rooms, "/rooms");
+    p.onText(R"(0{"sid":"eio1"})");
+    p.onText(R"(44/rooms,{"message":"Invalid namespace"})");
+    EXPECT_EQ(rooms.calls.back(), "failed the server refused the namespace connect: Invalid namespace");
+    EXPECT_EQ(p.phase(), SocketIoProtocol::Phase::Ended);
+}
+
+TEST(SocketIoNamespace, OnlySlashNamesWithoutCommasOrControlsAreValid) {
+    for (const char* good : {"/", "/rooms", "/a/b", "/r\xc3\xa4ume"}) EXPECT_TRUE(SocketIoProtocol::validNamespace(good)) << good;
+    for (const char* bad : {"", "rooms", "/a,b", "/a\nb", "/a\x7f"}) EXPECT_FALSE(SocketIoProtocol::validNamespace(bad)) << bad;
+}
