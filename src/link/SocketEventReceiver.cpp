@@ -123,7 +123,9 @@ Branch CardsToOrHold(void (CardManager::*method)(const Json&)) {
         if (PlayingController::Inst) {
             To<CardManager>([&](CardManager& c) { (c.*method)(d); });
         } else {
-            SocketEventReceiver::Hold(*RummyList(), m, "RummyPlayingManager.RemainingEventList");
+            // Held like the other rummy events; without the rummy table model it is dropped, logged.
+            ToOrHold<PlayingController>([](PlayingController&) {}, RummyList(),
+                                        "RummyPlayingManager.RemainingEventList", m);
         }
     };
 }

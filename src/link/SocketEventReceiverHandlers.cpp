@@ -69,27 +69,39 @@ void SocketEventReceiver::ReceiveSignIn(const Json& data) {
         UserData& user = gs->_userData;
         engine::Preferences& prefs = Prefs::Get();
 
-        gs->IsMobileVerified = Integer(data, "isMobileVerified");
+        // Every field the answer must carry is read before anything is written: an answer with a field
+        // missing or unreadable leaves the record, the shared state and the preferences as they were,
+        // instead of mixing this player's id and name with an earlier player's balances.
+        const std::int32_t isMobileVerified = Integer(data, "isMobileVerified");
+        UserData read = user;
+        read.Id = Text(data, "_id");
+        read.Name = Text(data, "un");
+        read.EmailId = Text(data, "ue");
+        read.Chips = Number(data, "chips");
+        read.ProfilePicture = Text(data, "pp");
+        read.Cash = Number(data, "totalcash");
+        read.MobileNumber = Text(data, "mobile_no");
+        read.UserUniqueId = Text(data, "unique_id");
+        read.BonusCash = Number(data, "Bonus");
+        read.DepositCash = Number(data, "deposit");
+        read.WinningCash = Number(data, "Winning");
+        const std::string rfc = Text(data, "rfc");
+        const std::string rfl = Text(data, "rfl");
+        const bool hasNewUser = engine::hasField(data, "newUser");
+        const bool newUser = hasNewUser && Boolean(data, "newUser");
+        const std::string ult = Text(data, "ult");
+        const bool hasGame = engine::hasField(data, "game");
+        if (hasGame) read.GameType = Text(data, "game");
+        const std::string tbid = Text(data, "tbid");
+
+        gs->IsMobileVerified = isMobileVerified;
         if (gs->IsMobileVerified == 1)
             engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeLeft);
+        user = std::move(read);
+        gs->RFCCode = rfc;
+        gs->RFCLink = rfl;
+        if (hasNewUser) gs->IsNewUser = newUser;
 
-        user.Id = Text(data, "_id");
-        user.Name = Text(data, "un");
-        user.EmailId = Text(data, "ue");
-        user.Chips = Number(data, "chips");
-        user.ProfilePicture = Text(data, "pp");
-        user.Cash = Number(data, "totalcash");
-        user.MobileNumber = Text(data, "mobile_no");
-        user.UserUniqueId = Text(data, "unique_id");
-        user.BonusCash = Number(data, "Bonus");
-        user.DepositCash = Number(data, "deposit");
-        user.WinningCash = Number(data, "Winning");
-
-        gs->RFCCode = Text(data, "rfc");
-        gs->RFCLink = Text(data, "rfl");
-        if (engine::hasField(data, "newUser")) gs->IsNewUser = Boolean(data, "newUser");
-
-        const std::string ult = Text(data, "ult");
         if (LoginProcess::Inst) LoginProcess::Inst->Ult = ult;
         user.Ult = ult;
         prefs.setString(PrefKeys::ult, ult);
@@ -100,14 +112,9 @@ void SocketEventReceiver::ReceiveSignIn(const Json& data) {
             prefs.setString(PrefKeys::ULT, user.Ult);
         }
 
-        const bool hasGame = engine::hasField(data, "game");
-        if (hasGame) user.GameType = Text(data, "game");
-
         prefs.setString(PrefKeys::USERNAME, user.Name);
         prefs.setString(PrefKeys::EMAILID, user.EmailId);
         if (!user.MobileNumber.empty()) prefs.setString(PrefKeys::MOBILE, user.MobileNumber);
-
-        const std::string tbid = Text(data, "tbid");
 
         if (VentroController* v = VentroController::Inst.get()) {
             v->isUserAlowed = false;

@@ -11,7 +11,8 @@ class InAppUpdate : public engine::Singleton<InAppUpdate, engine::SingletonRule:
     /// Title the plug-in shows while downloading.
     static constexpr const char* kTitle = "Zemkora Rummy";
 
-    /// Asks the plug-in to download and install the package; a plug-in failure is thrown.
+    /// Asks the plug-in to download and install the package; a link that is not https gets the alert
+    /// "Download link not Available." instead. A plug-in failure is thrown.
     void OnAppUpdateStart();
     /// "update": the same, with a failure logged.
     void OnClickBtn(const std::string& btnName);

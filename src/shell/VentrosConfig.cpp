@@ -182,9 +182,15 @@ bool VentrosConfig::OpenMaintenance(const engine::Json& removeAfter) {
                            engine::jsonText(removeAfter) + "; asking again in 2 s");
         return false;
     }
+    std::int32_t count = *seconds;
+    if (count < 0) {
+        engine::Log::warning("_____MM Error_______\"RemoveAfter\" is negative (" + std::to_string(count) +
+                             "); counting from 0");
+        count = 0;
+    }
     if (GlobalClass::Inst) GlobalClass::Inst->isUnderMaintenance = true;
-    MaintananceMode::Inst->removeTimeAfter = *seconds;
-    MaintananceMode::Inst->SetFooterTimer(*seconds);
+    MaintananceMode::Inst->removeTimeAfter = count;
+    MaintananceMode::Inst->SetFooterTimer(count);
     MaintananceMode::Inst->OpenMaintenance();
     return true;
 }

@@ -432,6 +432,13 @@ TEST_F(DispatchRoutes, AReplayThatQueuesAgainDoesNotLoop) {
     EXPECT_TRUE(gameList().empty());
 }
 
+TEST_F(DispatchRoutes, RummyEventsWithoutTheRummyTableModelAreDroppedAndLogged) {
+    engine().destroy(RummyPlayingManager::Inst.get());
+    ASSERT_FALSE(RummyPlayingManager::Inst);
+    for (const char* en : {"PFOD", "PFCD", "RMJT"}) receive(en, kData);
+    EXPECT_EQ(log->count("no owner of the pending list RummyPlayingManager.RemainingEventList"), 3u);
+}
+
 TEST_F(DispatchRoutes, APendingListKeepsTheNewestMessages) {
     for (int i = 0; i < 300; ++i) receive("MOVE", Json{{"n", i}});
     ASSERT_EQ(gameList().size(), SocketEventReceiver::kPendingLimit);

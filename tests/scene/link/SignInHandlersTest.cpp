@@ -172,15 +172,34 @@ TEST_F(Handlers, ALaterAnswerReplacesTheSignInKeysAndAnEmptyNumberKeepsTheStored
     EXPECT_EQ(login.Ult, "guest");
 }
 
-TEST_F(Handlers, AMissingFieldStopsTheAnswerAtThatStep) {
+TEST_F(Handlers, AnAnswerWithAFieldMissingOrUnreadableChangesNothing) {
     Json data = signIn();
     data.erase("rfc");
     receive("SP", data);
-    EXPECT_EQ(GS::Inst->_userData.Id, "u77");
+    EXPECT_EQ(GS::Inst->_userData.Id, "");
     EXPECT_EQ(GS::Inst->RFCCode, "");
     EXPECT_FALSE(prefs().hasKey(PrefKeys::ult));
     EXPECT_FALSE(dashboardAsked());
     EXPECT_TRUE(log->contains("the sign-in answer stopped: no \"rfc\""));
+    // A later player's answer with an unreadable balance does not mix that player's id and name with the
+    // earlier player's balances.
+    receive("SP", signIn());
+    log->clear();
+    data = signIn();
+    data["_id"] = "u88";
+    data["un"] = "Ravi";
+    data["ult"] = "google";
+    data["Winning"] = "lots";
+    receive("SP", data);
+    const UserData& u = GS::Inst->_userData;
+    EXPECT_EQ(u.Id, "u77");
+    EXPECT_EQ(u.Name, "Asha");
+    EXPECT_EQ(u.Cash, 250.5);
+    EXPECT_EQ(u.Ult, "guest");
+    EXPECT_EQ(prefs().getString(PrefKeys::USERNAME), "Asha");
+    EXPECT_EQ(prefs().getString(PrefKeys::ult), "guest");
+    EXPECT_FALSE(dashboardAsked());
+    EXPECT_TRUE(log->contains("the sign-in answer stopped: \"Winning\" is not a number"));
     // Without "ult" nothing happens at all.
     data = signIn();
     data.erase("ult");

@@ -79,6 +79,18 @@ TEST_F(Maintenance, AZeroCountClosesAfterATenthOfASecond) {
     EXPECT_EQ(calls(), 2u);
 }
 
+TEST_F(Maintenance, ANegativeCountCountsFromZero) {
+    setAnswer(maintenance("-3"));
+    startOnStandin();
+    ASSERT_TRUE(runUntil([this] { return screen().IsShown(); }));
+    EXPECT_EQ(screen().FooterText(), "We will be back in 0:0:0");
+    EXPECT_EQ(screen().removeTimeAfter, 0);
+    EXPECT_TRUE(log->contains("\"RemoveAfter\" is negative (-3); counting from 0"));
+    setAnswer(configAnswer());
+    runFor(0.15);
+    EXPECT_FALSE(screen().IsShown());
+}
+
 TEST_F(Maintenance, AServerStillInMaintenanceOpensTheScreenAgainWithItsNewCount) {
     setAnswer(maintenance("1"));
     startOnStandin();

@@ -131,6 +131,23 @@ TEST_F(UpdatePopUp, TheUpdateRoadOfEachFlavour) {
     }
 }
 
+TEST_F(UpdatePopUp, TheBridgesOwnButtonDownloadsOnlyOverHttps) {
+    engine::Device::setPlatform(engine::Platform::Android);
+    for (const char* link : {"http://example.in/app.apk", "ftp://example.in/app.apk", ""}) {
+        SCOPED_TRACE(link);
+        engine::PluginBridge::main().clearCalls();
+        ErrorPopUp::Inst->CloseErrorPopUp();
+        VentrosConfig::Inst->Android_Web_Link = link;
+        InAppUpdate::Inst->OnClickBtn("update");
+        EXPECT_TRUE(pluginCalls().empty());
+        EXPECT_TRUE(alerted("Download link not Available."));
+    }
+    VentrosConfig::Inst->Android_Web_Link = "https://example.in/app.apk";
+    InAppUpdate::Inst->OnClickBtn("update");
+    EXPECT_EQ(pluginCalls().size(), 2u);
+    engine::Device::reset();
+}
+
 class OutdatedOnStandin : public StandinScene {};
 
 TEST_F(OutdatedOnStandin, TheStandinsVersionsShowTheOptionalOrTheForcedUpdate) {
