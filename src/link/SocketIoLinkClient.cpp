@@ -44,10 +44,6 @@ void SocketIoLinkClient::connect() {
     client_->connect();
 }
 
-bool SocketIoLinkClient::connecting() const {
-    return client_->state() == engine::SocketIoState::Connecting;
-}
-
 void SocketIoLinkClient::close() {
     client_->close();
 }

@@ -23,7 +23,6 @@ class SocketIoLinkClient final : public SocketLinkClient {
     void onError(TextHandler handler) override;
     void connect() override;
     void close() override;
-    bool connecting() const override;
     bool emit(std::string_view name, const engine::Json& arg) override;
 
   private:

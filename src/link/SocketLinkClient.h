@@ -28,8 +28,6 @@ class SocketLinkClient {
     virtual void connect() = 0;
     /// Leaves the server; "close" follows.
     virtual void close() = 0;
-    /// True while a connection attempt is under way (not yet accepted, refused or given up).
-    virtual bool connecting() const { return false; }
     /// Emits the event; false when it could not be sent.
     virtual bool emit(std::string_view name, const engine::Json& arg) = 0;
 };

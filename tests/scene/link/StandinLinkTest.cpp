@@ -54,18 +54,15 @@ class StandinLink : public shelltest::ShellScene {
     }
     static Json control(const Json& c) { return standin_->control(c); }
 
-    /// Frames with a millisecond of real time each (a frame's worth while the link connects), until `done`
-    /// or `seconds` of game time.
+    /// Frames paced at about real time, until `done` or `seconds` of game time.
     bool pumpUntil(const std::function<bool()>& done, double seconds = 10) {
         const double end = now() + seconds;
         while (!done()) {
             if (now() >= end) return false;
             frames(1);
-            // While a connection attempt is under way, game time runs at about real speed, so that a
-            // handshake slowed by a loaded machine still fits the game-time budget of the test.
-            const bool connecting =
-                SocketHandler::Inst && SocketHandler::Inst->client() && SocketHandler::Inst->client()->connecting();
-            std::this_thread::sleep_for(std::chrono::milliseconds(connecting ? 16 : 1));
+            // Game time runs at about real speed: the server answers in real time, and a loaded machine
+            // must not make it miss a game-time budget.
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         return true;
     }
