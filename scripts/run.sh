@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds the client and runs it. Extra arguments go to the runner.
 # Without a --server argument it first starts the stand-in game server (tests/standin) over TLS, with a
-# CA made for this run and the sign-in scenario (STANDIN_SCENARIO overrides it), and points the client at it;
-# the stand-in stops when the client does.
+# CA made for this run and the lobby scenario (the sign-in, then the lobbies; STANDIN_SCENARIO overrides
+# it), and points the client at it; the stand-in stops when the client does.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/bootstrap.sh"
@@ -32,7 +32,7 @@ trap 'exit 130' INT TERM
 
 "$top/tests/standin/make-certs.sh" "$tmp/certs"
 node "$top/tests/standin/server.js" --port 0 --tls --cert "$tmp/certs/server.pem" --key "$tmp/certs/server.key" \
-  --scenario "${STANDIN_SCENARIO:-$top/tests/standin/scenarios/signin.json}" --uploads "$tmp/uploads" \
+  --scenario "${STANDIN_SCENARIO:-$top/tests/standin/scenarios/lobby.json}" --uploads "$tmp/uploads" \
   </dev/null >"$tmp/port" 2>"$tmp/standin.log" &
 standin_pid=$!
 port=""
