@@ -9,24 +9,28 @@
 #include <optional>
 
 #include "Console.h"
+#include "DeviceId.h"
 #include "Modules.h"
 #include "RunnerOptions.h"
-#include "ServerSettings.h"
 #include "RunnerSocket.h"
+#include "ServerSettings.h"
 #include "StdinReader.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
-#include "engine/json/SecretMask.h"
 #include "engine/core/RealClock.h"
+#include "engine/device/Device.h"
+#include "engine/json/SecretMask.h"
 #include "engine/rooms/RoomsService.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 
-void onSignal(int) { g_stop = 1; }
+void onSignal(int) {
+    g_stop = 1;
+}
 
 // The rooms client's settings; the token comes from a file or the environment, never from the command line
 // where every user of the machine could read it.
@@ -79,12 +83,14 @@ int main(int argc, char** argv) {
     engine::Files::setPersistentDataPath(opts.dataDir);
     engine::Log::setMasker(engine::makeSecretMasker());  // before any line reaches a sink
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
-    auto file = std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
+    auto file =
+        std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
     if (file->ok()) {
         engine::Log::addSink(file);
     } else {
         engine::Log::warning("cannot write the log file in \"" + opts.dataDir + "\"");
     }
+    engine::Device::setUniqueId(deviceIdIn(opts.dataDir));
 
     std::vector<std::string> script;
     if (!opts.script.empty()) {
@@ -129,10 +135,13 @@ int main(int argc, char** argv) {
     if (opts.script.empty()) {
         stdinReader.emplace(
             [&console](std::string line) {
-                engine::Inbox::main().post(engine::InboxChannel::App,
-                                           [&console, l = std::move(line)]() mutable { console.enqueue(std::move(l)); });
+                engine::Inbox::main().post(
+                    engine::InboxChannel::App,
+                    [&console, l = std::move(line)]() mutable { console.enqueue(std::move(l)); });
             },
-            [&console] { engine::Inbox::main().post(engine::InboxChannel::App, [&console] { console.endOfInput(); }); });
+            [&console] {
+                engine::Inbox::main().post(engine::InboxChannel::App, [&console] { console.endOfInput(); });
+            });
     } else {
         for (auto& line : script) console.enqueue(std::move(line));
         console.endOfInput();

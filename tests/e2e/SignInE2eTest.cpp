@@ -140,9 +140,15 @@ class SignIn : public ::testing::Test {
     }
     std::string log() const { return readFile(data_ / "stderr.txt"); }
 
+    /// The id the runner made for this data directory on its first start.
+    std::string deviceId() const {
+        std::string id = readFile(data_ / "device-id");
+        while (!id.empty() && id.back() == '\n') id.pop_back();
+        return id;
+    }
     /// The device block of the sign-in requests with the given values.
-    static Json signInData(const std::string& mobile, const std::string& ult) {
-        return Json::parse(R"j({"det":"android","DeviceId":"0f3c9a12-ventro-headless",
+    Json signInData(const std::string& mobile, const std::string& ult) const {
+        return Json::parse(R"j({"det":"android","DeviceId":")j" + deviceId() + R"j(",
             "os":"Ventro Headless Phone Handheld","av":1,"speed":1,"dc":"Android OS 13 / API-33 (headless)",
             "nwt":"","SerialNumber":"","un":"","_id":"","pp":"","iv":"","fid":"","from_upload":false,"gid":"",
             "oft":"","password":"","type":"","ue":"","mobile_no":")j" +
