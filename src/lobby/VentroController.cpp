@@ -193,6 +193,10 @@ engine::Routine VentroController::OnRecievdRJT(Json data) {
         co_return;
     }
     const std::string tableId = engine::fieldText(data, "tbid").value_or("");
+    if (tableId.empty()) {
+        engine::Log::warning("pool rejoin without a table id: dropped");
+        co_return;
+    }
     {
         ReConnectionHandler& r = *ReConnectionHandler::Inst;
         r.ReconnectionData = data;
