@@ -234,7 +234,12 @@ const std::unordered_map<std::string, Branch>& Branches() {
                  To<ErrorPopUp>([](ErrorPopUp& p) { p.CloseErrorPopUp(); });
                  To<ChessReconnectHandler>([&](ChessReconnectHandler& c) { c.ManageReconnecting(d); });
              } else {
-                 To<VentroController>([&](VentroController& v) { r.startCoroutine(v.OnRecievdRJT(d), "OnRecievdRJT"); });
+                 // Run by the pool table when there is one, so the rejoin goes with the table it rebuilds.
+                 To<VentroController>([&](VentroController& v) {
+                     engine::Component* owner = &r;
+                     if (ReConnectionHandler::Inst) owner = ReConnectionHandler::Inst.get();
+                     owner->startCoroutine(v.OnRecievdRJT(d), "OnRecievdRJT");
+                 });
              }
          }},
         {"GH", DATA_TO(GameHistory, OnReceiveGameHistoryData)},

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "link/SocketEventManager.h"
+#include "lobby/GameTypeHandler.h"
 #include "lobby/LobbyView.h"
 #include "lobby/RummyPlayinModeScreen.h"
 #include "rummy/RummyPlayingManager.h"
@@ -196,6 +197,8 @@ void RummyDashBoard::AskModeChange(const std::string& popUpType) {
 }
 
 void RummyDashBoard::SetGameMode(GameMode mode) {
+    // The chooser's categories were asked for the mode before: none of them may go out with the new one.
+    if (mode != gameMode() && GameTypeHandler::Inst) GameTypeHandler::Inst->_catid.clear();
     if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->_GameMode = mode;
     if (mode == GameMode::Cash) {
         lobby::SetScale(*this, "cutline_cash", 0);

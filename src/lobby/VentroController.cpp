@@ -186,8 +186,18 @@ void VentroController::SetPlayingUserData(const Json& data) {
 engine::Routine VentroController::OnRecievdRJT(Json data) {
     engine::Log::info("VentroController.OnRecievdRJT " + engine::writeJson(data));
     co_await engine::WaitSeconds(kRejoinWaitSeconds);
+    // Without the pool table there is no match to rebuild: marking a rejoin or rejoining the room from
+    // another scene would leave the next pool match believing it was rejoined.
+    if (!ReConnectionHandler::Inst) {
+        engine::Log::warning("pool rejoin without a pool table: dropped");
+        co_return;
+    }
     const std::string tableId = engine::fieldText(data, "tbid").value_or("");
-    if (ReConnectionHandler::Inst) {
+    if (tableId.empty()) {
+        engine::Log::warning("pool rejoin without a table id: dropped");
+        co_return;
+    }
+    {
         ReConnectionHandler& r = *ReConnectionHandler::Inst;
         r.ReconnectionData = data;
         auto array = [&](const char* key, Json& out) {
@@ -213,11 +223,11 @@ engine::Routine VentroController::OnRecievdRJT(Json data) {
     if (auto kind = engine::fieldText(data, "pooltype")) {
         _ventroSelectionType = *kind == "8ballpool" ? VentroSelectionType::EightBallPool : VentroSelectionType::NineBallPool;
     }
-    if (ReConnectionHandler::Inst) ReConnectionHandler::Inst->IsRJTManged = false;
+    ReConnectionHandler::Inst->IsRJTManged = false;
     SetPlayingUserData(data);
     IsFromRJT = true;
     if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->ReConnectPlaying(tableId);
-    if (ReConnectionHandler::Inst) {
+    {
         ReConnectionHandler& r = *ReConnectionHandler::Inst;
         r.cancelInvoke("CheckIfTableIsPresentOrNot");
         r.invoke("CheckIfTableIsPresentOrNot", kTableCheckSeconds, &ReConnectionHandler::CheckIfTableIsPresentOrNot);

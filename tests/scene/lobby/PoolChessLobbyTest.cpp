@@ -224,6 +224,33 @@ TEST_F(PoolChessLobby, ThePoolRejoinRebuildsTheMatchAfterTwoSecondsAndChecksTheT
     EXPECT_EQ(log->count("ReConnectionHandler.CheckIfTableIsPresentOrNot"), 1u);
 }
 
+TEST_F(PoolChessLobby, APoolRejoinWithoutItsTableOrTableIdChangesNothing) {
+    const std::string rest = R"("game":"pool","leveltype":"Ruby","pooltype":"9ballpool",)"
+                             R"("plyer":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"}]}})";
+    const std::string snapshot = R"({"en":"RJT_GTI","data":{"tbid":"pt-5",)" + rest;
+    game()._PoolUsersData.resize(2);
+    // No pool table at all, and a table that goes while the rejoin waits.
+    receive(snapshot);
+    engine::SceneObject* table = engine().createObject("Reconnection");
+    table->addComponent<ReConnectionHandler>();
+    receive(snapshot);
+    engine().destroy(table);
+    runFor(2.5);
+    // A table, but no table id to rejoin.
+    engine().createObject("Reconnection")->addComponent<ReConnectionHandler>();
+    receive(R"({"en":"RJT_GTI","data":{)" + rest);
+    receive(R"({"en":"RJT_GTI","data":{"tbid":"",)" + rest);
+    runFor(2.5);
+    EXPECT_TRUE(logged("pool rejoin without a table id: dropped"));
+    EXPECT_TRUE(ReConnectionHandler::Inst->ReconnectionData.empty());
+    EXPECT_FALSE(game().IsFromRJT);
+    EXPECT_EQ(game()._PoolUsersData.size(), 2u);
+    EXPECT_EQ(game().PoolTableType, "");
+    EXPECT_EQ(game()._ventroSelectionType, VentroSelectionType::Chess);
+    EXPECT_FALSE(logged("RadivezIvarevUravere.ReConnectPlaying"));
+    EXPECT_TRUE(logged("pool rejoin without a pool table: dropped"));
+}
+
 class SeatsWithoutMatchmaking : public LobbyScene {
   protected:
     void SetUp() override { open("GameSelection"); }

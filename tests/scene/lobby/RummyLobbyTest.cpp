@@ -208,6 +208,17 @@ TEST_F(RummyLobby, AnAnswerReadsTheKeyOfTheStoredVariantAndABadAnswerIsLogged) {
     EXPECT_EQ(find("SliderBackground_PointRummy")->childCount(), 0u);
 }
 
+TEST_F(RummyLobby, AModeSwitchWhileTheChooserIsOpenDropsItsCategory) {
+    choose("Btn_QuikPlay", "Btn_PointRummy", "GPTC", R"([{"_id":"practice-1","cpp":0.05}])");
+    ASSERT_EQ(chooser()._catid, "practice-1");
+    ASSERT_EQ(click("Btn_Practice"), "");
+    ASSERT_EQ(rummy()._GameMode, GameMode::Cash);
+    ASSERT_EQ(click("Btn_PlayPointRummy"), "");
+    EXPECT_EQ(popUp().MessageText(), "Please select a table first.");
+    pressOk();
+    EXPECT_TRUE(sent().empty());
+}
+
 struct JoinCase {
     const char* variantButton;
     const char* answerEvent;
