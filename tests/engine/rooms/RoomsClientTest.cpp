@@ -230,6 +230,23 @@ TEST_F(RoomsClientTest, EventsReachOnlyTheOtherPlayerWithIdenticalContent) {
     EXPECT_TRUE(log->contains("sender \"mallory\" is not another player here"));
 }
 
+TEST_F(RoomsClientTest, OversizedEventContentIsNeitherRaisedNorAccepted) {
+    auto& a = ready("alice");
+    match(a);
+    auto& b = ready("bob");
+    match(b);
+    const RoomValue huge(RoomValue::Vec3Array(RoomsClient::kMaxEventContentBytes / 12 + 1));
+    EXPECT_FALSE(a.client->raiseEvent(5, huge));
+    EXPECT_TRUE(log->contains("over the limit of 65536"));
+
+    // The other player's client (not ours) sends it anyway.
+    broker.injectEvent(a.client->currentRoom()->name, "alice", 5, huge);
+    pump();
+    EXPECT_TRUE(b.events.empty());
+    EXPECT_EQ(b.client->stats().eventsDropped, 1u);
+    EXPECT_TRUE(log->contains("is too large"));
+}
+
 TEST_F(RoomsClientTest, TheServiceDropsEventsFromAPlayerWhoIsNotInTheRoom) {
     auto& a = ready("alice");
     match(a);
