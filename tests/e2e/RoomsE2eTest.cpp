@@ -240,6 +240,16 @@ TEST_F(RoomsE2e, AWrongTokenIsRefusedAndNeverLogged) {
     EXPECT_FALSE(log->contains("guess-1234"));
     EXPECT_EQ(server->record().dump().find("guess-1234"), std::string::npos);
     EXPECT_EQ(server->control({{"op", "rooms.record"}}).dump().find("guess-1234"), std::string::npos);
+
+    // Bob's own token proves bob, not the user id alice.
+    auto& a = ready("alice");
+    Player& posing = add("mallory", "");
+    posing.client->setAuth({"alice", {{"username", "bob"}, {"Token", "t-b"}}});
+    posing.client->connect();
+    ASSERT_TRUE(saw(posing, "disconnected"));
+    EXPECT_EQ(std::count(posing.seen.begin(), posing.seen.end(), "ready"), 0);
+    EXPECT_TRUE(log->contains("authentication refused: the user id is not the user name the token proves"));
+    EXPECT_TRUE(a.client->isConnectedAndReady()) << "the real alice stays";
 }
 
 TEST_F(RoomsE2e, EventsFromAPlayerWhoIsNotInTheRoomAreDropped) {

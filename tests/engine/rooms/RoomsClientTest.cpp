@@ -128,6 +128,16 @@ TEST_F(RoomsClientTest, ConnectsReadyToMatchOnlyWithTheRightTokenAndNeverLogsIt)
     EXPECT_FALSE(b.client->isConnected());
     EXPECT_TRUE(log->contains("authentication refused: invalid token"));
     EXPECT_FALSE(log->contains("not-bobs-token"));
+
+    // Bob's own token proves bob, not the user id alice: nobody takes another player's seat or events.
+    Player& posing = players["bob as alice"];
+    posing.client = std::make_unique<RoomsClient>(RoomsSettings{}, broker.factory());
+    posing.client->setAuth({"alice", {{"username", "bob"}, {"Token", "t-b"}}});
+    posing.client->connect();
+    pump();
+    EXPECT_FALSE(posing.client->isConnected());
+    EXPECT_TRUE(a.client->isConnectedAndReady()) << "the real alice stays";
+    EXPECT_TRUE(log->contains("authentication refused: the user id is not the user name the token proves"));
 }
 
 TEST_F(RoomsClientTest, NotificationsArriveInTheFrameLoopsInboxPhaseInArrivalOrder) {
