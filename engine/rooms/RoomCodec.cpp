@@ -1,5 +1,6 @@
 #include "engine/rooms/RoomCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -11,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxDepth = 8;
+constexpr std::size_t kReserveMax = 64;  ///< elements reserved up front for a mixed or text array
 
 void putU32(std::string& out, std::uint32_t v) {
     char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
@@ -196,18 +198,22 @@ bool decodeValue(Reader& r, RoomValue& out, int depth) {
             if (depth >= kMaxDepth) return r.fail("arrays nested too deeply");
             std::size_t n;
             if (!r.count(n, 1)) return false;
-            RoomValue::Array a(n);
-            for (auto& v : a)
-                if (!decodeValue(r, v, depth + 1)) return false;
+            // Grown as elements arrive, never sized by the count alone: a value takes many times the one
+            // byte its tag may take, and nested arrays each claim the same bytes left.
+            RoomValue::Array a;
+            a.reserve(std::min<std::size_t>(n, kReserveMax));
+            for (std::size_t i = 0; i < n; ++i)
+                if (!decodeValue(r, a.emplace_back(), depth + 1)) return false;
             out = RoomValue(std::move(a));
             return true;
         }
         case RoomValueType::TextArray: {
             std::size_t n;
             if (!r.count(n, 1)) return false;
-            RoomValue::TextArray a(n);
-            for (auto& s : a)
-                if (!r.text(s)) return false;
+            RoomValue::TextArray a;
+            a.reserve(std::min<std::size_t>(n, kReserveMax));
+            for (std::size_t i = 0; i < n; ++i)
+                if (!r.text(a.emplace_back())) return false;
             out = RoomValue(std::move(a));
             return true;
         }

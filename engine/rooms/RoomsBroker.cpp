@@ -217,6 +217,7 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
         if (!s->userId.empty()) refusal = "already authenticated";
         else if (userId.empty() || text(arg, "version").empty()) refusal = "a user id and a game version are needed";
         else if (!tokenCheck || !tokenCheck(username, token)) refusal = "invalid token";
+        else if (userId != username) refusal = "the user id is not the user name the token proves";
         if (!refusal.empty()) {
             post(s, "authFailed", {{"reason", refusal}});
             drop(s, "authentication refused", true);

@@ -181,7 +181,10 @@ void RoomsClient::onEvent(const Json& arg) {
     const std::string sender = textField(arg, "s");
     const RoomPlayer* p = room_ ? room_->player(sender) : nullptr;
     if (!p || !p->active || sender == auth_.userId) return drop("sender \"" + sender + "\" is not another player here");
-    const auto bytes = RoomCodec::fromBase64(textField(arg, "d"));
+    const std::string text = textField(arg, "d");
+    if (text.size() > (kMaxEventContentBytes + 2) / 3 * 4)
+        return drop("content of " + std::to_string(text.size()) + " base64 characters is too large");
+    const auto bytes = RoomCodec::fromBase64(text);
     if (!bytes) return drop("content is not base64");
     std::string error;
     auto content = RoomCodec::decode(*bytes, error);
@@ -253,7 +256,13 @@ const RoomValue* RoomsClient::roomProperty(const std::string& key) const {
 bool RoomsClient::raiseEvent(std::uint8_t code, const RoomValue& content, RoomDelivery delivery) {
     const bool reliable = delivery == RoomDelivery::Reliable ||
                           (delivery == RoomDelivery::ByCode && sentReliablyByDefault(code));
-    Json j = {{"c", code}, {"d", RoomCodec::toBase64(RoomCodec::encode(content))}, {"r", reliable}};
+    const std::string bytes = RoomCodec::encode(content);
+    if (bytes.size() > kMaxEventContentBytes) {
+        Log::warning("rooms: refused to raise event " + std::to_string(code) + ": its content takes " +
+                     std::to_string(bytes.size()) + " bytes, over the limit of " + std::to_string(kMaxEventContentBytes));
+        return false;
+    }
+    Json j = {{"c", code}, {"d", RoomCodec::toBase64(bytes)}, {"r", reliable}};
     if (!send("raise", j, "raise event", true)) return false;
     ++stats_.eventsSent;
     return true;

@@ -80,7 +80,10 @@ public:
     bool isRoomCreator() const { return createdRoom_ && room_ && *createdRoom_ == room_->name; }
 
     // ---- events
-    /// Raises `code` with `content` to the room's other players; false when in no room.
+    /// The largest event content, encoded: the game's largest event (a ball snapshot) takes under 1 KiB.
+    /// Larger contents are neither raised nor accepted.
+    static constexpr std::size_t kMaxEventContentBytes = 64 * 1024;
+    /// Raises `code` with `content` to the room's other players; false when in no room or the content is too large.
     bool raiseEvent(std::uint8_t code, const RoomValue& content, RoomDelivery delivery = RoomDelivery::ByCode);
 
     // ---- notifications (main thread, in arrival order)

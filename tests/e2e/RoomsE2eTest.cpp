@@ -65,6 +65,7 @@ protected:
         auto& c = *p.client;
         auto* pp = &p;
         c.readyToMatch.add(nullptr, "r", [pp] { pp->seen.push_back("ready"); });
+        c.lobbyJoined.add(nullptr, "lobby", [pp] { pp->seen.push_back("lobby"); });
         c.randomJoinFailed.add(nullptr, "f", [pp](const std::string&) {
             pp->seen.push_back("random failed");
             RoomOptions o;
@@ -94,8 +95,13 @@ protected:
         }
         return done();
     }
-    bool saw(Player& p, const std::string& what) {
-        return pumpUntil([&] { return std::find(p.seen.begin(), p.seen.end(), what) != p.seen.end(); });
+    bool saw(Player& p, const std::string& what, std::ptrdiff_t times = 1) {
+        return pumpUntil([&] { return std::count(p.seen.begin(), p.seen.end(), what) >= times; });
+    }
+    // One round trip on the link of `p`: the service has handled everything `p` sent before.
+    bool settle(Player& p) {
+        const auto before = std::count(p.seen.begin(), p.seen.end(), "lobby");
+        return p.client->joinLobby() && saw(p, "lobby", before + 1);
     }
 
     Player& ready(const std::string& name, const std::string& version = "0.1") {
@@ -194,13 +200,17 @@ TEST_F(RoomsE2e, ADisconnectKeepsTheSeatUntilTheTimeToLiveAndARejoinRestoresIt) 
     match(d);
     EXPECT_NE(roomOf(d), room) << "no random joiner takes the seat";
     a.client->raiseEvent(2, RoomValue(true));  // never kept for bob
+    ASSERT_TRUE(settle(a)) << "the service has relayed it to nobody before bob comes back";
 
     ASSERT_TRUE(control({{"op", "rooms.advance"}, {"ms", 100000}}));
     b.seen.clear();
     ASSERT_TRUE(b.client->reconnectAndRejoin());
     ASSERT_TRUE(saw(b, "joined"));
     EXPECT_EQ(roomOf(b), room);
-    ASSERT_TRUE(saw(a, "entered bob"));
+    ASSERT_TRUE(saw(a, "entered bob", 2)) << "told of the return, not only of the first entry";
+    const RoomPlayer* back = a.client->currentRoom() ? a.client->currentRoom()->player("bob") : nullptr;
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->active);
     a.client->raiseEvent(3, RoomValue(false));
     ASSERT_TRUE(pumpUntil([&] { return !b.events.empty(); }));
     EXPECT_EQ(b.events.size(), 1u);
@@ -208,11 +218,13 @@ TEST_F(RoomsE2e, ADisconnectKeepsTheSeatUntilTheTimeToLiveAndARejoinRestoresIt) 
 
     // Gone again, now past the time-to-live: the seat is free.
     b.client->disconnect();
-    ASSERT_TRUE(pumpUntil([&] { return std::count(a.seen.begin(), a.seen.end(), "left bob") == 2; }));
+    ASSERT_TRUE(saw(b, "disconnected")) << "bob's client knows before it tries again";
+    ASSERT_TRUE(saw(a, "left bob", 2));
     ASSERT_TRUE(control({{"op", "rooms.advance"}, {"ms", 120000}}));
-    ASSERT_TRUE(pumpUntil([&] { return a.client->playerCount() == 1; }));
+    ASSERT_TRUE(saw(a, "left bob", 3)) << "told again when the seat goes";
+    EXPECT_EQ(a.client->playerCount(), 1);
     b.seen.clear();
-    b.client->reconnectAndRejoin();
+    ASSERT_TRUE(b.client->reconnectAndRejoin());
     ASSERT_TRUE(saw(b, "rejoin failed"));
     auto& c = ready("carol");
     match(c);
@@ -228,6 +240,16 @@ TEST_F(RoomsE2e, AWrongTokenIsRefusedAndNeverLogged) {
     EXPECT_FALSE(log->contains("guess-1234"));
     EXPECT_EQ(server->record().dump().find("guess-1234"), std::string::npos);
     EXPECT_EQ(server->control({{"op", "rooms.record"}}).dump().find("guess-1234"), std::string::npos);
+
+    // Bob's own token proves bob, not the user id alice.
+    auto& a = ready("alice");
+    Player& posing = add("mallory", "");
+    posing.client->setAuth({"alice", {{"username", "bob"}, {"Token", "t-b"}}});
+    posing.client->connect();
+    ASSERT_TRUE(saw(posing, "disconnected"));
+    EXPECT_EQ(std::count(posing.seen.begin(), posing.seen.end(), "ready"), 0);
+    EXPECT_TRUE(log->contains("authentication refused: the user id is not the user name the token proves"));
+    EXPECT_TRUE(a.client->isConnectedAndReady()) << "the real alice stays";
 }
 
 TEST_F(RoomsE2e, EventsFromAPlayerWhoIsNotInTheRoomAreDropped) {

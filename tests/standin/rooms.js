@@ -189,6 +189,7 @@ function attachRooms(io, { tokensFile, log }) {
       else if (!a || typeof a.userId !== "string" || !a.userId || typeof a.version !== "string" || !a.version)
         refusal = "a user id and a game version are needed";
       else if (!tokenValid(params.username, params.Token)) refusal = "invalid token";
+      else if (a.userId !== params.username) refusal = "the user id is not the user name the token proves";
       remember({ kind: "auth", userId: a && a.userId, ok: !refusal });  // never the token
       if (refusal) {
         socket.emit("authFailed", { reason: refusal });

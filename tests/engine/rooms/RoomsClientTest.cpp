@@ -128,6 +128,16 @@ TEST_F(RoomsClientTest, ConnectsReadyToMatchOnlyWithTheRightTokenAndNeverLogsIt)
     EXPECT_FALSE(b.client->isConnected());
     EXPECT_TRUE(log->contains("authentication refused: invalid token"));
     EXPECT_FALSE(log->contains("not-bobs-token"));
+
+    // Bob's own token proves bob, not the user id alice: nobody takes another player's seat or events.
+    Player& posing = players["bob as alice"];
+    posing.client = std::make_unique<RoomsClient>(RoomsSettings{}, broker.factory());
+    posing.client->setAuth({"alice", {{"username", "bob"}, {"Token", "t-b"}}});
+    posing.client->connect();
+    pump();
+    EXPECT_FALSE(posing.client->isConnected());
+    EXPECT_TRUE(a.client->isConnectedAndReady()) << "the real alice stays";
+    EXPECT_TRUE(log->contains("authentication refused: the user id is not the user name the token proves"));
 }
 
 TEST_F(RoomsClientTest, NotificationsArriveInTheFrameLoopsInboxPhaseInArrivalOrder) {
@@ -228,6 +238,23 @@ TEST_F(RoomsClientTest, EventsReachOnlyTheOtherPlayerWithIdenticalContent) {
     EXPECT_EQ(a.events.size(), 1u);
     EXPECT_EQ(b.client->stats().eventsDropped, 1u);
     EXPECT_TRUE(log->contains("sender \"mallory\" is not another player here"));
+}
+
+TEST_F(RoomsClientTest, OversizedEventContentIsNeitherRaisedNorAccepted) {
+    auto& a = ready("alice");
+    match(a);
+    auto& b = ready("bob");
+    match(b);
+    const RoomValue huge(RoomValue::Vec3Array(RoomsClient::kMaxEventContentBytes / 12 + 1));
+    EXPECT_FALSE(a.client->raiseEvent(5, huge));
+    EXPECT_TRUE(log->contains("over the limit of 65536"));
+
+    // The other player's client (not ours) sends it anyway.
+    broker.injectEvent(a.client->currentRoom()->name, "alice", 5, huge);
+    pump();
+    EXPECT_TRUE(b.events.empty());
+    EXPECT_EQ(b.client->stats().eventsDropped, 1u);
+    EXPECT_TRUE(log->contains("is too large"));
 }
 
 TEST_F(RoomsClientTest, TheServiceDropsEventsFromAPlayerWhoIsNotInTheRoom) {
