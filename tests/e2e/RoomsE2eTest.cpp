@@ -30,13 +30,16 @@ struct Player {
 };
 
 class RoomsE2e : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::addSink(log);
         Inbox::main().clear();
-        server = std::make_unique<StandinProcess>(StandinProcess::Options{.tls = true, .scenario = {}, .args = {"--rooms"}});
+        server = std::make_unique<StandinProcess>(
+            StandinProcess::Options{.tls = true, .scenario = {}, .args = {"--rooms"}});
         ASSERT_TRUE(server->running()) << server->error();
-        ASSERT_TRUE(control({{"op", "rooms.tokens"}, {"tokens", {{"alice", "t-a"}, {"bob", "t-b"}, {"carol", "t-c"}, {"dave", "t-d"}}}}));
+        ASSERT_TRUE(
+            control({{"op", "rooms.tokens"},
+                     {"tokens", {{"alice", "t-a"}, {"bob", "t-b"}, {"carol", "t-c"}, {"dave", "t-d"}}}}));
     }
     void TearDown() override {
         players.clear();
@@ -69,15 +72,17 @@ protected:
         c.randomJoinFailed.add(nullptr, "f", [pp](const std::string&) {
             pp->seen.push_back("random failed");
             RoomOptions o;
-            o.properties = {{"tbl", std::int32_t{0}}, {"isAvailable", true}, {"tableId", std::int32_t{555000111}},
-                            {"pooltype", "EightBallPool"}, {"bootvalue", pp->boot}, {"leveltype", "Pro"}};
+            o.properties = {
+                {"tbl", std::int32_t{0}},      {"isAvailable", true},   {"tableId", std::int32_t{555000111}},
+                {"pooltype", "EightBallPool"}, {"bootvalue", pp->boot}, {"leveltype", "Pro"}};
             o.lobbyKeys = {"tbl", "isAvailable", "tableId", "pooltype", "bootvalue", "leveltype"};
             pp->client->createRoom(o);
         });
         c.roomCreated.add(nullptr, "c", [pp] { pp->seen.push_back("created"); });
         c.roomJoined.add(nullptr, "j", [pp] { pp->seen.push_back("joined"); });
         c.rejoinFailed.add(nullptr, "rf", [pp](const std::string&) { pp->seen.push_back("rejoin failed"); });
-        c.playerEntered.add(nullptr, "e", [pp](const RoomPlayer& q) { pp->seen.push_back("entered " + q.userId); });
+        c.playerEntered.add(nullptr, "e",
+                            [pp](const RoomPlayer& q) { pp->seen.push_back("entered " + q.userId); });
         c.playerLeft.add(nullptr, "l", [pp](const RoomPlayer& q) { pp->seen.push_back("left " + q.userId); });
         c.disconnected.add(nullptr, "d", [pp](const std::string&) { pp->seen.push_back("disconnected"); });
         c.eventReceived.add(nullptr, "ev", [pp](const RoomEvent& e) { pp->events.push_back(e); });
@@ -112,8 +117,11 @@ protected:
     }
     void match(Player& p, double boot = 10.0) {
         p.boot = boot;
-        const RoomProperties expected{{"tbl", std::int32_t{0}}, {"isAvailable", true}, {"pooltype", "EightBallPool"},
-                                      {"bootvalue", boot}, {"leveltype", "Pro"}};
+        const RoomProperties expected{{"tbl", std::int32_t{0}},
+                                      {"isAvailable", true},
+                                      {"pooltype", "EightBallPool"},
+                                      {"bootvalue", boot},
+                                      {"leveltype", "Pro"}};
         ASSERT_TRUE(p.client->joinRandomRoom(expected));
         ASSERT_TRUE(saw(p, "joined"));
     }
@@ -157,7 +165,8 @@ TEST_F(RoomsE2e, EventsReachOnlyTheOtherPlayerWithIdenticalTypedContent) {
     ASSERT_TRUE(saw(a, "entered bob"));
 
     RoomValue::Vec3Array balls;
-    for (int i = 0; i < 48; ++i) balls.push_back({0.1f * static_cast<float>(i), 6.08f, -1.0f / static_cast<float>(i + 3)});
+    for (int i = 0; i < 48; ++i)
+        balls.push_back({0.1f * static_cast<float>(i), 6.08f, -1.0f / static_cast<float>(i + 3)});
     const std::vector<std::pair<std::uint8_t, RoomValue>> sent = {
         {0, RoomValue(RoomValue::TextArray{"alice", "Alice ₹"})},
         {1, RoomValue()},
@@ -175,7 +184,8 @@ TEST_F(RoomsE2e, EventsReachOnlyTheOtherPlayerWithIdenticalTypedContent) {
     for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(b.events[i].code, sent[i].first);
         EXPECT_EQ(b.events[i].sender, "alice");
-        EXPECT_EQ(RoomCodec::encode(b.events[i].content), RoomCodec::encode(sent[i].second)) << int(sent[i].first);
+        EXPECT_EQ(RoomCodec::encode(b.events[i].content), RoomCodec::encode(sent[i].second))
+            << int(sent[i].first);
     }
     b.client->raiseEvent(3, RoomValue(false));
     ASSERT_TRUE(pumpUntil([&] { return a.events.size() == 1; }));
@@ -260,8 +270,13 @@ TEST_F(RoomsE2e, EventsFromAPlayerWhoIsNotInTheRoomAreDropped) {
     ASSERT_TRUE(saw(a, "entered bob"));
 
     // The client refuses a sender that is not its room's other player...
-    ASSERT_TRUE(control({{"op", "rooms.inject"}, {"room", roomOf(a)}, {"from", "mallory"}, {"code", 2}, {"content", "AQE="}}));
-    ASSERT_TRUE(pumpUntil([&] { return b.client->stats().eventsDropped == 1 && a.client->stats().eventsDropped == 1; }));
+    ASSERT_TRUE(control({{"op", "rooms.inject"},
+                         {"room", roomOf(a)},
+                         {"from", "mallory"},
+                         {"code", 2},
+                         {"content", "AQE="}}));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return b.client->stats().eventsDropped == 1 && a.client->stats().eventsDropped == 1; }));
 
     // ...and the service relays nothing raised by a connection outside the room.
     SocketIoSettings s;
@@ -273,7 +288,9 @@ TEST_F(RoomsE2e, EventsFromAPlayerWhoIsNotInTheRoomAreDropped) {
     bool authed = false;
     raw.on("authOk", [&](const SocketIoEvent&) { authed = true; });
     raw.onOpen([&] {
-        raw.emit("auth", {{"userId", "carol"}, {"version", "0.1"}, {"appId", "ventro"},
+        raw.emit("auth", {{"userId", "carol"},
+                          {"version", "0.1"},
+                          {"appId", "ventro"},
                           {"auth", {{"username", "carol"}, {"Token", "t-c"}}}});
     });
     raw.connect();
@@ -291,9 +308,9 @@ TEST_F(RoomsE2e, ALossyChannelLosesOnlyUnreliableEvents) {
     match(b);
     ASSERT_TRUE(saw(a, "entered bob"));
     ASSERT_TRUE(control({{"op", "rooms.faults"}, {"loss", 1.0}}));
-    a.client->raiseEvent(4, RoomValue(Quaternion{}));                           // unreliable by its code
-    a.client->raiseEvent(8, RoomValue(Quaternion{}), RoomDelivery::Reliable);   // asked reliable
-    a.client->raiseEvent(2, RoomValue(true));                                   // reliable by its code
+    a.client->raiseEvent(4, RoomValue(Quaternion{}));                          // unreliable by its code
+    a.client->raiseEvent(8, RoomValue(Quaternion{}), RoomDelivery::Reliable);  // asked reliable
+    a.client->raiseEvent(2, RoomValue(true));                                  // reliable by its code
     ASSERT_TRUE(pumpUntil([&] { return b.events.size() == 2; }));
     EXPECT_EQ(b.events[0].code, 8);
     EXPECT_EQ(b.events[1].code, 2);
@@ -316,14 +333,17 @@ TEST_F(RoomsE2e, TheRunnerListsTheRoomItsPlayersAndTheLastEvents) {
     std::filesystem::create_directories(dir);
     {
         std::ofstream(dir / "token") << "t-b\n";
-        std::filesystem::permissions(dir / "token", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        std::ofstream(dir / "script") << "rooms connect bob\nwait 1\nrooms match EightBallPool 10 Pro\nwait 1.5\n"
-                                         "rooms room\nrooms events\nrooms send 2 bool true\nwait 0.5\nquit\n";
+        std::filesystem::permissions(
+            dir / "token", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::ofstream(dir / "script")
+            << "rooms connect bob\nrooms wait ready 15\nrooms match EightBallPool 10 Pro\n"
+               "rooms wait players 2 15\nrooms wait events 2 15\nrooms room\nrooms events\n"
+               "rooms send 2 bool true\nwait 0.5\nquit\n";
     }
-    const std::string cmd = std::string("'") + VENTRO_RUNNER + "' --assets '" + VENTRO_ASSETS_DIR + "' --data '" +
-                            (dir / "data").string() + "' --rooms-url '" + url() + "' --rooms-ca '" +
-                            StandinProcess::certsDir() + "/ca.pem' --rooms-token-file '" + (dir / "token").string() +
-                            "' --script '" + (dir / "script").string() + "' 2>&1";
+    const std::string cmd = std::string("'") + VENTRO_RUNNER + "' --assets '" + VENTRO_ASSETS_DIR +
+                            "' --data '" + (dir / "data").string() + "' --rooms-url '" + url() +
+                            "' --rooms-ca '" + StandinProcess::certsDir() + "/ca.pem' --rooms-token-file '" +
+                            (dir / "token").string() + "' --script '" + (dir / "script").string() + "' 2>&1";
     auto output = std::async(std::launch::async, [cmd] {
         std::string out;
         if (FILE* pipe = popen(cmd.c_str(), "r")) {
@@ -336,9 +356,10 @@ TEST_F(RoomsE2e, TheRunnerListsTheRoomItsPlayersAndTheLastEvents) {
     ASSERT_TRUE(pumpUntil([&] { return output.wait_for(0s) == std::future_status::ready; }, 20s));
     const std::string out = output.get();
     std::filesystem::remove_all(dir);
-    for (const char* line : {"rooms: ready to match", "rooms: joined " , "room: ", "players 2/2",
-                             "property bootvalue double 10", "player 1 alice active", "player 2 bob active",
-                             "event 0 from alice: text array [\"17\", \"Alice\"]", "event 15 from alice: int32 7"})
+    for (const char* line :
+         {"rooms: ready to match", "rooms: joined ", "room: ", "players 2/2", "property bootvalue double 10",
+          "player 1 alice active", "player 2 bob active",
+          "event 0 from alice: text array [\"17\", \"Alice\"]", "event 15 from alice: int32 7"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find("t-b"), std::string::npos) << "the token never shows";
     ASSERT_TRUE(pumpUntil([&] { return !a.events.empty(); }));
