@@ -25,19 +25,19 @@ namespace detail {
 
 template <class List>
 class AtomicList {
-public:
+  public:
     std::shared_ptr<const List> load() const { return ptr_.load(std::memory_order_acquire); }
     bool replace(std::shared_ptr<const List>& expected, std::shared_ptr<const List> desired) {
         return ptr_.compare_exchange_weak(expected, std::move(desired), std::memory_order_acq_rel);
     }
 
-private:
+  private:
     std::atomic<std::shared_ptr<const List>> ptr_;
 };
 
 template <class List>
 class PlainList {
-public:
+  public:
     std::shared_ptr<const List> load() const { return ptr_; }
     bool replace(std::shared_ptr<const List>& expected, std::shared_ptr<const List> desired) {
         if (ptr_ != expected) {
@@ -48,7 +48,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::shared_ptr<const List> ptr_;
 };
 
@@ -64,8 +64,16 @@ std::string methodKey(M method) {
 
 template <template <class> class Storage, class... Args>
 class MulticastEvent {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
+
+    MulticastEvent() = default;
+    // A copy has the same subscribers and a life of its own.
+    MulticastEvent(const MulticastEvent& other) : list_(other.list_) {}
+    MulticastEvent& operator=(const MulticastEvent& other) {
+        list_ = other.list_;
+        return *this;
+    }
 
     /// Adds a subscriber owned by `owner` (null: never dropped) under a method name.
     void add(Component* owner, std::string method, Callback callback) {
@@ -97,12 +105,15 @@ public:
     bool remove(T* owner, void (T::*method)(Args...)) {
         return remove(owner, detail::methodKey(method));
     }
-    /// Calls every subscriber of the list as it is now, in subscription order.
+    /// Calls every subscriber of the list as it is now, in subscription order. A subscriber may destroy the
+    /// event itself (with the object holding it): the subscribers after it are then not called.
     void raise(Args... args) {
         const auto snapshot = list_.load();
         if (!snapshot) return;
+        const std::weak_ptr<const char> alive = alive_;
         bool dead = false;
         for (const Subscriber& s : *snapshot) {
+            if (alive.expired()) return;
             if (s.owned && !s.owner) {
                 dead = true;
                 continue;
@@ -115,7 +126,7 @@ public:
                 Log::error("event subscriber \"" + printable(s.method) + "\" failed");
             }
         }
-        if (dead) {
+        if (dead && !alive.expired()) {
             update([](List& l) {
                 return std::erase_if(l, [](const Subscriber& s) { return s.owned && !s.owner; }) > 0;
             });
@@ -133,7 +144,7 @@ public:
         });
     }
 
-private:
+  private:
     struct Subscriber {
         Handle<Component> owner;
         bool owned;
@@ -158,6 +169,7 @@ private:
     }
 
     Storage<List> list_;
+    std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');  ///< expires with this event
 };
 
 template <class... Args>

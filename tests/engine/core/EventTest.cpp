@@ -11,13 +11,13 @@ using namespace coretest;
 namespace {
 
 class Listener : public Component {
-public:
+  public:
     void OnResponse(const std::string& text) { note(name() + ":" + text); }
     void OnOther(const std::string& text) { note(name() + "/other:" + text); }
 };
 
 class Events : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         load("S", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
         a = engine.find("A")->addComponent<Listener>();
@@ -72,6 +72,22 @@ TEST_F(Events, StaticEventCallsASnapshotInSubscriptionOrder) {
 TEST_F(Events, MainThreadEventHasTheSameSemantics) {
     MainThreadEvent<const std::string&> event;
     checkSemantics(event, a, b, engine);
+}
+
+TEST_F(Events, ASubscriberMayDestroyTheEventItRaises) {
+    struct Holder {
+        MainThreadEvent<const std::string&> changed;
+    };
+    auto holder = std::make_unique<Holder>();
+    holder->changed.add(b, &Listener::OnResponse);
+    holder->changed.add(nullptr, "closer", [&holder](const std::string& t) {
+        note("closer:" + t);
+        holder.reset();  // the event goes with its holder
+    });
+    holder->changed.add(a, &Listener::OnResponse);
+    engine.destroy(b);  // a dead subscriber makes the raise tidy the list afterwards
+    holder->changed.raise("x");
+    EXPECT_EQ(drain(), "closer:x");  // nothing after the closer, and no touch of the freed list
 }
 
 TEST(StaticEventThreads, ConcurrentAddsAndRemovesLoseNothing) {
