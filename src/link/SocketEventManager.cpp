@@ -6,6 +6,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/json/JsonWriter.h"
+#include "link/Envelope.h"
 #include "lobby/VentroController.h"
 #include "rummy/RummyPlayingManager.h"
 #include "shell/GS.h"
@@ -20,24 +21,9 @@ using engine::integerValue;
 using engine::moneyValue;
 using engine::numberValue;
 using engine::textValue;
-
-Json envelope(std::string_view en, Json data) {
-    Json e = Json::object();
-    e["en"] = textValue(en);
-    e["data"] = std::move(data);
-    return e;
-}
-
-Json emptyEnvelope(std::string_view en) {
-    return envelope(en, textValue(""));
-}
-
-/// A payload of (key, value) pairs in order.
-Json payload(std::initializer_list<std::pair<const char*, Json>> members) {
-    Json data = Json::object();
-    for (const auto& [key, value] : members) data[key] = value;
-    return data;
-}
+using envelopes::emptyEnvelope;
+using envelopes::envelope;
+using envelopes::payload;
 
 std::string self() {
     return GS::Inst ? GS::Inst->_userData.Id : std::string();

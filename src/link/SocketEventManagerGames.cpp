@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/json/JsonWriter.h"
+#include "link/Envelope.h"
 #include "link/SocketEventManager.h"
 #include "lobby/VentroController.h"
 #include "pool/ReConnectionHandler.h"
@@ -22,19 +23,8 @@ using engine::integerValue;
 using engine::moneyValue;
 using engine::numberValue;
 using engine::textValue;
-
-Json envelope(std::string_view en, Json data) {
-    Json e = Json::object();
-    e["en"] = textValue(en);
-    e["data"] = std::move(data);
-    return e;
-}
-
-Json payload(std::initializer_list<std::pair<const char*, Json>> members) {
-    Json data = Json::object();
-    for (const auto& [key, value] : members) data[key] = value;
-    return data;
-}
+using envelopes::envelope;
+using envelopes::payload;
 
 Json self() {
     return textValue(GS::Inst ? GS::Inst->_userData.Id : std::string());
