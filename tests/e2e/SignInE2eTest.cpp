@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "StandinProcess.h"
+#include "RunnerOnStandin.h"
 
 namespace {
 
@@ -24,48 +24,9 @@ using ventro::test::StandinProcess;
 using Json = StandinProcess::Json;
 namespace fs = std::filesystem;
 
-class SignIn : public ::testing::Test {
+class SignIn : public ventro::test::RunnerOnStandin {
   protected:
-    static void SetUpTestSuite() { standin_ = std::make_unique<StandinProcess>(StandinProcess::Options{}); }
-    static void TearDownTestSuite() { standin_.reset(); }
-
-    void SetUp() override {
-        if (!standin_->running()) GTEST_SKIP() << "stand-in server: " << standin_->error();
-        standin_->control({{"op", "scenario"},
-                           {"file", StandinProcess::standinDir() + "/scenarios/signin.json"}});
-        standin_->control({{"op", "clear"}});
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        data_ = fs::temp_directory_path() / ("ventro-signin-" + std::string(info->name()) + "-" +
-                                             std::to_string(::getpid()));
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(data_);
-    }
-
-    /// The runner against the stand-in, stopping when its commands have ended; its log goes to stderr.txt.
-    std::string runner() const {
-        return std::string(VENTRO_BIN) + " --data " + data_.string() + " --assets " + VENTRO_ASSETS_DIR +
-               " --base-url https://localhost:" + std::to_string(standin_->port()) + "/ --ca-file " +
-               StandinProcess::certsDir() + "/ca.pem --connection-type choose-server --until-script-end 2>>" +
-               (data_ / "stderr.txt").string();
-    }
-
-    /// Runs the runner on `script` (one command a line) until the script ends; returns its output.
-    std::string run(const std::string& script) {
-        const fs::path file = data_ / ("script-" + std::to_string(++runs_) + ".txt");
-        std::ofstream(file) << script;
-        const std::string cmd = runner() + " --script " + file.string();
-        std::string out;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[4096];
-            std::size_t n;
-            while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-            EXPECT_EQ(pclose(p), 0) << out;
-        }
-        return out;
-    }
+    SignIn() : RunnerOnStandin("signin.json") {}
 
     /// A runner that reads its commands from a pipe, so it runs for as long as the test needs it; closing
     /// the pipe ends its commands.
@@ -97,17 +58,6 @@ class SignIn : public ::testing::Test {
         return readFile(r.output);
     }
 
-    /// The request envelopes the stand-in received, in order; with `en`, only those of that event.
-    static std::vector<Json> requests(const std::string& en = "") {
-        std::vector<Json> out;
-        for (const Json& item : standin_->record()) {
-            if (item.value("kind", "") != "event" || item.value("event", "") != "req") continue;
-            Json envelope = item["args"].at(0);
-            if (envelope.is_string()) envelope = Json::parse(envelope.get<std::string>());
-            if (en.empty() || envelope.value("en", "") == en) out.push_back(envelope);
-        }
-        return out;
-    }
     static std::size_t connects() {
         std::size_t n = 0;
         for (const Json& item : standin_->record()) n += item.value("kind", "") == "connect";
@@ -122,23 +72,6 @@ class SignIn : public ::testing::Test {
         }
         return true;
     }
-    static bool has(const std::string& out, const std::string& line) {
-        std::istringstream in(out);
-        for (std::string l; std::getline(in, l);)
-            if (l == line) return true;
-        return false;
-    }
-    static std::string readFile(const fs::path& path) {
-        std::string text;
-        if (FILE* f = std::fopen(path.c_str(), "rb")) {
-            char buf[4096];
-            std::size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-            std::fclose(f);
-        }
-        return text;
-    }
-    std::string log() const { return readFile(data_ / "stderr.txt"); }
 
     /// The id the runner made for this data directory on its first start.
     std::string deviceId() const {
@@ -160,25 +93,24 @@ class SignIn : public ::testing::Test {
     static constexpr const char* kMobileRoad =
         "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\nwait 1\n"
         "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\nscene\n";
-
-    static inline std::unique_ptr<StandinProcess> standin_;
-    fs::path data_;
-    int runs_ = 0;
 };
 
 TEST_F(SignIn, ANewPlayerSignsInByMobileNumberThroughAWrongCodeAndAResend) {
-    const std::string out = run(std::string(kStartUp) +
-                                "scene\n"
-                                "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\n"
-                                "click Btn_Proceed\nwait 0.5\ntexts\n"
-                                "click Btn_ResendOTP\n"
-                                "type EnterOtp 12345\nclick Btn_Confirm\nwait 0.5\n"
-                                "type EnterOtp 000000\nclick Btn_Confirm\nwait 0.5\npopup\ntexts\nclick Btn_Ok\n"
-                                "wait 3\ntexts\nclick Btn_ResendOTP\nwait 0.5\ntexts\n"
-                                "type EnterOtp 123456\nclick Btn_Confirm\n" + kDashboard);
+    const std::string out =
+        run(std::string(kStartUp) +
+            "scene\n"
+            "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\n"
+            "click Btn_Proceed\nwait 0.5\ntexts\n"
+            "click Btn_ResendOTP\n"
+            "type EnterOtp 12345\nclick Btn_Confirm\nwait 0.5\n"
+            "type EnterOtp 000000\nclick Btn_Confirm\nwait 0.5\npopup\ntexts\nclick Btn_Ok\n"
+            "wait 3\ntexts\nclick Btn_ResendOTP\nwait 0.5\ntexts\n"
+            "type EnterOtp 123456\nclick Btn_Confirm\n" +
+            kDashboard);
     EXPECT_TRUE(has(out, "scene Login")) << out;
     // "OPENOTP" with a timer of 3: where the code went, the countdown, the resend button held back.
-    EXPECT_TRUE(has(out, "Canvas/MobileLoginVerification/Bg_EnterOTP/Txt_EnterOTP: OTP  has been sent on 9876543210"));
+    EXPECT_TRUE(has(
+        out, "Canvas/MobileLoginVerification/Bg_EnterOTP/Txt_EnterOTP: OTP  has been sent on 9876543210"));
     EXPECT_TRUE(has(out, "Canvas/MobileLoginVerification/Bg_EnterOTP/Txt_OTPTimer: 3")) << out;
     EXPECT_TRUE(has(out, "error: click: \"Btn_ResendOTP\" is not interactable (usage: click NAME)")) << out;
     // The wrong code: the server's text, the entry and its places emptied.
@@ -195,7 +127,7 @@ TEST_F(SignIn, ANewPlayerSignsInByMobileNumberThroughAWrongCodeAndAResend) {
     std::vector<std::string> names;
     for (const Json& e : sent) names.push_back(e["en"]);
     EXPECT_EQ(names, (std::vector<std::string>{"LOGIN_MOBILE", "VERIFY_LOGIN_MOBILE", "RESEND",
-                                                "VERIFY_LOGIN_MOBILE"}))
+                                               "VERIFY_LOGIN_MOBILE"}))
         << "five characters send nothing; nothing is sent on start with nothing stored";
     EXPECT_EQ(sent.at(0), (Json{{"en", "LOGIN_MOBILE"}, {"data", signInData("9876543210", "guest")}}));
     EXPECT_EQ(sent.at(1)["data"]["otp"], "000000");
@@ -237,13 +169,16 @@ TEST_F(SignIn, TheEmailRoadSendsTheTypedValuesAndShowsARefusal) {
                                 "type InputLoginPassword wrong-1\nendedit InputLoginPassword\n"
                                 "click Btn_Login\nwait 0.5\npopup\nclick Btn_Ok\n"
                                 "type InputLoginPassword has blank\nclick Btn_Login\nwait 0.5\n"
-                                "type InputLoginPassword secret-1\nclick Btn_Login\n" + kDashboard);
+                                "type InputLoginPassword secret-1\nclick Btn_Login\n" +
+                                kDashboard);
     EXPECT_TRUE(has(out, "popup header \"Wrong Password\"")) << out;
     EXPECT_TRUE(has(out, "popup message \"Wrong Password Entered !!\""));
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;
     const auto sent = requests("LOGIN");
     ASSERT_EQ(sent.size(), 2u) << "a password with a blank sends nothing";
-    EXPECT_EQ(sent[0], Json::parse(R"({"en":"LOGIN","data":{"username":"mira@example.in","ult":"guest","pwd":"wrong-1"}})"));
+    EXPECT_EQ(
+        sent[0],
+        Json::parse(R"({"en":"LOGIN","data":{"username":"mira@example.in","ult":"guest","pwd":"wrong-1"}})"));
     // The value validated at the click, without an end of edit in between.
     EXPECT_EQ(sent[1]["data"]["pwd"], "secret-1");
 }
@@ -258,7 +193,8 @@ TEST_F(SignIn, TheGoogleRoadFollowsThePluginsAnswersAndTheNextStartReusesTheAcco
     EXPECT_TRUE(has(out, "scene Login")) << "a failure keeps the player on the login screen\n" << out;
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;
     const std::string err = log();
-    EXPECT_NE(err.find("________Google Error Response________</b></Color>sign-in cancelled"), std::string::npos);
+    EXPECT_NE(err.find("________Google Error Response________</b></Color>sign-in cancelled"),
+              std::string::npos);
     EXPECT_EQ(err.find("tok-1"), std::string::npos) << "the token is never logged";
     const auto sent = requests("SP");
     ASSERT_EQ(sent.size(), 1u);
