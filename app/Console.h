@@ -39,10 +39,13 @@ struct CommandResult {
     /// Holds the next command until that much real time has passed.
     static CommandResult waitSeconds(double s) { return {Kind::WaitSeconds, {}, s, {}}; }
     /// Holds the next command for that many frames.
-    static CommandResult waitFrames(std::int64_t n) { return {Kind::WaitFrames, {}, static_cast<double>(n), {}}; }
+    static CommandResult waitFrames(std::int64_t n) {
+        return {Kind::WaitFrames, {}, static_cast<double>(n), {}};
+    }
     /// Holds the next command until `condition` holds (checked between frames) or `seconds` of real time
     /// have passed; then prints "error: <command>: <timeoutMessage>" and goes on.
-    static CommandResult waitUntil(std::function<bool()> condition, double seconds, std::string timeoutMessage) {
+    static CommandResult waitUntil(std::function<bool()> condition, double seconds,
+                                   std::string timeoutMessage) {
         return {Kind::WaitUntil, std::move(timeoutMessage), seconds, std::move(condition)};
     }
 };

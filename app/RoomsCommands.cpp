@@ -179,7 +179,8 @@ CommandResult rooms(const Console::Args& a, Console& con) {
             const engine::RoomInfo* room = rc.currentRoom();
             if (what == "ready") return rc.state() == engine::RoomsState::Ready;
             if (what == "room") return room != nullptr;
-            if (what == "players") return room != nullptr && static_cast<std::size_t>(room->playerCount()) >= count;
+            if (what == "players")
+                return room != nullptr && static_cast<std::size_t>(room->playerCount()) >= count;
             return roomsConsole().received >= count;
         };
         std::string goal = what + (counted ? " " + std::to_string(count) : std::string());

@@ -11,7 +11,8 @@ namespace {
 
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/ventro";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/ventro";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/ventro";
     return "ventro-data";
 }
 

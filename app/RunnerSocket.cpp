@@ -16,10 +16,14 @@ constexpr double kDefaultWaitSeconds = 10;  // "10" in the time-out message
 
 const char* stateName(engine::SocketIoState s) {
     switch (s) {
-        case engine::SocketIoState::Closed: return "closed";
-        case engine::SocketIoState::Connecting: return "connecting";
-        case engine::SocketIoState::Open: return "open";
-        case engine::SocketIoState::Closing: return "closing";
+        case engine::SocketIoState::Closed:
+            return "closed";
+        case engine::SocketIoState::Connecting:
+            return "connecting";
+        case engine::SocketIoState::Open:
+            return "open";
+        case engine::SocketIoState::Closing:
+            return "closing";
     }
     return "?";
 }
@@ -36,7 +40,8 @@ std::string_view afterWords(std::string_view line, int words) {
     }
     skipBlanks();
     std::string_view rest = line.substr(i);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+        rest.remove_suffix(1);
     return rest;
 }
 
@@ -59,13 +64,13 @@ std::string RunnerSocket::endpointOf(const std::string& serverUrl, std::string& 
     } else if (scheme == "http" || scheme == "ws") {
         wsScheme = "ws";
     } else {
-        error = "\"" + serverUrl + "\" has scheme \"" + scheme + "\"; use https:// (or http:// with --allow-plain)";
+        error = "\"" + serverUrl + "\" has scheme \"" + scheme +
+                "\"; use https:// (or http:// with --allow-plain)";
         return {};
     }
     const auto authorityEnd = serverUrl.find_first_of("/?#", sep + 3);
-    const std::string authority = serverUrl.substr(sep + 3, authorityEnd == std::string::npos
-                                                                ? std::string::npos
-                                                                : authorityEnd - (sep + 3));
+    const std::string authority = serverUrl.substr(
+        sep + 3, authorityEnd == std::string::npos ? std::string::npos : authorityEnd - (sep + 3));
     const std::string endpoint = wsScheme + "://" + authority + "/socket.io/?EIO=4&transport=websocket";
     std::string why;
     if (!engine::SocketIoUrl::parse(endpoint, why)) {
@@ -111,17 +116,20 @@ void RunnerSocket::installCommands(Console& console) {
                 if (args.size() == 3) {
                     const auto& t = args[2];
                     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), seconds);
-                    if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(seconds) || seconds < 0)
+                    if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(seconds) ||
+                        seconds < 0)
                         return CommandResult::error("bad number of seconds \"" + t + "\"");
                 }
-                const auto want = args[1] == "open" ? engine::SocketIoState::Open : engine::SocketIoState::Closed;
-                return CommandResult::waitUntil([this, want] { return client_.state() == want; }, seconds,
-                                                "still not " + args[1] + " after " +
-                                                    (args.size() == 3 ? args[2] : "10") + " s");
+                const auto want =
+                    args[1] == "open" ? engine::SocketIoState::Open : engine::SocketIoState::Closed;
+                return CommandResult::waitUntil(
+                    [this, want] { return client_.state() == want; }, seconds,
+                    "still not " + args[1] + " after " + (args.size() == 3 ? args[2] : "10") + " s");
             }
             return CommandResult::error("bad arguments");
         });
-    console.addCommand("emit", "emit NAME [JSON]", "send event NAME with one argument (JSON text, null if none)",
+    console.addCommand("emit", "emit NAME [JSON]",
+                       "send event NAME with one argument (JSON text, null if none)",
                        [this](const Console::Args& args, Console& c) {
                            if (args.empty()) return CommandResult::error("missing event name");
                            const std::string_view text = afterWords(c.currentLine(), 2);
@@ -132,7 +140,8 @@ void RunnerSocket::installCommands(Console& console) {
                                if (!parsed) return CommandResult::error("bad JSON: " + why);
                                arg = std::move(*parsed);
                            }
-                           if (!client_.emit(args[0], arg)) return CommandResult::error("not sent (see the log)");
+                           if (!client_.emit(args[0], arg))
+                               return CommandResult::error("not sent (see the log)");
                            return CommandResult::done();
                        });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The runner's connection to the game server given by --server: the engine's Socket.IO client, connected
-// by "socket connect". What arrives ("open", "close", "error", events "res" and "hb") goes to the log; console
-// commands show the state, connect, close, wait for a state and emit events.
+// by "socket connect". What arrives ("open", "close", "error", events "res" and "hb") goes to the log;
+// console commands show the state, connect, close, wait for a state and emit events.
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@ namespace ventro {
 class Console;
 
 class RunnerSocket {
-public:
+  public:
     /// The Socket.IO endpoint of a base-server URL: http(s)://host[:port][/...] or ws(s)://host[:port][/...]
     /// gives ws(s)://host[:port]/socket.io/?EIO=4&transport=websocket. Empty with `error` set otherwise.
     static std::string endpointOf(const std::string& serverUrl, std::string& error);
@@ -27,7 +27,7 @@ public:
     void installCommands(Console& console);
     void connect() { client_.connect(); }
 
-private:
+  private:
     engine::SocketIoClient client_;
 };
 

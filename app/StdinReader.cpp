@@ -1,8 +1,8 @@
 #include "StdinReader.h"
 
-#include <cerrno>
 #include <poll.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace ventro {
 

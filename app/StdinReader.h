@@ -10,14 +10,14 @@
 namespace ventro {
 
 class StdinReader {
-public:
+  public:
     /// `onLine` for each line, `onEnd` once at end of input; both called on the reader thread.
     StdinReader(std::function<void(std::string)> onLine, std::function<void()> onEnd);
     ~StdinReader();
     StdinReader(const StdinReader&) = delete;
     StdinReader& operator=(const StdinReader&) = delete;
 
-private:
+  private:
     void run();
 
     std::function<void(std::string)> onLine_;

@@ -14,7 +14,7 @@ namespace bench {
 
 /// A component with an update that does nothing and a few scene-set fields.
 class Idle : public engine::Component {
-public:
+  public:
     std::string label;
     int value = 0;
     engine::MethodBinding onClick;
@@ -27,7 +27,9 @@ public:
     void Click(const std::string&) {}
 };
 
-inline void registerTypes() { engine::ComponentRegistry::global().add<Idle>("Idle").method("Click", &Idle::Click); }
+inline void registerTypes() {
+    engine::ComponentRegistry::global().add<Idle>("Idle").method("Click", &Idle::Click);
+}
 
 /// A scene document of `count` objects; every tenth binds a click to the root of its tree.
 inline nlohmann::ordered_json makeScene(int count) {

@@ -24,7 +24,8 @@ struct Setup {
         auto built = e.loader().buildScene(bench::makeScene(objects), "bench");
         e.graph().attach(std::move(built.roots), nullptr);
         for (const auto& r : e.graph().sceneRoots()) {
-            for (std::size_t i = 0; i < r->childCount(); ++i) comps.push_back(r->child(i)->getComponent<bench::Idle>());
+            for (std::size_t i = 0; i < r->childCount(); ++i)
+                comps.push_back(r->child(i)->getComponent<bench::Idle>());
             comps.push_back(r->getComponent<bench::Idle>());
         }
         e.runFrame(1 / 60.0);  // starts
@@ -45,7 +46,8 @@ BENCHMARK(IdleObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void LiveRoutinesResumingEveryFrame(benchmark::State& state) {
     Setup s(1000);
-    for (int i = 0; i < state.range(0); ++i) s.comps[static_cast<std::size_t>(i) % s.comps.size()]->startCoroutine(everyFrame());
+    for (int i = 0; i < state.range(0); ++i)
+        s.comps[static_cast<std::size_t>(i) % s.comps.size()]->startCoroutine(everyFrame());
     s.frames(state);
     state.counters["routines"] = static_cast<double>(s.e.routines().liveCount());
 }
@@ -53,7 +55,8 @@ BENCHMARK(LiveRoutinesResumingEveryFrame)->Arg(1000)->Unit(benchmark::kMicroseco
 
 void LiveRoutinesWaitingSeconds(benchmark::State& state) {
     Setup s(1000);
-    for (int i = 0; i < state.range(0); ++i) s.comps[static_cast<std::size_t>(i) % s.comps.size()]->startCoroutine(everySecond());
+    for (int i = 0; i < state.range(0); ++i)
+        s.comps[static_cast<std::size_t>(i) % s.comps.size()]->startCoroutine(everySecond());
     s.frames(state);
 }
 BENCHMARK(LiveRoutinesWaitingSeconds)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -82,7 +85,8 @@ BENCHMARK(RepeatingTimedCalls)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // The goal case: 2,000 objects and 500 routines resuming every frame, under 0.8 ms.
 void Scene2000With500Routines(benchmark::State& state) {
     Setup s(2000);
-    for (int i = 0; i < 500; ++i) s.comps[static_cast<std::size_t>(i) % s.comps.size()]->startCoroutine(everyFrame());
+    for (int i = 0; i < 500; ++i)
+        s.comps[static_cast<std::size_t>(i) % s.comps.size()]->startCoroutine(everyFrame());
     s.frames(state);
 }
 BENCHMARK(Scene2000With500Routines)->Unit(benchmark::kMicrosecond);

@@ -11,8 +11,9 @@ Texture gradient(int w, int h) {
     Texture t(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            t.setPixel(x, y, Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                  static_cast<std::uint8_t>(x ^ y), 255});
+            t.setPixel(x, y,
+                       Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                            static_cast<std::uint8_t>(x ^ y), 255});
     return t;
 }
 

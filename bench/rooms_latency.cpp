@@ -2,12 +2,13 @@
 // stand-in server; TLS, loopback) play a simulated cash match. At 120 frames per second each client raises
 // event 4 (the aim, a quaternion) and event 8 (the pull, [vector3, float]) every frame and event 5 (48
 // vectors: a ball snapshot) every 16th frame. Each event's latency runs from before its encoding on the
-// sender to its dispatch on the receiver's main thread (encode, send, relay, receive, decode, dispatch). The receive queue is the number of service
-// messages one inbox drain hands to a client. Then the codec's micro-benchmarks (Google Benchmark).
-// Usage: bench_rooms_latency [--seconds S (default 60; 600 is a whole 10-minute match)]
+// sender to its dispatch on the receiver's main thread (encode, send, relay, receive, decode, dispatch). The
+// receive queue is the number of service messages one inbox drain hands to a client. Then the codec's
+// micro-benchmarks (Google Benchmark). Usage: bench_rooms_latency [--seconds S (default 60; 600 is a whole
+// 10-minute match)]
 //                            [--plain: ws:// instead of wss://]
-//                            [--poll-us N: the main thread's sleep between inbox drains, default 20; 0 yields]
-//                            [benchmark flags]; BUSY_POLL_US sets the links' busy-poll window
+//                            [--poll-us N: the main thread's sleep between inbox drains, default 20; 0
+//                            yields] [benchmark flags]; BUSY_POLL_US sets the links' busy-poll window
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,8 @@ namespace {
 
 RoomValue::Vec3Array snapshot() {
     RoomValue::Vec3Array v;
-    for (int i = 0; i < 48; ++i) v.push_back({0.1f * static_cast<float>(i), 6.08f, -1.0f / static_cast<float>(i + 3)});
+    for (int i = 0; i < 48; ++i)
+        v.push_back({0.1f * static_cast<float>(i), 6.08f, -1.0f / static_cast<float>(i + 3)});
     return v;
 }
 
@@ -66,8 +68,11 @@ bool run(double seconds, int pollUs, bool tls) {
     Side sides[2];
     const char* names[2] = {"alice", "bob"};
     const char* tokens[2] = {"bench-a", "bench-b"};
-    const RoomProperties expected{{"tbl", std::int32_t{0}}, {"isAvailable", true}, {"pooltype", "EightBallPool"},
-                                  {"bootvalue", 10.0}, {"leveltype", "Pro"}};
+    const RoomProperties expected{{"tbl", std::int32_t{0}},
+                                  {"isAvailable", true},
+                                  {"pooltype", "EightBallPool"},
+                                  {"bootvalue", 10.0},
+                                  {"leveltype", "Pro"}};
     for (int i = 0; i < 2; ++i) {
         RoomsSettings s;
         s.url = server.socketUrl();
@@ -82,8 +87,11 @@ bool run(double seconds, int pollUs, bool tls) {
         side.client->roomJoined.add(nullptr, "j", [&side] { side.joined = true; });
         side.client->randomJoinFailed.add(nullptr, "f", [&side](const std::string&) {
             RoomOptions ro;
-            ro.properties = {{"tbl", std::int32_t{0}}, {"isAvailable", true}, {"pooltype", "EightBallPool"},
-                             {"bootvalue", 10.0}, {"leveltype", "Pro"}};
+            ro.properties = {{"tbl", std::int32_t{0}},
+                             {"isAvailable", true},
+                             {"pooltype", "EightBallPool"},
+                             {"bootvalue", 10.0},
+                             {"leveltype", "Pro"}};
             ro.lobbyKeys = {"tbl", "isAvailable", "pooltype", "bootvalue", "leveltype"};
             side.client->createRoom(ro);
         });
@@ -144,8 +152,10 @@ bool run(double seconds, int pollUs, bool tls) {
             if (f > frames / 2) s.peakQueueLastHalf = std::max(s.peakQueueLastHalf, m - s.lastMessages);
             s.lastMessages = m;
         }
-        if (pollUs > 0) std::this_thread::sleep_for(std::chrono::microseconds(pollUs));
-        else std::this_thread::yield();
+        if (pollUs > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(pollUs));
+        else
+            std::this_thread::yield();
     }
     pumpUntil([&] {
         for (auto& s : sides)
@@ -164,14 +174,16 @@ bool run(double seconds, int pollUs, bool tls) {
         if (s.failed) std::cerr << "an event arrived that was never sent\n";
     }
     const std::size_t received = all.size();
-    std::printf("\nRealtime rooms on loopback over %s: %.0f s of match at 120 frames/s, events 4 and 8 every frame "
-                "and 5 (48 vectors) every 16th, both ways\n",
-                tls ? "TLS" : "plain ws", seconds);
+    std::printf(
+        "\nRealtime rooms on loopback over %s: %.0f s of match at 120 frames/s, events 4 and 8 every frame "
+        "and 5 (48 vectors) every 16th, both ways\n",
+        tls ? "TLS" : "plain ws", seconds);
     std::printf("  events sent %ld, received %zu, dropped %llu\n", sent, received,
                 static_cast<unsigned long long>(dropped));
     const double p50 = percentile(all, 0.50), p99 = percentile(all, 0.99), p999 = percentile(all, 0.999);
     const double worst = all.empty() ? 0 : *std::max_element(all.begin(), all.end());
-    std::printf("  latency (us)  p50 %.0f  p99 %.0f  p99.9 %.0f  max %.0f   (goal p99 < 2000)\n", p50, p99, p999, worst);
+    std::printf("  latency (us)  p50 %.0f  p99 %.0f  p99.9 %.0f  max %.0f   (goal p99 < 2000)\n", p50, p99,
+                p999, worst);
     std::printf("  receive queue peak %llu messages per drain (second half of the match %llu)\n\n",
                 static_cast<unsigned long long>(peak), static_cast<unsigned long long>(peakLate));
     return received == static_cast<std::size_t>(sent);
@@ -210,10 +222,14 @@ int main(int argc, char** argv) {
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--plain") tls = false;
-        else if (a == "--poll-us" && i + 1 < argc) pollUs = std::atoi(argv[++i]);
-        else rest.push_back(argv[i]);
+        if (a == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (a == "--plain")
+            tls = false;
+        else if (a == "--poll-us" && i + 1 < argc)
+            pollUs = std::atoi(argv[++i]);
+        else
+            rest.push_back(argv[i]);
     }
     const bool ok = run(seconds, pollUs, tls);
     int restCount = static_cast<int>(rest.size());

@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "BenchScene.h"
 #include "engine/core/Engine.h"
@@ -12,7 +12,8 @@
 namespace {
 
 struct SceneDir {
-    SceneDir() : dir(std::filesystem::temp_directory_path() / ("ventro-bench-" + std::to_string(::getpid()))) {
+    SceneDir()
+        : dir(std::filesystem::temp_directory_path() / ("ventro-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir / "scenes");
         std::ofstream(dir / "scenes" / "Big.json") << bench::makeScene(2000).dump(1);
     }
@@ -33,7 +34,8 @@ void LoadScene2000(benchmark::State& state) {
         if (!e.loadSceneNow("Big").empty()) state.SkipWithError("load failed");
     }
     state.counters["objects"] = static_cast<double>(e.graph().objectCount());
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(files.dir / "scenes" / "Big.json"));
+    state.counters["bytes"] =
+        static_cast<double>(std::filesystem::file_size(files.dir / "scenes" / "Big.json"));
 }
 BENCHMARK(LoadScene2000)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,8 @@
 //   round trips/s emit "req", wait for the server's "res", repeat
 // Then the codec's micro-benchmarks (Google Benchmark).
 // Usage: bench_socketio_throughput [--events N] [--round-trips N] [--repeats N] [--plain] [--ours-only]
-//                                  [benchmark flags]; BUSY_POLL_US sets the client's busy-poll window (off by default)
+//                                  [benchmark flags]; BUSY_POLL_US sets the client's busy-poll window (off by
+//                                  default)
 
 #pragma GCC diagnostic ignored "-Wnull-dereference"  // Asio's scheduler, as in the engine
 
@@ -28,8 +29,8 @@
 
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
-#include "engine/net/SocketIoClient.h"
 #include "engine/json/Json.h"
+#include "engine/net/SocketIoClient.h"
 #include "engine/net/SocketIoCodec.h"
 #include "engine/net/SocketIoJsonReader.h"
 #include "tests/e2e/StandinProcess.h"
@@ -42,8 +43,10 @@ using ventro::test::StandinProcess;
 namespace {
 
 // A typical table event: a discard broadcast.
-const json kEvent = {{"en", "DSCRD"}, {"data", {{"si", "2"}, {"uid", "1234567"}, {"c", "f-12-1"}, {"fin", "false"}}}};
-const json kPing = {{"en", "PING"}, {"data", {{"si", "2"}, {"uid", "1234567"}, {"c", "f-12-1"}, {"fin", "false"}}}};
+const json kEvent = {{"en", "DSCRD"},
+                     {"data", {{"si", "2"}, {"uid", "1234567"}, {"c", "f-12-1"}, {"fin", "false"}}}};
+const json kPing = {{"en", "PING"},
+                    {"data", {{"si", "2"}, {"uid", "1234567"}, {"c", "f-12-1"}, {"fin", "false"}}}};
 
 struct Config {
     int events = 200000;
@@ -65,7 +68,9 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double secondsSince(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
 // CPU time so far of this process's busiest thread named `name`, in nanoseconds (Linux schedstat).
 double threadCpuNanos(const std::string& name) {
@@ -85,7 +90,7 @@ double threadCpuNanos(const std::string& name) {
 
 // Our client, driven the way the frame loop drives it: the main thread drains the inbox.
 class OurClient {
-public:
+  public:
     explicit OurClient(SocketIoSettings settings) : client_(std::move(settings)) {
         client_.onOpen([this] { open_ = true; });
         client_.onClose([this](const std::string& why) { failure_ = why; });
@@ -123,7 +128,7 @@ public:
 
     const std::string& failure() const { return failure_; }
 
-private:
+  private:
     // Round trips: the main thread polls the inbox without pause, so only the client's latency counts.
     template <class Pred>
     static bool pumpUntil(Pred done) {
@@ -155,7 +160,7 @@ private:
 // A bare WebSocket echo (the stand-in's /__echo) from a synchronous Beast client, with frames of the size
 // of our "req" frames: the round-trip yardstick.
 class RawEcho {
-public:
+  public:
     RawEcho(const StandinProcess& server, bool tls) {
         namespace websocket = boost::beast::websocket;
         using tcp = boost::asio::ip::tcp;
@@ -181,7 +186,7 @@ public:
 
     double roundTrips(int n) { return tls_ ? run(*tls_, n) : run(*plain_, n); }
 
-private:
+  private:
     template <class Ws>
     static double run(Ws& ws, int n) {
         const std::string frame = SocketIoCodec::eventFrame("req", kPing);
@@ -211,7 +216,8 @@ std::optional<Figures> measureOurs(const StandinProcess& server, const Config& c
     settings.url = server.socketUrl();
     settings.caFile = StandinProcess::certsDir() + "/ca.pem";
     settings.allowPlainWs = !cfg.tls;
-    if (const char* spin = std::getenv("BUSY_POLL_US")) settings.busyPoll = std::chrono::microseconds(std::atol(spin));
+    if (const char* spin = std::getenv("BUSY_POLL_US"))
+        settings.busyPoll = std::chrono::microseconds(std::atol(spin));
     OurClient client(settings);
     if (!client.connect()) {
         std::cerr << "our client did not connect: " << client.failure() << "\n";
@@ -236,7 +242,8 @@ std::optional<Figures> measureOurs(const StandinProcess& server, const Config& c
 
 std::optional<Figures> measureReference(const StandinProcess& server, const Config& cfg) {
     const std::string script =
-        (std::filesystem::path(StandinProcess::standinDir()).parent_path().parent_path() / "bench/socketio_reference.js")
+        (std::filesystem::path(StandinProcess::standinDir()).parent_path().parent_path() /
+         "bench/socketio_reference.js")
             .string();
     const std::string cmd = "node '" + script + "' '" + server.socketUrl("/") + "' '" +
                             (cfg.tls ? StandinProcess::certsDir() + "/ca.pem" : "") + "' " +
@@ -275,7 +282,8 @@ bool compare(const Config& cfg) {
         std::cerr << "raw echo failed: " << e.what() << "\n";
         return false;
     }
-    const auto reference = cfg.reference ? measureReference(server, cfg) : std::optional<Figures>(Figures{1, 1});
+    const auto reference =
+        cfg.reference ? measureReference(server, cfg) : std::optional<Figures>(Figures{1, 1});
     if (!ours || !reference) {
         std::cerr << (ours ? "the reference client failed\n" : "our client failed\n");
         return false;
@@ -285,8 +293,9 @@ bool compare(const Config& cfg) {
     std::printf("  %-34s %14s %16s %12s\n", "client", "events/s", "round trips/s", "RTT (us)");
     std::printf("  %-34s %14.0f %16.0f %12.1f\n", "ours (engine::SocketIoClient)", ours->eventsPerSecond,
                 ours->roundTripsPerSecond, 1e6 / ours->roundTripsPerSecond);
-    std::printf("  %-34s %14.0f %16.0f %12.1f\n", "reference (socket.io-client 4.8.4)", reference->eventsPerSecond,
-                reference->roundTripsPerSecond, 1e6 / reference->roundTripsPerSecond);
+    std::printf("  %-34s %14.0f %16.0f %12.1f\n", "reference (socket.io-client 4.8.4)",
+                reference->eventsPerSecond, reference->roundTripsPerSecond,
+                1e6 / reference->roundTripsPerSecond);
     std::printf("  %-34s %14s %16.0f %12.1f\n", "raw WebSocket echo (Beast, sync)", "-", echo, 1e6 / echo);
     std::printf("  our I/O thread CPU per event        %.0f ns (busy poll %s us)\n", ours->ioNanosPerEvent,
                 std::getenv("BUSY_POLL_US") ? std::getenv("BUSY_POLL_US") : "0");
@@ -294,7 +303,8 @@ bool compare(const Config& cfg) {
                 ours->eventsPerSecond / reference->eventsPerSecond);
     std::printf("  round trips/s ours : reference      %.2fx\n",
                 ours->roundTripsPerSecond / reference->roundTripsPerSecond);
-    std::printf("  round-trip time ours : raw echo     %.2fx (goal <= 1.5x)\n\n", echo / ours->roundTripsPerSecond);
+    std::printf("  round-trip time ours : raw echo     %.2fx (goal <= 1.5x)\n\n",
+                echo / ours->roundTripsPerSecond);
     return true;
 }
 
@@ -349,12 +359,18 @@ int main(int argc, char** argv) {
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--events" && i + 1 < argc) cfg.events = std::atoi(argv[++i]);
-        else if (a == "--round-trips" && i + 1 < argc) cfg.roundTrips = std::atoi(argv[++i]);
-        else if (a == "--repeats" && i + 1 < argc) cfg.repeats = std::atoi(argv[++i]);
-        else if (a == "--plain") cfg.tls = false;
-        else if (a == "--ours-only") cfg.reference = false;
-        else rest.push_back(argv[i]);
+        if (a == "--events" && i + 1 < argc)
+            cfg.events = std::atoi(argv[++i]);
+        else if (a == "--round-trips" && i + 1 < argc)
+            cfg.roundTrips = std::atoi(argv[++i]);
+        else if (a == "--repeats" && i + 1 < argc)
+            cfg.repeats = std::atoi(argv[++i]);
+        else if (a == "--plain")
+            cfg.tls = false;
+        else if (a == "--ours-only")
+            cfg.reference = false;
+        else
+            rest.push_back(argv[i]);
     }
     const bool ok = compare(cfg);
     int restCount = static_cast<int>(rest.size());

@@ -1,8 +1,9 @@
 #pragma once
 // The assets of a resource manifest or a bundle file, by key and kind. Both files share one layout:
 //   {"sprites":[{"<key>":..,"width":64,"height":64,"pivotX":0.5,"pivotY":0.5}],
-//    "audioClips":[{"<key>":..,"duration":1.5}], "materials":[{"<key>":..,"floats":{"_Glossiness":0.5}}], "animatorControllers":[{"<key>":..,"data":{}}],
-//    "animationClips":[{"<key>":..,"length":1,"data":{}}], "templates":[{"<key>":..,"object":{...}}]}
+//    "audioClips":[{"<key>":..,"duration":1.5}], "materials":[{"<key>":..,"floats":{"_Glossiness":0.5}}],
+//    "animatorControllers":[{"<key>":..,"data":{}}], "animationClips":[{"<key>":..,"length":1,"data":{}}],
+//    "templates":[{"<key>":..,"object":{...}}]}
 // where <key> is "path" in the resource manifest and "name" in a bundle. An asset's name is its "name"
 // when given, else the last segment of its key.
 

@@ -19,7 +19,9 @@ namespace engine {
 
 namespace {
 
-ImageDecodeResult failure(std::string why) { return {nullptr, std::move(why)}; }
+ImageDecodeResult failure(std::string why) {
+    return {nullptr, std::move(why)};
+}
 
 void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
@@ -72,8 +74,8 @@ std::vector<std::uint8_t> ImageCodec::encodePng(const Texture& texture) {
 std::vector<std::uint8_t> ImageCodec::encodeJpeg(const Texture& texture, int quality) {
     std::vector<std::uint8_t> out;
     if (texture.empty()) return out;
-    if (!stbi_write_jpg_to_func(appendBytes, &out, texture.width(), texture.height(), 4, texture.pixels().data(),
-                                std::clamp(quality, 1, 100))) {
+    if (!stbi_write_jpg_to_func(appendBytes, &out, texture.width(), texture.height(), 4,
+                                texture.pixels().data(), std::clamp(quality, 1, 100))) {
         out.clear();
     }
     return out;

@@ -19,7 +19,7 @@ struct ImageDecodeResult {
 };
 
 class ImageCodec {
-public:
+  public:
     /// Largest picture accepted, in pixels (a 12 MP photo is well inside).
     static constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
 

@@ -13,7 +13,7 @@ struct Rgba {
 };
 
 class Texture {
-public:
+  public:
     /// An empty 0 × 0 texture.
     Texture() = default;
     /// A width × height texture filled with `fill` (transparent black by default); negative sizes count as 0.
@@ -32,7 +32,7 @@ public:
     /// Sets one pixel; outside the texture does nothing.
     void setPixel(int x, int y, Rgba colour);
 
-private:
+  private:
     std::size_t offset(int x, int y) const;
 
     int width_ = 0;

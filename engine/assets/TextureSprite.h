@@ -16,7 +16,7 @@ struct Pivot {
 };
 
 class TextureSprite {
-public:
+  public:
     /// A sprite of the whole texture; a null texture makes an empty sprite.
     explicit TextureSprite(std::shared_ptr<const Texture> texture, Pivot pivot = {});
 
@@ -27,7 +27,7 @@ public:
     /// Sprites made from decoded pictures have no asset name.
     const std::string& name() const { return name_; }
 
-private:
+  private:
     std::shared_ptr<const Texture> texture_;
     Pivot pivot_;
     std::string name_;

@@ -4,7 +4,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     virtual ~AsyncOperation() = default;
     /// True once the operation has finished, successfully or not.
     virtual bool isDone() const = 0;
@@ -12,11 +12,11 @@ public:
 
 /// An operation finished by whoever started it.
 class PendingOperation : public AsyncOperation {
-public:
+  public:
     bool isDone() const override { return done_; }
     void finish() { done_ = true; }
 
-private:
+  private:
     bool done_ = false;
 };
 

@@ -18,11 +18,17 @@ Component::~Component() {
     dropTimers();
 }
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-Engine& Component::engine() const { return *object_->engine(); }
+Engine& Component::engine() const {
+    return *object_->engine();
+}
 
-const std::string& Component::name() const { return object_->name(); }
+const std::string& Component::name() const {
+    return object_->name();
+}
 
 std::string_view Component::typeName() const {
     if (const ComponentType* t = ComponentRegistry::global().find(typeid(*this))) return t->name;
@@ -65,7 +71,9 @@ void Component::stopCoroutine(std::string_view name) {
     }
 }
 
-void Component::stopAllCoroutines() { dropRoutines(); }
+void Component::stopAllCoroutines() {
+    dropRoutines();
+}
 
 void Component::dropRoutines() {
     auto list = std::move(routines_);
@@ -78,14 +86,17 @@ void Component::dropRoutines() {
 void Component::invoke(std::string name, double delay, std::function<void()> call) {
     if (!alive() || !object_ || !object_->graph_) return;
     Engine& e = engine();
-    if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0) std::erase_if(timers_, [](const auto& t) { return !t->pending; });
-    timers_.push_back(e.timers().schedule(this, std::move(name), e.time().time(), delay, 0, false, std::move(call)));
+    if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0)
+        std::erase_if(timers_, [](const auto& t) { return !t->pending; });
+    timers_.push_back(
+        e.timers().schedule(this, std::move(name), e.time().time(), delay, 0, false, std::move(call)));
 }
 
 void Component::invokeRepeating(std::string name, double delay, double period, std::function<void()> call) {
     if (!alive() || !object_ || !object_->graph_) return;
     Engine& e = engine();
-    if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0) std::erase_if(timers_, [](const auto& t) { return !t->pending; });
+    if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0)
+        std::erase_if(timers_, [](const auto& t) { return !t->pending; });
     timers_.push_back(
         e.timers().schedule(this, std::move(name), e.time().time(), delay, period, true, std::move(call)));
 }
@@ -98,7 +109,9 @@ void Component::cancelInvoke(std::string_view name) {
     }
 }
 
-void Component::cancelInvoke() { dropTimers(); }
+void Component::cancelInvoke() {
+    dropTimers();
+}
 
 void Component::dropTimers() {
     if (timers_.empty()) return;
@@ -110,7 +123,8 @@ void Component::dropTimers() {
 }
 
 bool Component::isInvoking(std::string_view name) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const auto& t) { return t->pending && t->name == name; });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const auto& t) { return t->pending && t->name == name; });
 }
 
 bool Component::isInvoking() const {

@@ -21,7 +21,7 @@ struct RoutineState;
 struct TimerState;
 
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -46,10 +46,10 @@ public:
     T* getComponent() const;
 
     // --- Hooks ---
-    virtual void Awake() {}     ///< created: once, when the object enters the scene
-    virtual void OnEnable() {}  ///< enabled on an active object
-    virtual void OnDisable() {} ///< disabled, deactivated or destroyed
-    virtual void Start() {}     ///< once, before the first update, after the whole scene was created
+    virtual void Awake() {}      ///< created: once, when the object enters the scene
+    virtual void OnEnable() {}   ///< enabled on an active object
+    virtual void OnDisable() {}  ///< disabled, deactivated or destroyed
+    virtual void Start() {}      ///< once, before the first update, after the whole scene was created
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
@@ -84,11 +84,11 @@ public:
     bool isInvoking(std::string_view name) const;
     bool isInvoking() const;
 
-protected:
+  protected:
     /// Asked before Awake; a component that refuses is destroyed with its object and gets no hook.
     virtual bool admitInstance() { return true; }
 
-private:
+  private:
     friend class SceneGraph;
     friend class SceneObject;
 

@@ -37,10 +37,10 @@ struct ComponentType {
 };
 
 class ComponentRegistry {
-public:
+  public:
     template <class T>
     class TypeBuilder {
-    public:
+      public:
         explicit TypeBuilder(ComponentType& t) : type_(t) {}
         /// Registers a method callable from scene bindings.
         TypeBuilder& method(std::string name, void (T::*m)());
@@ -48,8 +48,9 @@ public:
         TypeBuilder& method(std::string name, void (T::*m)(const std::string&));
         TypeBuilder& method(std::string name, void (T::*m)(int));
 
-    private:
-        TypeBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const BindArg&)> call);
+      private:
+        TypeBuilder& add(std::string name, ArgKind kind,
+                         std::function<void(Component&, const BindArg&)> call);
         ComponentType& type_;
     };
 
@@ -62,7 +63,7 @@ public:
     const ComponentType* find(std::string_view name) const;
     const ComponentType* find(std::type_index type) const;
 
-private:
+  private:
     ComponentType& entry(std::string name, std::type_index type);
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
@@ -78,7 +79,8 @@ ComponentRegistry::TypeBuilder<T> ComponentRegistry::add(std::string name) {
 
 template <class T>
 auto ComponentRegistry::TypeBuilder<T>::add(std::string name, ArgKind kind,
-                                            std::function<void(Component&, const BindArg&)> call) -> TypeBuilder& {
+                                            std::function<void(Component&, const BindArg&)> call)
+    -> TypeBuilder& {
     auto& m = type_.methods[name];
     m.name = std::move(name);
     m.arg = kind;
@@ -88,7 +90,8 @@ auto ComponentRegistry::TypeBuilder<T>::add(std::string name, ArgKind kind,
 
 template <class T>
 auto ComponentRegistry::TypeBuilder<T>::method(std::string name, void (T::*m)()) -> TypeBuilder& {
-    return add(std::move(name), ArgKind::None, [m](Component& c, const BindArg&) { (static_cast<T&>(c).*m)(); });
+    return add(std::move(name), ArgKind::None,
+               [m](Component& c, const BindArg&) { (static_cast<T&>(c).*m)(); });
 }
 
 template <class T>
@@ -98,7 +101,8 @@ auto ComponentRegistry::TypeBuilder<T>::method(std::string name, void (T::*m)(st
 }
 
 template <class T>
-auto ComponentRegistry::TypeBuilder<T>::method(std::string name, void (T::*m)(const std::string&)) -> TypeBuilder& {
+auto ComponentRegistry::TypeBuilder<T>::method(std::string name, void (T::*m)(const std::string&))
+    -> TypeBuilder& {
     return add(std::move(name), ArgKind::Text,
                [m](Component& c, const BindArg& a) { (static_cast<T&>(c).*m)(std::get<std::string>(a)); });
 }

@@ -55,7 +55,9 @@ const ordered_json* FieldReader::take(std::string_view key) {
     return &(*fields_)[std::string(key)];
 }
 
-const ordered_json* FieldReader::raw(std::string_view key) { return take(key); }
+const ordered_json* FieldReader::raw(std::string_view key) {
+    return take(key);
+}
 
 void FieldReader::fail(std::string_view key, std::string_view problem) {
     if (!error_.empty()) return;
@@ -74,8 +76,10 @@ void FieldReader::failUnread() {
 
 void FieldReader::read(std::string_view key, bool& out) {
     if (const auto* v = take(key)) {
-        if (v->is_boolean()) out = v->get<bool>();
-        else fail(key, "expected true or false");
+        if (v->is_boolean())
+            out = v->get<bool>();
+        else
+            fail(key, "expected true or false");
     }
 }
 
@@ -87,47 +91,60 @@ void FieldReader::read(std::string_view key, int& out) {
 
 void FieldReader::read(std::string_view key, float& out) {
     if (const auto* v = take(key)) {
-        if (v->is_number()) out = v->get<float>();
-        else fail(key, "expected a number");
+        if (v->is_number())
+            out = v->get<float>();
+        else
+            fail(key, "expected a number");
     }
 }
 
 void FieldReader::read(std::string_view key, double& out) {
     if (const auto* v = take(key)) {
-        if (v->is_number()) out = v->get<double>();
-        else fail(key, "expected a number");
+        if (v->is_number())
+            out = v->get<double>();
+        else
+            fail(key, "expected a number");
     }
 }
 
 void FieldReader::read(std::string_view key, std::string& out) {
     if (const auto* v = take(key)) {
-        if (v->is_string()) out = v->get<std::string>();
-        else fail(key, "expected a text");
+        if (v->is_string())
+            out = v->get<std::string>();
+        else
+            fail(key, "expected a text");
     }
 }
 
 void FieldReader::read(std::string_view key, Vec2& out) {
     if (const auto* v = take(key)) {
         float f[2];
-        if (readFloats(*v, f, 2)) out = {f[0], f[1]};
-        else fail(key, "expected [x, y]");
+        if (readFloats(*v, f, 2))
+            out = {f[0], f[1]};
+        else
+            fail(key, "expected [x, y]");
     }
 }
 
 void FieldReader::read(std::string_view key, Vec3& out) {
     if (const auto* v = take(key)) {
         float f[3];
-        if (readFloats(*v, f, 3)) out = {f[0], f[1], f[2]};
-        else fail(key, "expected [x, y, z]");
+        if (readFloats(*v, f, 3))
+            out = {f[0], f[1], f[2]};
+        else
+            fail(key, "expected [x, y, z]");
     }
 }
 
 void FieldReader::read(std::string_view key, Quaternion& out) {
     if (const auto* v = take(key)) {
         float f[4];
-        if (readFloats(*v, f, 3)) out = Quaternion::euler(f[0], f[1], f[2]);
-        else if (readFloats(*v, f, 4)) out = Quaternion{f[0], f[1], f[2], f[3]}.normalized();
-        else fail(key, "expected Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
+        if (readFloats(*v, f, 3))
+            out = Quaternion::euler(f[0], f[1], f[2]);
+        else if (readFloats(*v, f, 4))
+            out = Quaternion{f[0], f[1], f[2], f[3]}.normalized();
+        else
+            fail(key, "expected Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
     }
 }
 
@@ -211,7 +228,8 @@ bool FieldReader::parseBinding(std::string_view key, const ordered_json& v, Meth
         if (!o->is_string()) return bad("binding \"object\" must be a name");
         object = o->get<std::string>();
     }
-    bindings_.push_back(PendingBinding{&out, std::string(key), std::move(object), type, method, std::move(arg)});
+    bindings_.push_back(
+        PendingBinding{&out, std::string(key), std::move(object), type, method, std::move(arg)});
     return true;
 }
 

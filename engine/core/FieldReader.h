@@ -18,7 +18,7 @@ namespace engine {
 class MethodBinding;
 
 class FieldReader {
-public:
+  public:
     /// A binding whose target object is found once the whole tree is built.
     struct PendingBinding {
         MethodBinding* out;
@@ -60,7 +60,7 @@ public:
     void failUnread();
     std::vector<PendingBinding>& bindings() { return bindings_; }
 
-private:
+  private:
     const nlohmann::ordered_json* take(std::string_view key);
     bool parseBinding(std::string_view key, const nlohmann::ordered_json& v, MethodBinding& out);
 

@@ -15,7 +15,7 @@ struct LifeToken {
 
 /// Base of everything a Handle can point at.
 class Tracked {
-public:
+  public:
     Tracked() : token_(std::make_shared<LifeToken>()) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
@@ -25,16 +25,16 @@ public:
     bool alive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
-protected:
+  protected:
     void markDead() { token_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> token_;
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : ptr_(target), token_(target ? target->lifeToken() : nullptr) {}
@@ -67,8 +67,10 @@ public:
     T* rawPointer() const { return ptr_; }
     const std::shared_ptr<LifeToken>& token() const { return token_; }
 
-private:
-    [[noreturn]] static void absent() { throw std::logic_error("use of a destroyed object through a handle"); }
+  private:
+    [[noreturn]] static void absent() {
+        throw std::logic_error("use of a destroyed object through a handle");
+    }
 
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> token_;

@@ -14,7 +14,7 @@ namespace engine {
 enum class InboxChannel { App, Plugin, Push, Web, Socket, Rooms, Count };
 
 class Inbox {
-public:
+  public:
     using Work = std::function<void()>;
 
     /// Queues work for the main thread. Callable from any thread.
@@ -30,7 +30,7 @@ public:
     /// The process's main-thread inbox.
     static Inbox& main();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::array<std::deque<Work>, static_cast<std::size_t>(InboxChannel::Count)> queues_;
 };

@@ -21,9 +21,12 @@ LogState& state() {
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARN";
-        case LogLevel::Error: return "ERROR";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARN";
+        case LogLevel::Error:
+            return "ERROR";
     }
     return "INFO";
 }
@@ -82,7 +85,9 @@ std::vector<LogLine> MemorySink::lines() const {
     return lines_;
 }
 
-bool MemorySink::contains(std::string_view part) const { return count(part) > 0; }
+bool MemorySink::contains(std::string_view part) const {
+    return count(part) > 0;
+}
 
 std::size_t MemorySink::count(std::string_view part) const {
     std::lock_guard lock(mutex_);
@@ -96,9 +101,15 @@ void MemorySink::clear() {
     lines_.clear();
 }
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();

@@ -20,20 +20,20 @@ struct LogLine {
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void write(const LogLine& line) = 0;
 };
 
 /// Writes "time LEVEL text" lines to standard error.
 class StderrSink final : public LogSink {
-public:
+  public:
     void write(const LogLine& line) override;
 };
 
 /// Appends lines to a file (created if missing), flushed after each line.
 class FileSink final : public LogSink {
-public:
+  public:
     explicit FileSink(const std::string& path);
     ~FileSink() override;
     FileSink(const FileSink&) = delete;
@@ -41,13 +41,13 @@ public:
     void write(const LogLine& line) override;
     bool ok() const { return file_ != nullptr; }
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 
 /// Keeps lines in memory so tests can assert them.
 class MemorySink final : public LogSink {
-public:
+  public:
     void write(const LogLine& line) override;
     std::vector<LogLine> lines() const;
     /// True when some line contains `part`.
@@ -56,7 +56,7 @@ public:
     std::size_t count(std::string_view part) const;
     void clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
 };
@@ -65,7 +65,7 @@ private:
 std::string formatLocalTime(std::chrono::system_clock::time_point t);
 
 class Log {
-public:
+  public:
     using Masker = std::function<std::string(std::string_view)>;
     using WallClock = std::function<std::chrono::system_clock::time_point()>;
 

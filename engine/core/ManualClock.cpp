@@ -5,7 +5,8 @@
 namespace engine {
 
 void ManualClock::advanceFrames(int n, std::optional<double> delta) {
-    for (int i = 0; i < n && !engine_.hasQuit(); ++i) engine_.runFrame(delta ? *delta : engine_.time().defaultDelta());
+    for (int i = 0; i < n && !engine_.hasQuit(); ++i)
+        engine_.runFrame(delta ? *delta : engine_.time().defaultDelta());
 }
 
 int ManualClock::advanceSeconds(double seconds) {

@@ -8,7 +8,7 @@ namespace engine {
 class Engine;
 
 class ManualClock {
-public:
+  public:
     explicit ManualClock(Engine& engine) : engine_(engine) {}
 
     /// Runs `n` frames of `delta` real seconds each (default: 1 / target frame rate).
@@ -16,7 +16,7 @@ public:
     /// Runs default-delta frames until `seconds` of real time have passed; returns the frames run.
     int advanceSeconds(double seconds);
 
-private:
+  private:
     Engine& engine_;
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class MethodBinding {
-public:
+  public:
     MethodBinding() = default;
     MethodBinding(Handle<Component> target, const BindableMethod* method, BindArg arg)
         : target_(std::move(target)), method_(method), arg_(std::move(arg)) {}
@@ -24,7 +24,7 @@ public:
     /// "Method("arg")" for logs and the console.
     std::string describe() const;
 
-private:
+  private:
     Handle<Component> target_;
     const BindableMethod* method_ = nullptr;
     BindArg arg_;

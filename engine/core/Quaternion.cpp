@@ -89,7 +89,8 @@ Vec3 Quaternion::eulerAngles() const {
         ey = std::atan2(-m20, m00) * toDeg;
         ez = 0;
     }
-    return {static_cast<float>(wrap360(ex)), static_cast<float>(wrap360(ey)), static_cast<float>(wrap360(ez))};
+    return {static_cast<float>(wrap360(ex)), static_cast<float>(wrap360(ey)),
+            static_cast<float>(wrap360(ez))};
 }
 
 Quaternion Quaternion::normalized() const {
@@ -150,7 +151,8 @@ float Quaternion::angle(Quaternion a, Quaternion b) {
     return 2.0f * std::acos(d) * math::kRadToDeg;
 }
 
-bool Quaternion::operator==(Quaternion o) const { return std::fabs(dot(*this, o)) > 1.0f - 1e-6f; }
+bool Quaternion::operator==(Quaternion o) const {
+    return std::fabs(dot(*this, o)) > 1.0f - 1e-6f;
+}
 
 }  // namespace engine
-

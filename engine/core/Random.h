@@ -9,7 +9,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     /// Seeded from the operating system's entropy.
     Random();
     explicit Random(std::uint64_t seed) : gen_(seed) {}
@@ -27,7 +27,7 @@ public:
     /// A new generator seeded from the operating system's entropy.
     static Random fresh() { return Random(); }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

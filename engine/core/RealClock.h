@@ -8,13 +8,13 @@ namespace engine {
 class Engine;
 
 class RealClock {
-public:
+  public:
     explicit RealClock(Engine& engine);
 
     /// Sleeps until the next frame is due, then runs one frame with the real time elapsed since the last.
     void runFrame();
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     Engine& engine_;
     Clock::time_point last_;

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-RoutineState& stateOf(Routine::Coro h) { return *h.promise().state; }
+RoutineState& stateOf(Routine::Coro h) {
+    return *h.promise().state;
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ bool Routine::ChildAwaiter::await_suspend(Coro parent) {
     return h.await_suspend(parent);
 }
 
-bool RoutineHandle::running() const { return state_ && state_->status == RoutineState::Status::Running; }
+bool RoutineHandle::running() const {
+    return state_ && state_->status == RoutineState::Status::Running;
+}
 
 void RoutineHandle::stop() const {
     // Only a running routine can still have a live scheduler to ask.

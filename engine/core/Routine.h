@@ -25,12 +25,14 @@ namespace engine {
 struct RoutineState;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -59,14 +61,14 @@ public:
     /// Hands the coroutine over to the scheduler.
     Coro release() { return std::exchange(coro_, {}); }
 
-private:
+  private:
     explicit Routine(Coro c) : coro_(c) {}
     Coro coro_;
 };
 
 /// A started routine, to query or stop. Empty when the start was refused.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
 
@@ -84,7 +86,7 @@ public:
     bool await_suspend(Routine::Coro parent) const;
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 

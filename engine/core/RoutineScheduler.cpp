@@ -247,8 +247,12 @@ void RoutineScheduler::runList(std::vector<Entry>& list, std::vector<Entry>& scr
     scratch.clear();
 }
 
-void RoutineScheduler::runEndOfFrame() { runList(endOfFrame_, scratch_); }
+void RoutineScheduler::runEndOfFrame() {
+    runList(endOfFrame_, scratch_);
+}
 
-void RoutineScheduler::runFixedStep() { runList(fixedStep_, scratch_); }
+void RoutineScheduler::runFixedStep() {
+    runList(fixedStep_, scratch_);
+}
 
 }  // namespace engine

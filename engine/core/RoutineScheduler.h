@@ -35,7 +35,7 @@ struct RoutineState {
 };
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -67,14 +67,16 @@ public:
     /// Parent waits for child; false when the parent goes on at once (the child has already finished).
     bool waitChild(RoutineState& parent, RoutineState& child);
 
-private:
+  private:
     struct Entry {
         double due;
         std::uint64_t seq;
         std::int64_t frame;
         std::shared_ptr<RoutineState> st;
     };
-    static bool later(const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    static bool later(const Entry& a, const Entry& b) {
+        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
     static bool current(const Entry& e);
 
     Entry entry(RoutineState& st, double due);
@@ -88,7 +90,7 @@ private:
     const Time& time_;
     std::uint64_t nextSeq_ = 1;
     std::size_t live_ = 0;
-    std::vector<Entry> scaled_, real_;          // min-heaps on (due, seq)
+    std::vector<Entry> scaled_, real_;  // min-heaps on (due, seq)
     std::vector<Entry> frame_, condition_, operation_;
     std::vector<Entry> endOfFrame_, fixedStep_;
     std::vector<Entry> ready_, scratch_;

@@ -30,7 +30,9 @@ SceneObject* findDeep(const SceneObject& o, std::string_view name, bool includeI
 
 SceneGraph::SceneGraph(Engine& engine) : engine_(engine) {}
 
-SceneGraph::~SceneGraph() { clear(); }
+SceneGraph::~SceneGraph() {
+    clear();
+}
 
 std::vector<std::unique_ptr<SceneObject>>& SceneGraph::rootsOf(const SceneObject& obj) {
     return obj.persistentRoot_ ? persistentRoots_ : sceneRoots_;
@@ -72,12 +74,15 @@ void SceneGraph::registerTree(SceneObject& root, std::vector<SceneObject*>& orde
     }
 }
 
-void SceneGraph::componentAdded(Component& c) { awaken(c); }
+void SceneGraph::componentAdded(Component& c) {
+    awaken(c);
+}
 
 void SceneGraph::awaken(Component& c) {
     SceneObject& o = *c.object_;
     if (!c.admitInstance()) {
-        Log::info(std::string(c.typeName()) + " on \"" + o.name() + "\" is a second copy; destroying its object");
+        Log::info(std::string(c.typeName()) + " on \"" + o.name() +
+                  "\" is a second copy; destroying its object");
         destroy(o);
         return;
     }
@@ -274,7 +279,8 @@ void SceneGraph::finalizeDestroyed() {
                 SceneObject* o = stack.back();
                 stack.pop_back();
                 for (auto& c : o->components_) destroyedHook(*c);
-                for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+                for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+                    stack.push_back(it->get());
             }
         }
         for (Component* c : comps) {
@@ -303,11 +309,14 @@ void SceneGraph::doomRoots(std::vector<std::unique_ptr<SceneObject>>& list) {
     finalizeDestroyed();
 }
 
-void SceneGraph::unloadScene() { doomRoots(sceneRoots_); }
+void SceneGraph::unloadScene() {
+    doomRoots(sceneRoots_);
+}
 
 void SceneGraph::clear() {
     // Hooks may create objects while everything goes; a few rounds settle it.
-    for (int round = 0; round < 8 && !(sceneRoots_.empty() && persistentRoots_.empty() && doomed_.empty()); ++round) {
+    for (int round = 0; round < 8 && !(sceneRoots_.empty() && persistentRoots_.empty() && doomed_.empty());
+         ++round) {
         doomRoots(sceneRoots_);
         doomRoots(persistentRoots_);
     }

@@ -17,7 +17,7 @@ class Engine;
 class SceneObject;
 
 class SceneGraph {
-public:
+  public:
     explicit SceneGraph(Engine& engine);
     ~SceneGraph();
     SceneGraph(const SceneGraph&) = delete;
@@ -67,7 +67,7 @@ public:
     void componentAdded(Component& c);
     std::vector<std::unique_ptr<SceneObject>>& rootsOf(const SceneObject& obj);
 
-private:
+  private:
     template <class F>
     void forEachTicking(F&& f);
     void registerTree(SceneObject& root, std::vector<SceneObject*>& order);

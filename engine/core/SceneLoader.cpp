@@ -15,11 +15,14 @@ using nlohmann::ordered_json;
 namespace {
 
 class Builder {
-public:
-    Builder(const ComponentRegistry& registry, std::string_view origin) : registry_(registry), origin_(origin) {}
+  public:
+    Builder(const ComponentRegistry& registry, std::string_view origin)
+        : registry_(registry), origin_(origin) {}
 
-    std::unique_ptr<SceneObject> build(const ordered_json& j, const std::string& parentPath, std::size_t index);
-    void resolve(const std::vector<std::unique_ptr<SceneObject>>& roots, const SceneLoader::Resolver& outside);
+    std::unique_ptr<SceneObject> build(const ordered_json& j, const std::string& parentPath,
+                                       std::size_t index);
+    void resolve(const std::vector<std::unique_ptr<SceneObject>>& roots,
+                 const SceneLoader::Resolver& outside);
     void fail(const std::string& objectPath, const std::string& problem) {
         if (error.empty()) error = origin_ + ": object \"" + objectPath + "\": " + problem;
     }
@@ -29,7 +32,7 @@ public:
 
     std::string error;
 
-private:
+  private:
     struct Pending {
         FieldReader::PendingBinding binding;
         SceneObject* holder;
@@ -48,8 +51,8 @@ private:
 };
 
 bool allowedObjectKey(const std::string& k) {
-    static const char* keys[] = {"name", "active", "tag", "layer", "position", "rotation", "scale",
-                                 "components", "children"};
+    static const char* keys[] = {"name",     "active", "tag",        "layer",   "position",
+                                 "rotation", "scale",  "components", "children"};
     for (const char* key : keys) {
         if (k == key) return true;
     }
@@ -101,7 +104,8 @@ std::unique_ptr<SceneObject> Builder::build(const ordered_json& j, const std::st
         } else if (readFloats(*r, f, 4)) {
             tr.setLocalRotation({f[0], f[1], f[2], f[3]});
         } else {
-            return fail(path, "\"rotation\" must be Euler degrees [x, y, z] or a quaternion [x, y, z, w]"), nullptr;
+            return fail(path, "\"rotation\" must be Euler degrees [x, y, z] or a quaternion [x, y, z, w]"),
+                   nullptr;
         }
     }
     if (auto s = j.find("scale"); s != j.end()) {
@@ -132,7 +136,8 @@ void Builder::readComponents(const ordered_json& list, SceneObject& obj, const s
         const std::string typeName = t->get<std::string>();
         const std::string what = "component \"" + typeName + "\": ";
         for (const auto& [k, v] : cj.items()) {
-            if (k != "type" && k != "enabled" && k != "fields") return fail(path, what + "unknown key \"" + k + "\"");
+            if (k != "type" && k != "enabled" && k != "fields")
+                return fail(path, what + "unknown key \"" + k + "\"");
         }
         const ComponentType* type = registry_.find(typeName);
         if (!type) return fail(path, "unknown component type \"" + typeName + "\"");
@@ -156,7 +161,8 @@ void Builder::readComponents(const ordered_json& list, SceneObject& obj, const s
     }
 }
 
-SceneObject* Builder::lookup(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& name) {
+SceneObject* Builder::lookup(const std::vector<std::unique_ptr<SceneObject>>& roots,
+                             const std::string& name) {
     if (!indexed_) {
         // First object of each name, depth first in file order.
         std::vector<SceneObject*> stack;
@@ -173,7 +179,8 @@ SceneObject* Builder::lookup(const std::vector<std::unique_ptr<SceneObject>>& ro
     return it == byName_.end() ? nullptr : it->second;
 }
 
-void Builder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roots, const SceneLoader::Resolver& outside) {
+void Builder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roots,
+                      const SceneLoader::Resolver& outside) {
     for (auto& p : pending_) {
         const auto& b = p.binding;
         const std::string what = "component \"" + p.component + "\": field \"" + b.field + "\": ";
@@ -187,7 +194,8 @@ void Builder::resolve(const std::vector<std::unique_ptr<SceneObject>>& roots, co
                 break;
             }
         }
-        if (!comp) return fail(p.holderPath, what + "object \"" + target->name() + "\" has no " + b.type->name);
+        if (!comp)
+            return fail(p.holderPath, what + "object \"" + target->name() + "\" has no " + b.type->name);
         *b.out = MethodBinding(Handle<Component>(comp), b.method, b.arg);
     }
 }
@@ -216,7 +224,8 @@ BuildResult SceneLoader::loadScene(std::string_view scene, const Resolver& outsi
     return buildScene(doc, file.string(), outside);
 }
 
-BuildResult SceneLoader::buildScene(const ordered_json& doc, std::string_view origin, const Resolver& outside) const {
+BuildResult SceneLoader::buildScene(const ordered_json& doc, std::string_view origin,
+                                    const Resolver& outside) const {
     Builder b(registry_, origin);
     BuildResult result;
     if (!doc.is_object()) {

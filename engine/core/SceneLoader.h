@@ -44,7 +44,7 @@ struct BuildResult {
 };
 
 class SceneLoader {
-public:
+  public:
     /// Finds a binding target outside the file being built (inactive objects included), or null.
     using Resolver = std::function<SceneObject*(std::string_view name)>;
 
@@ -65,7 +65,7 @@ public:
     BuildResult buildObject(const nlohmann::ordered_json& object, std::string_view origin,
                             const Resolver& outside = {}) const;
 
-private:
+  private:
     std::filesystem::path assetsDir_;
     const ComponentRegistry& registry_;
 };

@@ -16,7 +16,9 @@ SceneObject::~SceneObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-Engine* SceneObject::engine() const { return graph_ ? &graph_->engine() : nullptr; }
+Engine* SceneObject::engine() const {
+    return graph_ ? &graph_->engine() : nullptr;
+}
 
 bool SceneObject::persistent() const {
     const SceneObject* o = this;
@@ -53,7 +55,8 @@ SceneObject* SceneObject::find(std::string_view path) const {
     std::size_t pos = 0;
     while (pos <= path.size()) {
         const std::size_t slash = path.find('/', pos);
-        const std::string_view part = path.substr(pos, slash == std::string_view::npos ? path.npos : slash - pos);
+        const std::string_view part =
+            path.substr(pos, slash == std::string_view::npos ? path.npos : slash - pos);
         if (!part.empty()) {
             at = at->findChild(part);
             if (!at) return nullptr;
@@ -132,9 +135,13 @@ void SceneObject::setSiblingIndex(std::size_t index) {
     }
 }
 
-void SceneObject::setAsLastSibling() { setSiblingIndex(static_cast<std::size_t>(-1)); }
+void SceneObject::setAsLastSibling() {
+    setSiblingIndex(static_cast<std::size_t>(-1));
+}
 
-void SceneObject::setAsFirstSibling() { setSiblingIndex(0); }
+void SceneObject::setAsFirstSibling() {
+    setSiblingIndex(0);
+}
 
 bool SceneObject::isChildOf(const SceneObject& other) const {
     for (const SceneObject* o = this; o; o = o->parent_) {

@@ -19,7 +19,7 @@ class Engine;
 class SceneGraph;
 
 class SceneObject : public Tracked {
-public:
+  public:
     explicit SceneObject(std::string name = "New Object");
     ~SceneObject() override;
 
@@ -83,7 +83,7 @@ public:
     /// Live components in order.
     std::vector<Component*> components() const;
 
-private:
+  private:
     friend class Component;
     friend class SceneGraph;
     friend class Engine;

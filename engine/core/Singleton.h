@@ -19,11 +19,11 @@ enum class SingletonRule {
 
 template <class T, SingletonRule Rule = SingletonRule::FirstWins>
 class Singleton : public Component {
-public:
+  public:
     /// The live instance, or absent.
     static inline Handle<T> Inst;
 
-protected:
+  protected:
     bool admitInstance() override {
         if constexpr (Rule == SingletonRule::FirstWins) {
             if (Inst && Inst.get() != static_cast<T*>(this)) return false;

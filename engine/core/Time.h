@@ -7,7 +7,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     /// Longest scaled frame delta; a stall never fires a burst of logic.
     static constexpr double kMaxDelta = 1.0 / 3.0;
     /// Most fixed steps run in one frame; the surplus is dropped.
@@ -60,7 +60,7 @@ public:
     }
     void leaveFixedStep() { inFixedStep_ = false; }
 
-private:
+  private:
     double time_ = 0, delta_ = 0, unscaledTime_ = 0, unscaledDelta_ = 0;
     double timeScale_ = 1.0;
     double fixedDelta_ = 0.02, fixedTime_ = 0, accumulator_ = 0;

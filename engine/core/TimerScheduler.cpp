@@ -14,8 +14,9 @@ constexpr double kEpsilon = 1e-6;
 
 }  // namespace
 
-std::shared_ptr<TimerState> TimerScheduler::schedule(Component* owner, std::string name, double now, double delay,
-                                                     double period, bool repeating, std::function<void()> call) {
+std::shared_ptr<TimerState> TimerScheduler::schedule(Component* owner, std::string name, double now,
+                                                     double delay, double period, bool repeating,
+                                                     std::function<void()> call) {
     auto t = std::make_shared<TimerState>();
     t->owner = owner;
     t->name = std::move(name);

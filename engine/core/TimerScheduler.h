@@ -25,7 +25,7 @@ struct TimerState {
 };
 
 class TimerScheduler {
-public:
+  public:
     /// Schedules a call; `delay` and `period` in seconds of scaled time from `now`.
     std::shared_ptr<TimerState> schedule(Component* owner, std::string name, double now, double delay,
                                          double period, bool repeating, std::function<void()> call);
@@ -36,13 +36,15 @@ public:
     /// Marks a call cancelled; it never fires again.
     void cancel(TimerState& t);
 
-private:
+  private:
     struct Entry {
         double due;
         std::uint64_t seq;
         std::shared_ptr<TimerState> timer;
     };
-    static bool later(const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    static bool later(const Entry& a, const Entry& b) {
+        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
     void push(std::shared_ptr<TimerState> t);
 
     std::vector<Entry> heap_;

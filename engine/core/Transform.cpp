@@ -5,8 +5,12 @@
 namespace engine {
 namespace {
 
-float inv(float s) { return s == 0 ? 0 : 1 / s; }
-Vec3 divide(Vec3 v, Vec3 s) { return {v.x * inv(s.x), v.y * inv(s.y), v.z * inv(s.z)}; }
+float inv(float s) {
+    return s == 0 ? 0 : 1 / s;
+}
+Vec3 divide(Vec3 v, Vec3 s) {
+    return {v.x * inv(s.x), v.y * inv(s.y), v.z * inv(s.z)};
+}
 
 }  // namespace
 

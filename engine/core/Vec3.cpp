@@ -18,7 +18,9 @@ float Vec3::angle(Vec3 a, Vec3 b) {
     return std::acos(c) * math::kRadToDeg;
 }
 
-Vec3 Vec3::lerp(Vec3 a, Vec3 b, float t) { return lerpUnclamped(a, b, math::clamp01(t)); }
+Vec3 Vec3::lerp(Vec3 a, Vec3 b, float t) {
+    return lerpUnclamped(a, b, math::clamp01(t));
+}
 
 Vec3 Vec3::moveTowards(Vec3 from, Vec3 to, float maxStep) {
     const Vec3 d = to - from;

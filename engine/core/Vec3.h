@@ -55,6 +55,8 @@ struct Vec3 {
     static Vec3 clampMagnitude(Vec3 v, float maxLength);
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -12,10 +12,10 @@ namespace engine {
 struct LocalNotification {
     std::string title;
     std::string body;
-    double delaySeconds = 0;                       ///< shown this long after it is scheduled
-    std::string largeIcon;                         ///< e.g. the app's own icon
-    std::array<float, 4> smallIconColour{};        ///< RGBA, 0..1
-    std::string smallIconStyle;                    ///< e.g. the message style
+    double delaySeconds = 0;                 ///< shown this long after it is scheduled
+    std::string largeIcon;                   ///< e.g. the app's own icon
+    std::array<float, 4> smallIconColour{};  ///< RGBA, 0..1
+    std::string smallIconStyle;              ///< e.g. the message style
 };
 
 struct ScheduledNotification {
@@ -26,7 +26,7 @@ struct ScheduledNotification {
 };
 
 class LocalNotificationScheduler {
-public:
+  public:
     /// The process's scheduler.
     static LocalNotificationScheduler& main();
 
@@ -36,7 +36,7 @@ public:
     const std::vector<ScheduledNotification>& scheduled() const { return scheduled_; }
     void clear() { scheduled_.clear(); }
 
-private:
+  private:
     std::vector<ScheduledNotification> scheduled_;
     int nextId_ = 1;
 };

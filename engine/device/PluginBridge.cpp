@@ -63,7 +63,8 @@ PluginValue PluginBridge::call(const PluginRef& object, const std::string& metho
 
 PluginValue PluginBridge::getStatic(const std::string& className, const std::string& field) {
     auto value = lookup(className).staticFieldValue(field);
-    if (!value) throw PluginError(PluginErrorKind::FieldNotFound, "no static field " + className + "." + field);
+    if (!value)
+        throw PluginError(PluginErrorKind::FieldNotFound, "no static field " + className + "." + field);
     return *value;
 }
 
@@ -87,9 +88,12 @@ PluginClass* PluginBridge::find(const std::string& className) {
     return it == classes_.end() ? nullptr : it->second.get();
 }
 
-void PluginBridge::setMissing(const std::string& className, bool missing) { missing_[className] = missing; }
+void PluginBridge::setMissing(const std::string& className, bool missing) {
+    missing_[className] = missing;
+}
 
-void PluginBridge::setOutcome(const std::string& className, const std::string& member, PluginOutcome outcome) {
+void PluginBridge::setOutcome(const std::string& className, const std::string& member,
+                              PluginOutcome outcome) {
     outcomes_[{className, member}] = outcome;
 }
 
@@ -102,7 +106,8 @@ void PluginBridge::setTarget(const std::string& className, const std::string& ob
     lookup(className).target(objectName);
 }
 
-void PluginBridge::answer(const std::string& className, const std::string& callback, const std::string& text) {
+void PluginBridge::answer(const std::string& className, const std::string& callback,
+                          const std::string& text) {
     PluginClass* cls = find(className);
     if (cls == nullptr) throw PluginError(PluginErrorKind::ClassNotFound, "class not found: " + className);
     const auto& names = cls->callbackNames();
@@ -115,7 +120,9 @@ void PluginBridge::answer(const std::string& className, const std::string& callb
     sendMessage(cls->targetObject(), callback, text);
 }
 
-void PluginBridge::setMessageRouter(MessageRouter router) { delivery_->router = std::move(router); }
+void PluginBridge::setMessageRouter(MessageRouter router) {
+    delivery_->router = std::move(router);
+}
 
 void PluginBridge::sendMessage(const std::string& object, const std::string& method, const std::string& arg) {
     std::weak_ptr<Delivery> delivery = delivery_;
@@ -123,7 +130,8 @@ void PluginBridge::sendMessage(const std::string& object, const std::string& met
         auto d = delivery.lock();
         if (d && d->router && d->router(object, method, arg)) return;
         // The text may carry a token: only the names are logged.
-        Log::warning("plug-in message " + method + " to \"" + object + "\" dropped: no such object or method");
+        Log::warning("plug-in message " + method + " to \"" + object +
+                     "\" dropped: no such object or method");
     });
 }
 
@@ -144,9 +152,9 @@ PluginValue PluginBridge::invoke(const std::string& className, PluginObject* sel
     PluginClass& cls = lookup(className);
     const PluginClass::Member* found = cls.find(member, isStatic, args);
     if (found == nullptr) {
-        throw PluginError(PluginErrorKind::MethodNotFound,
-                          std::string(isStatic ? "no static method " : "no method ") +
-                              signature(className, member, args));
+        throw PluginError(
+            PluginErrorKind::MethodNotFound,
+            std::string(isStatic ? "no static method " : "no method ") + signature(className, member, args));
     }
     PluginCall record{className, member, isStatic, args, found->secretArgs};
     Log::info("plug-in call " + record.describe(false));

@@ -22,7 +22,7 @@ namespace engine {
 enum class PluginOutcome { Normal, ReturnNull, Fail };
 
 class PluginBridge {
-public:
+  public:
     /// Delivers (object name, method name, text) to a scene object; false when nothing took it.
     using MessageRouter =
         std::function<bool(const std::string& object, const std::string& method, const std::string& arg)>;
@@ -42,7 +42,8 @@ public:
     /// Constructs an object of the class with these arguments.
     PluginRef create(const std::string& className, const PluginArgs& args = {});
     /// Calls a static method of the class.
-    PluginValue callStatic(const std::string& className, const std::string& method, const PluginArgs& args = {});
+    PluginValue callStatic(const std::string& className, const std::string& method,
+                           const PluginArgs& args = {});
     /// Calls an instance method; a null object raises NullInstance.
     PluginValue call(const PluginRef& object, const std::string& method, const PluginArgs& args = {});
     /// Reads a static field of the class.
@@ -80,7 +81,7 @@ public:
     void setActivityStartedHook(std::function<void()> hook) { activityStarted_ = std::move(hook); }
     void activityStarted();
 
-private:
+  private:
     PluginValue invoke(const std::string& className, PluginObject* self, const std::string& member,
                        bool isStatic, const PluginArgs& args);
     PluginClass& lookup(const std::string& className);

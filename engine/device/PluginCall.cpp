@@ -7,7 +7,7 @@ std::string PluginCall::describe(bool showTexts) const {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (i > 0) out += ", ";
         out += secretArgs && args[i].type() == PluginType::Text ? (showTexts ? "***" : "text")
-                                                                 : args[i].describe(showTexts);
+                                                                : args[i].describe(showTexts);
     }
     return out + ")";
 }

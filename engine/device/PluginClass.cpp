@@ -5,7 +5,8 @@ namespace engine {
 namespace {
 
 bool fits(PluginType param, PluginType arg) {
-    return param == arg || (arg == PluginType::Null && (param == PluginType::Text || param == PluginType::Object));
+    return param == arg ||
+           (arg == PluginType::Null && (param == PluginType::Text || param == PluginType::Object));
 }
 
 }  // namespace
@@ -15,7 +16,8 @@ PluginClass& PluginClass::constructor(std::vector<PluginType> params, Body body)
     return *this;
 }
 
-PluginClass& PluginClass::method(std::string name, std::vector<PluginType> params, Body body, bool secretArgs) {
+PluginClass& PluginClass::method(std::string name, std::vector<PluginType> params, Body body,
+                                 bool secretArgs) {
     members_.push_back({std::move(name), std::move(params), std::move(body), false, secretArgs});
     return *this;
 }
@@ -41,9 +43,11 @@ PluginClass& PluginClass::target(std::string objectName) {
     return *this;
 }
 
-const PluginClass::Member* PluginClass::find(const std::string& name, bool isStatic, const PluginArgs& args) const {
+const PluginClass::Member* PluginClass::find(const std::string& name, bool isStatic,
+                                             const PluginArgs& args) const {
     for (const auto& member : members_) {
-        if (member.name != name || member.isStatic != isStatic || member.params.size() != args.size()) continue;
+        if (member.name != name || member.isStatic != isStatic || member.params.size() != args.size())
+            continue;
         bool match = true;
         for (std::size_t i = 0; i < args.size() && match; ++i) match = fits(member.params[i], args[i].type());
         if (match) return &member;

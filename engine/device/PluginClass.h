@@ -23,7 +23,7 @@ struct PluginCallContext {
 };
 
 class PluginClass {
-public:
+  public:
     using Body = std::function<PluginValue(PluginCallContext&)>;
 
     struct Member {
@@ -40,7 +40,8 @@ public:
     /// Declares a constructor; `body` may set up the new instance.
     PluginClass& constructor(std::vector<PluginType> params, Body body = {});
     /// Declares an instance method.
-    PluginClass& method(std::string name, std::vector<PluginType> params, Body body = {}, bool secretArgs = false);
+    PluginClass& method(std::string name, std::vector<PluginType> params, Body body = {},
+                        bool secretArgs = false);
     /// Declares a static method.
     PluginClass& staticMethod(std::string name, std::vector<PluginType> params, Body body = {},
                               bool secretArgs = false);
@@ -57,7 +58,7 @@ public:
     const std::vector<std::string>& callbackNames() const { return callbacks_; }
     const std::string& targetObject() const { return target_; }
 
-private:
+  private:
     std::string name_;
     std::vector<Member> members_;
     std::map<std::string, PluginValue> staticFields_;

@@ -7,14 +7,22 @@
 
 namespace engine {
 
-enum class PluginErrorKind { ClassNotFound, MethodNotFound, FieldNotFound, NullInstance, CallFailed, NoCallback };
+enum class PluginErrorKind {
+    ClassNotFound,
+    MethodNotFound,
+    FieldNotFound,
+    NullInstance,
+    CallFailed,
+    NoCallback
+};
 
 class PluginError : public std::runtime_error {
-public:
-    PluginError(PluginErrorKind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  public:
+    PluginError(PluginErrorKind kind, const std::string& message)
+        : std::runtime_error(message), kind_(kind) {}
     PluginErrorKind kind() const { return kind_; }
 
-private:
+  private:
     PluginErrorKind kind_;
 };
 

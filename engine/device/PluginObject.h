@@ -11,7 +11,7 @@
 namespace engine {
 
 class PluginObject : public std::enable_shared_from_this<PluginObject> {
-public:
+  public:
     explicit PluginObject(std::string className) : className_(std::move(className)) {}
 
     const std::string& className() const { return className_; }
@@ -21,7 +21,7 @@ public:
     void setField(const std::string& name, PluginValue value) { fields_[name] = std::move(value); }
     const std::map<std::string, PluginValue>& fields() const { return fields_; }
 
-private:
+  private:
     std::string className_;
     std::map<std::string, PluginValue> fields_;
 };

@@ -8,7 +8,9 @@ namespace {
 
 using T = PluginType;
 
-PluginValue selfRef(PluginCallContext& c) { return c.self->shared_from_this(); }
+PluginValue selfRef(PluginCallContext& c) {
+    return c.self->shared_from_this();
+}
 
 // Package download and install: nothing comes back to the app.
 void downloadApk(PluginBridge& bridge) {
@@ -63,7 +65,9 @@ void notificationChannels(PluginBridge& bridge) {
 }
 
 // The app makes no call on the image-compression plug-in: the class exists and has no members.
-void compress(PluginBridge& bridge) { bridge.define(PluginStandIns::kCompress); }
+void compress(PluginBridge& bridge) {
+    bridge.define(PluginStandIns::kCompress);
+}
 
 // Intents for the share chooser and the view of a link; setters return the intent itself.
 void intent(PluginBridge& bridge) {
@@ -103,11 +107,13 @@ void intent(PluginBridge& bridge) {
 
 // The app's activity: starting another activity sends the app to the background.
 void activity(PluginBridge& bridge) {
-    bridge.define(PluginBridge::kActivityClass).method("startActivity", {T::Object}, [](PluginCallContext& c) {
-        if (c.args[0].isNull()) throw PluginError(PluginErrorKind::CallFailed, "startActivity without an intent");
-        c.bridge.activityStarted();
-        return PluginValue();
-    });
+    bridge.define(PluginBridge::kActivityClass)
+        .method("startActivity", {T::Object}, [](PluginCallContext& c) {
+            if (c.args[0].isNull())
+                throw PluginError(PluginErrorKind::CallFailed, "startActivity without an intent");
+            c.bridge.activityStarted();
+            return PluginValue();
+        });
 }
 
 }  // namespace

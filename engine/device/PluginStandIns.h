@@ -7,12 +7,13 @@ namespace engine {
 class PluginBridge;
 
 class PluginStandIns {
-public:
+  public:
     static constexpr const char* kDownloadApk = "com.qel.appupdate.DownloadApk";
     static constexpr const char* kCashFeeHelper = "com.qel.cashfeeplugin.CashFeeHelper";
     static constexpr const char* kLoginHelper = "com.brisko.allinonelogin.LoginHelper";
     static constexpr const char* kImageGetter = "com.brisko.brisko_imagegetter.UnituBinder";
-    static constexpr const char* kNotificationChannels = "com.lumeno.notificationchannel.NotificationChannelCreator";
+    static constexpr const char* kNotificationChannels =
+        "com.lumeno.notificationchannel.NotificationChannelCreator";
     static constexpr const char* kCompress = "com.compress.image.Compress";
     static constexpr const char* kIntent = "android.content.Intent";
     static constexpr const char* kUri = "android.net.Uri";

@@ -56,22 +56,32 @@ const PluginRef& PluginValue::asObject() const {
 
 std::string PluginValue::describe(bool showTexts) const {
     switch (type()) {
-        case PluginType::Null: return "null";
-        case PluginType::Bool: return asBool() ? "true" : "false";
-        case PluginType::Int: return std::to_string(asInt());
-        case PluginType::Text: return showTexts ? "\"" + asText() + "\"" : "text";
-        case PluginType::Object: return describeObject(*asObject(), showTexts, 0);
+        case PluginType::Null:
+            return "null";
+        case PluginType::Bool:
+            return asBool() ? "true" : "false";
+        case PluginType::Int:
+            return std::to_string(asInt());
+        case PluginType::Text:
+            return showTexts ? "\"" + asText() + "\"" : "text";
+        case PluginType::Object:
+            return describeObject(*asObject(), showTexts, 0);
     }
     return "null";
 }
 
 const char* pluginTypeName(PluginType type) {
     switch (type) {
-        case PluginType::Null: return "null";
-        case PluginType::Bool: return "bool";
-        case PluginType::Int: return "int";
-        case PluginType::Text: return "text";
-        case PluginType::Object: return "object";
+        case PluginType::Null:
+            return "null";
+        case PluginType::Bool:
+            return "bool";
+        case PluginType::Int:
+            return "int";
+        case PluginType::Text:
+            return "text";
+        case PluginType::Object:
+            return "object";
     }
     return "null";
 }

@@ -16,7 +16,7 @@ using PluginRef = std::shared_ptr<PluginObject>;
 enum class PluginType { Null, Bool, Int, Text, Object };
 
 class PluginValue {
-public:
+  public:
     PluginValue() = default;
     PluginValue(bool value) : value_(value) {}
     PluginValue(std::int32_t value) : value_(value) {}
@@ -35,7 +35,7 @@ public:
     /// For call records: texts quoted, or just "text" when !showTexts; objects by class (and fields).
     std::string describe(bool showTexts) const;
 
-private:
+  private:
     std::variant<std::monostate, bool, std::int32_t, std::string, PluginRef> value_;
 };
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 class PushClient {
-public:
+  public:
     using TokenHandler = std::function<void(const std::string& token)>;
     using MessageHandler = std::function<void(const PushMessage& message)>;
 
@@ -38,7 +38,7 @@ public:
     /// The last token delivered; empty before any.
     const std::string& token() const { return state_->token; }
 
-private:
+  private:
     struct State {
         std::string token;
         std::vector<TokenHandler> tokenHandlers;

@@ -29,7 +29,8 @@ std::optional<PushMessage> PushMessage::fromJson(std::string_view json, std::str
     message.link = member(root, "link");
     if (auto n = root.find("notification"); n != root.end() && !n->is_null()) {
         if (!n->is_object()) return fail("\"notification\" must be an object");
-        message.notification = PushNotification{member(*n, "title"), member(*n, "body"), member(*n, "channel_id")};
+        message.notification =
+            PushNotification{member(*n, "title"), member(*n, "body"), member(*n, "channel_id")};
     }
     if (auto d = root.find("data"); d != root.end() && !d->is_null()) {
         if (!d->is_object()) return fail("\"data\" must be an object");

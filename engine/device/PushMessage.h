@@ -23,7 +23,8 @@ struct PushMessage {
     std::vector<std::pair<std::string, std::string>> data;
 
     /// Reads {"notification": {"title", "body", "channel_id"}, "from", "link", "data": {key: text}};
-    /// every member is optional; non-text data values keep their JSON text. Nothing on bad JSON (`error` says why).
+    /// every member is optional; non-text data values keep their JSON text. Nothing on bad JSON (`error` says
+    /// why).
     static std::optional<PushMessage> fromJson(std::string_view json, std::string* error = nullptr);
 };
 

@@ -20,11 +20,17 @@ NetworkReachability Reachability::current() {
     return value == kMachine ? machine() : static_cast<NetworkReachability>(value);
 }
 
-void Reachability::set(NetworkReachability value) { overridden.store(static_cast<int>(value)); }
+void Reachability::set(NetworkReachability value) {
+    overridden.store(static_cast<int>(value));
+}
 
-void Reachability::useMachine() { overridden.store(kMachine); }
+void Reachability::useMachine() {
+    overridden.store(kMachine);
+}
 
-bool Reachability::isOverridden() { return overridden.load() != kMachine; }
+bool Reachability::isOverridden() {
+    return overridden.load() != kMachine;
+}
 
 NetworkReachability Reachability::machine() {
     ifaddrs* list = nullptr;
@@ -43,9 +49,12 @@ NetworkReachability Reachability::machine() {
 
 const char* Reachability::name(NetworkReachability value) {
     switch (value) {
-        case NetworkReachability::NotReachable: return "NotReachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-        case NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+        case NetworkReachability::NotReachable:
+            return "NotReachable";
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "ReachableViaCarrierDataNetwork";
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "ReachableViaLocalAreaNetwork";
     }
     return "NotReachable";
 }

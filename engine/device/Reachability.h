@@ -7,7 +7,7 @@ namespace engine {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Reachability {
-public:
+  public:
     /// The value set by set(), or else what the machine has.
     static NetworkReachability current();
     /// Fixes the reported value until useMachine().

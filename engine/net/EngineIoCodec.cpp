@@ -32,7 +32,8 @@ namespace {
 constexpr long long kMaxMillis = 2147483647;
 
 // A positive whole number of milliseconds up to kMaxMillis, or the default when the key is missing.
-bool readMillis(const nlohmann::json& j, const char* key, std::chrono::milliseconds& out, std::string& error) {
+bool readMillis(const nlohmann::json& j, const char* key, std::chrono::milliseconds& out,
+                std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     if (!it->is_number_integer() || it->get<long long>() <= 0 || it->get<long long>() > kMaxMillis) {

@@ -37,12 +37,13 @@ struct EngineIoHandshake {
 };
 
 class EngineIoCodec {
-public:
+  public:
     /// Text frame of a packet: its type digit followed by `data`.
     static std::string encode(EngineIoType type, std::string_view data = {});
     /// Packet of a text frame; nullopt with `error` set for an empty frame or an unknown type.
     static std::optional<EngineIoPacket> decode(std::string_view frame, std::string& error);
-    /// Reads an open packet's data; nullopt with `error` set unless it is a JSON object with a non-empty "sid".
+    /// Reads an open packet's data; nullopt with `error` set unless it is a JSON object with a non-empty
+    /// "sid".
     static std::optional<EngineIoHandshake> parseHandshake(std::string_view data, std::string& error);
 };
 

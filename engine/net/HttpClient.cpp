@@ -23,10 +23,14 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CURLM* multiOf(void* p) { return static_cast<CURLM*>(p); }
+CURLM* multiOf(void* p) {
+    return static_cast<CURLM*>(p);
+}
 
 // The URL without query or fragment, for log lines (a query may carry personal data).
-std::string forLog(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+std::string forLog(const std::string& url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
 
 WebRequestResult transportFailure(std::string why) {
     WebRequestResult result;
@@ -108,7 +112,9 @@ struct HttpClient::Job {
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         // Zero means "no limit" to curl; here a time-out of zero or less gives up at once, so that no
         // setting can make a request wait for ever.
-        auto limit = [](std::chrono::milliseconds ms) { return static_cast<long>(ms.count() > 0 ? ms.count() : 1); };
+        auto limit = [](std::chrono::milliseconds ms) {
+            return static_cast<long>(ms.count() > 0 ? ms.count() : 1);
+        };
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limit(settings.connectTimeout));
         const auto whole = kind == WebRequestKind::Form       ? settings.postTimeout
                            : kind == WebRequestKind::Download ? settings.downloadTimeout
@@ -175,8 +181,8 @@ struct HttpClient::Job {
             return;
         }
         if (kind == WebRequestKind::Picture && result.succeeded()) {
-            auto decoded = ImageCodec::decode(
-                {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
+            auto decoded =
+                ImageCodec::decode({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
             if (decoded) {
                 result.texture = std::move(decoded.texture);
                 body.clear();
@@ -257,8 +263,8 @@ HttpClient& HttpClient::main() {
     return client;
 }
 
-std::shared_ptr<WebRequest> HttpClient::start(WebRequestKind kind, const std::string& url, WebRequestForm form,
-                                              std::string path) {
+std::shared_ptr<WebRequest> HttpClient::start(WebRequestKind kind, const std::string& url,
+                                              WebRequestForm form, std::string path) {
     auto request = std::make_shared<WebRequest>(kind, url);
     auto job = std::make_unique<Job>();
     job->request = request;
@@ -269,7 +275,8 @@ std::shared_ptr<WebRequest> HttpClient::start(WebRequestKind kind, const std::st
     job->settings = settings();
 
     std::string refusal = HttpUrlPolicy::check(url, job->settings);
-    if (refusal.empty() && kind == WebRequestKind::Download && job->path.empty()) refusal = "no file to save to";
+    if (refusal.empty() && kind == WebRequestKind::Download && job->path.empty())
+        refusal = "no file to save to";
     if (refusal.empty() && Reachability::isOverridden() &&
         Reachability::current() == NetworkReachability::NotReachable) {
         refusal = "network is not reachable";

@@ -20,7 +20,7 @@
 namespace engine {
 
 class HttpClient {
-public:
+  public:
     explicit HttpClient(HttpSettings settings = {}, Inbox& inbox = Inbox::main());
     /// Aborts transfers still running; their requests complete with a transport error at the next drain.
     ~HttpClient();
@@ -47,7 +47,7 @@ public:
 
     struct Job;
 
-private:
+  private:
     std::shared_ptr<WebRequest> start(WebRequestKind kind, const std::string& url, WebRequestForm form,
                                       std::string path);
     void finish(std::unique_ptr<Job> job);

@@ -16,7 +16,8 @@ struct HttpSettings {
     std::chrono::milliseconds postTimeout{60'000};
     /// A whole download to a file gives up after this.
     std::chrono::milliseconds downloadTimeout{600'000};
-    /// PEM file of certificate authorities trusted in addition to the system's (test servers); empty for none.
+    /// PEM file of certificate authorities trusted in addition to the system's (test servers); empty for
+    /// none.
     std::string extraCaFile;
     /// Plain http is refused unless this is set, and even then only to a loopback host (test servers).
     bool allowPlainHttpToLoopback = false;

@@ -2,8 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
 #include <arpa/inet.h>
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
@@ -48,7 +48,8 @@ std::string HttpUrlPolicy::check(const std::string& url, const HttpSettings& set
     std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
     if (!parsed) return "out of memory";
     // No guessing of a missing scheme: "example.com/x" is refused rather than fetched over some default.
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "malformed URL: " + url;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return "malformed URL: " + url;
     const std::string scheme = lower(part(parsed.get(), CURLUPART_SCHEME));
     const std::string host = part(parsed.get(), CURLUPART_HOST);
     if (host.empty()) return "URL without a host: " + url;

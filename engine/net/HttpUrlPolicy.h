@@ -9,7 +9,7 @@
 namespace engine {
 
 class HttpUrlPolicy {
-public:
+  public:
     /// Empty when `url` may be fetched under `settings`; otherwise why it is refused.
     static std::string check(const std::string& url, const HttpSettings& settings);
     /// True for "localhost", 127.0.0.0/8 and ::1 (brackets allowed).

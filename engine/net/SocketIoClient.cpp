@@ -50,7 +50,7 @@ void relax() {
 // thread that allocated them: memory freed on another thread than its own makes both threads contend for
 // the allocator at high event rates.
 class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
-public:
+  public:
     enum class Kind { Open, Close, Error, Event };
     struct Item {
         Kind kind;
@@ -107,7 +107,7 @@ public:
     TextHandler onClose;
     TextHandler onError;
 
-private:
+  private:
     void dispatch(const Item& item) {
         switch (item.kind) {
             case Kind::Open:
@@ -147,7 +147,7 @@ private:
 
 // The I/O thread and everything that lives on it.
 class SocketIoClient::Io final : public SocketIoConnection::Listener {
-public:
+  public:
     Io(const SocketIoSettings& settings, std::shared_ptr<std::atomic<SocketIoState>> state,
        std::shared_ptr<std::atomic<std::size_t>> serverMaxPayload, std::shared_ptr<Mailbox> mailbox)
         : settings_(settings),
@@ -221,7 +221,7 @@ public:
             net::post(io_, [this, url = std::exchange(reconnectTo_, std::nullopt)] { doConnect(*url); });
     }
 
-private:
+  private:
     static constexpr std::chrono::milliseconds kCloseTimeout{1000};
 
     void run() {
@@ -340,7 +340,9 @@ SocketIoClient::~SocketIoClient() {
     io_.reset();
 }
 
-void SocketIoClient::setUrl(std::string url) { settings_.url = std::move(url); }
+void SocketIoClient::setUrl(std::string url) {
+    settings_.url = std::move(url);
+}
 
 void SocketIoClient::on(const std::string& name, EventHandler handler) {
     if (handler)
@@ -349,20 +351,32 @@ void SocketIoClient::on(const std::string& name, EventHandler handler) {
         mailbox_->handlers.erase(name);
 }
 
-void SocketIoClient::onOpen(std::function<void()> handler) { mailbox_->onOpen = std::move(handler); }
-void SocketIoClient::onClose(TextHandler handler) { mailbox_->onClose = std::move(handler); }
-void SocketIoClient::onError(TextHandler handler) { mailbox_->onError = std::move(handler); }
+void SocketIoClient::onOpen(std::function<void()> handler) {
+    mailbox_->onOpen = std::move(handler);
+}
+void SocketIoClient::onClose(TextHandler handler) {
+    mailbox_->onClose = std::move(handler);
+}
+void SocketIoClient::onError(TextHandler handler) {
+    mailbox_->onError = std::move(handler);
+}
 
-void SocketIoClient::connect() { io_->connect(settings_.url); }
+void SocketIoClient::connect() {
+    io_->connect(settings_.url);
+}
 
 void SocketIoClient::close() {
     mailbox_->sid.clear();
     io_->close();
 }
 
-const std::string& SocketIoClient::sid() const { return mailbox_->sid; }
+const std::string& SocketIoClient::sid() const {
+    return mailbox_->sid;
+}
 
-std::size_t SocketIoClient::maxPayload() const { return std::min(settings_.maxPayload, serverMaxPayload_->load()); }
+std::size_t SocketIoClient::maxPayload() const {
+    return std::min(settings_.maxPayload, serverMaxPayload_->load());
+}
 
 bool SocketIoClient::emit(std::string_view name, const nlohmann::ordered_json& arg) {
     std::string frame = SocketIoCodec::eventFrame(name, arg, settings_.nsp);

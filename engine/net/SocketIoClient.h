@@ -1,7 +1,8 @@
 #pragma once
 // Socket.IO v4 client (Engine.IO 4, WebSocket transport, TLS verified) with one I/O thread of its own.
 // Everything it reports (open, close, error, events) reaches the main thread through the main-thread
-// inbox, channel Socket unless the settings name another, in arrival order. Call it from the main thread only.
+// inbox, channel Socket unless the settings name another, in arrival order. Call it from the main thread
+// only.
 
 #include <atomic>
 #include <chrono>
@@ -19,9 +20,9 @@
 namespace engine {
 
 struct SocketIoSettings {
-    std::string url;                                  ///< wss://host:port/socket.io/?EIO=4&transport=websocket
-    std::string caFile;                               ///< PEM file of extra trusted CAs, beside the system's
-    bool allowPlainWs = false;                        ///< permit ws:// (loopback hosts only)
+    std::string url;            ///< wss://host:port/socket.io/?EIO=4&transport=websocket
+    std::string caFile;         ///< PEM file of extra trusted CAs, beside the system's
+    bool allowPlainWs = false;  ///< permit ws:// (loopback hosts only)
     std::chrono::milliseconds connectTimeout{10000};  ///< from connect() to the server's namespace answer
     std::size_t maxPayload = 1000000;                 ///< largest frame sent, in bytes
     /// After any work the I/O thread may keep polling this long before it sleeps, which saves a thread
@@ -37,7 +38,7 @@ struct SocketIoSettings {
 enum class SocketIoState { Closed, Connecting, Open, Closing };
 
 class SocketIoClient {
-public:
+  public:
     using EventHandler = std::function<void(const SocketIoEvent&)>;
     using TextHandler = std::function<void(const std::string&)>;
 
@@ -51,7 +52,8 @@ public:
     void setUrl(std::string url);
     const std::string& url() const { return settings_.url; }
 
-    /// Handler for events named `name` (replaces any earlier one; empty removes). Unhandled events are dropped.
+    /// Handler for events named `name` (replaces any earlier one; empty removes). Unhandled events are
+    /// dropped.
     void on(const std::string& name, EventHandler handler);
     /// Called once the server has accepted the client into its namespace.
     void onOpen(std::function<void()> handler);
@@ -65,7 +67,8 @@ public:
     void connect();
     /// Leaves cleanly ("41", "1", WebSocket close); "close" follows. Clears sid().
     void close();
-    /// Sends 42["name",arg] (42/nsp,["name",arg]). False (and a log line) when not open or the frame exceeds the size limit.
+    /// Sends 42["name",arg] (42/nsp,["name",arg]). False (and a log line) when not open or the frame exceeds
+    /// the size limit.
     bool emit(std::string_view name, const nlohmann::ordered_json& arg);
 
     /// State as the I/O thread sees it right now.
@@ -75,7 +78,7 @@ public:
     /// Largest frame emit() sends: the setting, lowered to what the server announced.
     std::size_t maxPayload() const;
 
-private:
+  private:
     class Io;
     class Mailbox;
 

@@ -12,9 +12,13 @@ std::string dumpJson(const nlohmann::ordered_json& j) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-bool isBinary(SocketIoType t) { return t == SocketIoType::BinaryEvent || t == SocketIoType::BinaryAck; }
+bool isBinary(SocketIoType t) {
+    return t == SocketIoType::BinaryEvent || t == SocketIoType::BinaryAck;
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Which payloads each kind may carry; `data` is present.
 const char* payloadProblem(SocketIoType type, const nlohmann::ordered_json& data) {
@@ -85,7 +89,8 @@ std::size_t readHeader(std::string_view text, SocketIoPacket& p, std::string& er
     if (i < text.size() && isDigit(text[i])) {
         const std::size_t start = i;
         std::uint64_t id = 0;
-        while (i < text.size() && isDigit(text[i])) id = id * 10 + static_cast<std::uint64_t>(text[i++] - '0');
+        while (i < text.size() && isDigit(text[i]))
+            id = id * 10 + static_cast<std::uint64_t>(text[i++] - '0');
         if (i - start > kMaxAckDigits) {
             error = "Socket.IO ack id is too long";
             return bad;
@@ -179,6 +184,5 @@ std::string SocketIoCodec::eventFrame(std::string_view name, const nlohmann::ord
 std::string SocketIoCodec::ackFrame(std::uint64_t ackId, std::string_view nsp) {
     return "43" + nspPrefix(nsp) + std::to_string(ackId) + "[]";
 }
-
 
 }  // namespace engine

@@ -27,7 +27,7 @@ struct SocketIoPacket {
     SocketIoType type = SocketIoType::Event;
     std::string nsp = "/";
     std::optional<std::uint64_t> ackId;
-    std::size_t attachments = 0;                ///< binary frames that follow (binary kinds only)
+    std::size_t attachments = 0;                 ///< binary frames that follow (binary kinds only)
     std::optional<nlohmann::ordered_json> data;  ///< absent when the packet has no payload
 };
 
@@ -40,7 +40,7 @@ struct SocketIoEvent {
 };
 
 class SocketIoCodec {
-public:
+  public:
     /// Text of a packet (without the Engine.IO message digit). Invalid UTF-8 in strings becomes U+FFFD.
     static std::string encode(const SocketIoPacket& packet);
     /// Packet of a text; nullopt with `error` set when the header or the payload is malformed.

@@ -45,7 +45,7 @@ class Connection final : public SocketIoConnection,
                          public std::enable_shared_from_this<Connection<Ws>> {
     static constexpr bool kTls = std::is_same_v<Ws, TlsWs>;
 
-public:
+  public:
     Connection(net::io_context& io, Options options, Listener& listener)
         : options_(std::move(options)),
           listener_(listener),
@@ -66,11 +66,11 @@ public:
         connectTimer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
             if (!ec) self->onConnectTimeout();
         });
-        resolver_.async_resolve(options_.url.host, options_.url.port,
-                                [self = this->shared_from_this()](beast::error_code ec,
-                                                                  tcp::resolver::results_type results) {
-                                    self->onResolved(ec, std::move(results));
-                                });
+        resolver_.async_resolve(
+            options_.url.host, options_.url.port,
+            [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
+                self->onResolved(ec, std::move(results));
+            });
     }
 
     bool send(std::string frame) override {
@@ -105,30 +105,29 @@ public:
     void failed(std::string why) override { finish(why, ""); }
     void ended(std::string why) override { beginClose(std::move(why)); }
 
-private:
+  private:
     auto& lowest() { return beast::get_lowest_layer(*ws_); }
 
     void onResolved(beast::error_code ec, tcp::resolver::results_type results) {
         if (finished_) return;
         if (ec) return finish("cannot resolve " + options_.url.host + ": " + ec.message(), "");
-        net::async_connect(lowest(), results, [self = this->shared_from_this()](beast::error_code e,
-                                                                                const tcp::endpoint&) {
-            self->onConnected(e);
-        });
+        net::async_connect(lowest(), results,
+                           [self = this->shared_from_this()](beast::error_code e, const tcp::endpoint&) {
+                               self->onConnected(e);
+                           });
     }
 
     void onConnected(beast::error_code ec) {
         if (finished_) return;
         if (ec)
-            return finish("cannot connect to " + options_.url.host + ":" + options_.url.port + ": " + ec.message(),
-                          "");
+            return finish(
+                "cannot connect to " + options_.url.host + ":" + options_.url.port + ": " + ec.message(), "");
         lowest().set_option(tcp::no_delay(true), ec);
         if constexpr (kTls) {
             if (!configureTls()) return;
-            ws_->next_layer().async_handshake(ssl::stream_base::client,
-                                              [self = this->shared_from_this()](beast::error_code e) {
-                                                  self->onTlsHandshake(e);
-                                              });
+            ws_->next_layer().async_handshake(
+                ssl::stream_base::client,
+                [self = this->shared_from_this()](beast::error_code e) { self->onTlsHandshake(e); });
         } else {
             startWebSocket();
         }
@@ -164,7 +163,8 @@ private:
             if (ec) {
                 std::string why = "TLS handshake with " + options_.url.host + " failed: " + ec.message();
                 const long verify = SSL_get_verify_result(ws_->next_layer().native_handle());
-                if (verify != X509_V_OK) why += " (" + std::string(X509_verify_cert_error_string(verify)) + ")";
+                if (verify != X509_V_OK)
+                    why += " (" + std::string(X509_verify_cert_error_string(verify)) + ")";
                 return finish(why, "");
             }
         }
@@ -178,15 +178,15 @@ private:
         ws_->read_message_max(kReadMessageMax);
         ws_->auto_fragment(false);
         ws_->write_buffer_bytes(kWriteBufferBytes);
-        ws_->async_handshake(options_.url.hostHeader(), options_.url.target,
-                             [self = this->shared_from_this()](beast::error_code ec) {
-                                 self->onWebSocketHandshake(ec);
-                             });
+        ws_->async_handshake(
+            options_.url.hostHeader(), options_.url.target,
+            [self = this->shared_from_this()](beast::error_code ec) { self->onWebSocketHandshake(ec); });
     }
 
     void onWebSocketHandshake(beast::error_code ec) {
         if (finished_) return;
-        if (ec) return finish("WebSocket handshake with " + options_.url.host + " failed: " + ec.message(), "");
+        if (ec)
+            return finish("WebSocket handshake with " + options_.url.host + " failed: " + ec.message(), "");
         wsReady_ = true;
         read();
     }
@@ -199,7 +199,8 @@ private:
 
     void onRead(beast::error_code ec, std::size_t bytes) {
         if (finished_) return;
-        if (ec == websocket::error::closed) return finish("", closeRequested_ ? closeReason_ : "the server closed the WebSocket");
+        if (ec == websocket::error::closed)
+            return finish("", closeRequested_ ? closeReason_ : "the server closed the WebSocket");
         if (ec) return finish(closeRequested_ ? "" : "connection lost: " + ec.message(), closeReason_);
         if (ws_->got_text()) {
             const auto data = buffer_.cdata();
@@ -220,10 +221,9 @@ private:
     void writeNext() {
         writing_ = true;
         ws_->text(true);
-        ws_->async_write(net::buffer(queue_.front()),
-                         [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-                             self->onWritten(ec);
-                         });
+        ws_->async_write(
+            net::buffer(queue_.front()),
+            [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->onWritten(ec); });
     }
 
     void onWritten(beast::error_code ec) {
@@ -261,9 +261,8 @@ private:
         pingTimer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
             if (ec || self->finished_) return;
             if (Clock::now() >= self->lastPing_ + self->pingWindow_)
-                return self->finish("no ping from the server for " + std::to_string(self->pingWindow_.count()) +
-                                        " ms",
-                                    "");
+                return self->finish(
+                    "no ping from the server for " + std::to_string(self->pingWindow_.count()) + " ms", "");
             self->armPingWatch();
         });
     }

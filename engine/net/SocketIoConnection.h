@@ -20,10 +20,10 @@ class context;
 namespace engine {
 
 class SocketIoConnection {
-public:
+  public:
     /// What a connection reports, on the I/O thread.
     class Listener {
-    public:
+      public:
         virtual ~Listener() = default;
         virtual void connectionHandshake(const EngineIoHandshake& h) = 0;
         virtual void connectionOpened(const std::string& sid) = 0;

@@ -16,7 +16,7 @@ constexpr std::size_t kIndexFrom = 32;  // members from which an object's names 
 
 // Reads JSON text; every `json*` and `std::string*` target may be null, and then the text is only checked.
 class Reader {
-public:
+  public:
     Reader(std::string_view text, std::string& error)
         : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), error_(error) {}
 
@@ -49,7 +49,7 @@ public:
         return p_ == end_ || fail("unexpected text after the JSON value");
     }
 
-private:
+  private:
     bool fail(const char* what) {
         error_ = std::string(what) + " at offset " + std::to_string(p_ - begin_);
         return false;
@@ -255,10 +255,14 @@ private:
         for (int i = 0; i < 4; ++i, ++p_) {
             const char c = *p_;
             out <<= 4;
-            if (c >= '0' && c <= '9') out |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') out |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') out |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else return fail("invalid \\u escape");
+            if (c >= '0' && c <= '9')
+                out |= static_cast<std::uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                out |= static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                out |= static_cast<std::uint32_t>(c - 'A' + 10);
+            else
+                return fail("invalid \\u escape");
         }
         return true;
     }
@@ -268,16 +272,26 @@ private:
         if (p_ == end_) return fail("unterminated string");
         const char c = *p_++;
         switch (c) {
-            case '"': return put(s, '"');
-            case '\\': return put(s, '\\');
-            case '/': return put(s, '/');
-            case 'b': return put(s, '\b');
-            case 'f': return put(s, '\f');
-            case 'n': return put(s, '\n');
-            case 'r': return put(s, '\r');
-            case 't': return put(s, '\t');
-            case 'u': break;
-            default: return fail("invalid escape");
+            case '"':
+                return put(s, '"');
+            case '\\':
+                return put(s, '\\');
+            case '/':
+                return put(s, '/');
+            case 'b':
+                return put(s, '\b');
+            case 'f':
+                return put(s, '\f');
+            case 'n':
+                return put(s, '\n');
+            case 'r':
+                return put(s, '\r');
+            case 't':
+                return put(s, '\t');
+            case 'u':
+                break;
+            default:
+                return fail("invalid escape");
         }
         std::uint32_t cp = 0;
         if (!hex4(cp)) return false;
@@ -304,10 +318,14 @@ private:
         const auto* u = reinterpret_cast<const unsigned char*>(p_);
         const std::size_t left = static_cast<std::size_t>(end_ - p_);
         std::size_t n = 0;
-        if (u[0] >= 0xC2 && u[0] <= 0xDF) n = 2;
-        else if (u[0] >= 0xE0 && u[0] <= 0xEF) n = 3;
-        else if (u[0] >= 0xF0 && u[0] <= 0xF4) n = 4;
-        else return fail("invalid UTF-8");
+        if (u[0] >= 0xC2 && u[0] <= 0xDF)
+            n = 2;
+        else if (u[0] >= 0xE0 && u[0] <= 0xEF)
+            n = 3;
+        else if (u[0] >= 0xF0 && u[0] <= 0xF4)
+            n = 4;
+        else
+            return fail("invalid UTF-8");
         if (left < n) return fail("truncated UTF-8");
         for (std::size_t i = 1; i < n; ++i)
             if ((u[i] & 0xC0) != 0x80) return fail("invalid UTF-8");
@@ -365,6 +383,5 @@ bool SocketIoJsonReader::parseEvent(std::string_view text, std::string& name, nl
 bool SocketIoJsonReader::checkEvent(std::string_view text, std::string& error) {
     return Reader(text, error).event(nullptr, nullptr);
 }
-
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine {
 
 class SocketIoJsonReader {
-public:
+  public:
     /// Parses the whole of `text` into `out`; false with `error` set (and `out` unspecified) when malformed.
     static bool parse(std::string_view text, nlohmann::ordered_json& out, std::string& error);
     /// Reads an event payload ["name", first, ...] into the name and the first argument (null when absent);

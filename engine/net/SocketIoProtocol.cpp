@@ -87,7 +87,7 @@ void SocketIoProtocol::onMessage(std::string_view text, std::string_view frame) 
         SocketIoPacket header;
         const std::size_t payload = SocketIoCodec::checkEvent(text, header, error);
         if (payload == std::string_view::npos) return dropMalformed(error, frame);
-        if (header.nsp != nsp_) return;  // only one namespace is joined
+        if (header.nsp != nsp_) return;       // only one namespace is joined
         if (phase_ == Phase::AwaitConnect) {  // a server that joins the client by itself
             phase_ = Phase::Open;
             out_.opened("");

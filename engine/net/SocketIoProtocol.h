@@ -14,11 +14,11 @@
 namespace engine {
 
 class SocketIoProtocol {
-public:
+  public:
     enum class Phase { AwaitOpen, AwaitConnect, Open, Ended };
 
     class Output {
-    public:
+      public:
         virtual ~Output() = default;
         /// A text frame to send now, in order.
         virtual void write(std::string frame) = 0;
@@ -47,11 +47,12 @@ public:
     void onText(std::string_view frame);
     /// Feeds one received binary frame (attachments are consumed and dropped).
     void onBinary(std::size_t bytes);
-    /// Frames a client sends to leave cleanly in the current phase: "41" ("41/nsp,"), then "1", as far as joined.
+    /// Frames a client sends to leave cleanly in the current phase: "41" ("41/nsp,"), then "1", as far as
+    /// joined.
     std::vector<std::string> closeFrames() const;
     Phase phase() const { return phase_; }
 
-private:
+  private:
     void onOpenPacket(std::string_view data);
     void onMessage(std::string_view text, std::string_view frame);
     void dropMalformed(const std::string& why, std::string_view frame);

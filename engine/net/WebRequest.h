@@ -15,13 +15,13 @@ namespace engine {
 enum class WebRequestKind { Text, Picture, Form, Download };
 
 struct WebRequestResult {
-    bool transportError = false;        ///< no usable answer: refused URL, lookup, connect, TLS, time-out
-    long status = 0;                    ///< HTTP status of the answer; 0 without one
-    std::string error;                  ///< why the transport failed; empty otherwise
-    std::string body;                   ///< the answer's body as text (not kept for a decoded picture)
-    std::shared_ptr<Texture> texture;   ///< picture requests: set when the answer was 2xx and decoded
-    std::string decodeError;            ///< picture requests: why a 2xx body gave no texture
-    std::string savedPath;              ///< downloads: the file written, set only for a 2xx answer
+    bool transportError = false;       ///< no usable answer: refused URL, lookup, connect, TLS, time-out
+    long status = 0;                   ///< HTTP status of the answer; 0 without one
+    std::string error;                 ///< why the transport failed; empty otherwise
+    std::string body;                  ///< the answer's body as text (not kept for a decoded picture)
+    std::shared_ptr<Texture> texture;  ///< picture requests: set when the answer was 2xx and decoded
+    std::string decodeError;           ///< picture requests: why a 2xx body gave no texture
+    std::string savedPath;             ///< downloads: the file written, set only for a 2xx answer
 
     /// No transport error and a 2xx status.
     bool succeeded() const { return !transportError && status >= 200 && status < 300; }
@@ -30,7 +30,7 @@ struct WebRequestResult {
 };
 
 class WebRequest {
-public:
+  public:
     using Completion = std::function<void(const WebRequest&)>;
 
     WebRequest(WebRequestKind kind, std::string url);
@@ -50,7 +50,7 @@ public:
     /// ignored. A completion that throws is logged and does not stop the others.
     void complete(WebRequestResult result);
 
-private:
+  private:
     void run(const Completion& completion) const;
 
     WebRequestKind kind_;

@@ -8,10 +8,10 @@
 namespace engine {
 
 class WebRequestForm {
-public:
+  public:
     struct Part {
-        std::string name;                 ///< the form field name
-        std::string text;                 ///< text fields: the value
+        std::string name;  ///< the form field name
+        std::string text;  ///< text fields: the value
         bool isFile = false;
         std::string fileName;             ///< file parts: the file name sent
         std::string contentType;          ///< file parts: e.g. "image/png"
@@ -27,7 +27,7 @@ public:
     const std::vector<Part>& parts() const { return parts_; }
     bool empty() const { return parts_.empty(); }
 
-private:
+  private:
     std::vector<Part> parts_;
 };
 

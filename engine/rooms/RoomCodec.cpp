@@ -23,7 +23,9 @@ void putU64(std::string& out, std::uint64_t v) {
     putU32(out, static_cast<std::uint32_t>(v));
     putU32(out, static_cast<std::uint32_t>(v >> 32));
 }
-void putFloat(std::string& out, float f) { putU32(out, std::bit_cast<std::uint32_t>(f)); }
+void putFloat(std::string& out, float f) {
+    putU32(out, std::bit_cast<std::uint32_t>(f));
+}
 void putCount(std::string& out, std::size_t n) {
     do {
         std::uint8_t byte = n & 0x7f;
@@ -32,7 +34,9 @@ void putCount(std::string& out, std::size_t n) {
         out.push_back(static_cast<char>(byte));
     } while (n);
 }
-void putTag(std::string& out, RoomValueType t) { out.push_back(static_cast<char>(t)); }
+void putTag(std::string& out, RoomValueType t) {
+    out.push_back(static_cast<char>(t));
+}
 void putText(std::string& out, const std::string& s) {
     putCount(out, s.size());
     out.append(s);
@@ -47,13 +51,26 @@ void encodeInto(std::string& out, const RoomValue& value) {
     const auto type = value.type();
     putTag(out, type);
     switch (type) {
-        case RoomValueType::None: break;
-        case RoomValueType::Bool: out.push_back(value.as<bool>() ? 1 : 0); break;
-        case RoomValueType::Int32: putU32(out, static_cast<std::uint32_t>(value.as<std::int32_t>())); break;
-        case RoomValueType::Float32: putFloat(out, value.as<float>()); break;
-        case RoomValueType::Double: putU64(out, std::bit_cast<std::uint64_t>(value.as<double>())); break;
-        case RoomValueType::Text: putText(out, value.as<std::string>()); break;
-        case RoomValueType::Vec3: putVec(out, value.as<Vec3>()); break;
+        case RoomValueType::None:
+            break;
+        case RoomValueType::Bool:
+            out.push_back(value.as<bool>() ? 1 : 0);
+            break;
+        case RoomValueType::Int32:
+            putU32(out, static_cast<std::uint32_t>(value.as<std::int32_t>()));
+            break;
+        case RoomValueType::Float32:
+            putFloat(out, value.as<float>());
+            break;
+        case RoomValueType::Double:
+            putU64(out, std::bit_cast<std::uint64_t>(value.as<double>()));
+            break;
+        case RoomValueType::Text:
+            putText(out, value.as<std::string>());
+            break;
+        case RoomValueType::Vec3:
+            putVec(out, value.as<Vec3>());
+            break;
         case RoomValueType::Quaternion: {
             const auto& q = value.as<Quaternion>();
             for (float f : {q.x, q.y, q.z, q.w}) putFloat(out, f);
@@ -82,7 +99,7 @@ void encodeInto(std::string& out, const RoomValue& value) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view bytes) : p_(bytes) {}
 
     bool failed() const { return !error.empty(); }
@@ -104,7 +121,8 @@ public:
         const char* at;
         if (!take(4, at)) return false;
         const auto* b = reinterpret_cast<const unsigned char*>(at);
-        v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+        v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+            std::uint32_t(b[3]) << 24;
         return true;
     }
     bool f32(float& f) {
@@ -142,7 +160,7 @@ public:
 
     std::string error;
 
-private:
+  private:
     std::string_view p_;
 };
 
@@ -150,7 +168,9 @@ bool decodeValue(Reader& r, RoomValue& out, int depth) {
     std::uint8_t tag;
     if (!r.u8(tag)) return false;
     switch (static_cast<RoomValueType>(tag)) {
-        case RoomValueType::None: out = RoomValue(); return true;
+        case RoomValueType::None:
+            out = RoomValue();
+            return true;
         case RoomValueType::Bool: {
             std::uint8_t b;
             if (!r.u8(b)) return false;
@@ -315,16 +335,20 @@ std::optional<std::string> RoomCodec::fromBase64(std::string_view text) {
 std::optional<nlohmann::ordered_json> RoomCodec::propertyToJson(const RoomValue& value) {
     using J = nlohmann::ordered_json;
     switch (value.type()) {
-        case RoomValueType::Bool: return J::array({"b", value.as<bool>()});
-        case RoomValueType::Int32: return J::array({"i", value.as<std::int32_t>()});
+        case RoomValueType::Bool:
+            return J::array({"b", value.as<bool>()});
+        case RoomValueType::Int32:
+            return J::array({"i", value.as<std::int32_t>()});
         case RoomValueType::Float32:
             if (!std::isfinite(value.as<float>())) return std::nullopt;
             return J::array({"f", static_cast<double>(value.as<float>())});
         case RoomValueType::Double:
             if (!std::isfinite(value.as<double>())) return std::nullopt;
             return J::array({"d", value.as<double>()});
-        case RoomValueType::Text: return J::array({"s", value.as<std::string>()});
-        default: return std::nullopt;
+        case RoomValueType::Text:
+            return J::array({"s", value.as<std::string>()});
+        default:
+            return std::nullopt;
     }
 }
 
@@ -355,7 +379,8 @@ std::optional<RoomValue> RoomCodec::propertyFromJson(const nlohmann::ordered_jso
     return std::nullopt;
 }
 
-bool RoomCodec::propertiesToJson(const RoomProperties& props, nlohmann::ordered_json& out, std::string& error) {
+bool RoomCodec::propertiesToJson(const RoomProperties& props, nlohmann::ordered_json& out,
+                                 std::string& error) {
     out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : props) {
         auto j = propertyToJson(value);

@@ -18,10 +18,11 @@
 namespace engine {
 
 class RoomCodec {
-public:
+  public:
     /// Binary form of a value.
     static std::string encode(const RoomValue& value);
-    /// Value of a binary form; nullopt with `error` set when it is malformed, truncated or has bytes left over.
+    /// Value of a binary form; nullopt with `error` set when it is malformed, truncated or has bytes left
+    /// over.
     static std::optional<RoomValue> decode(std::string_view bytes, std::string& error);
 
     static std::string toBase64(std::string_view bytes);
@@ -34,7 +35,8 @@ public:
     static std::optional<RoomValue> propertyFromJson(const nlohmann::ordered_json& json);
 
     /// JSON object of properties; false with `error` naming the first key that cannot be sent.
-    static bool propertiesToJson(const RoomProperties& props, nlohmann::ordered_json& out, std::string& error);
+    static bool propertiesToJson(const RoomProperties& props, nlohmann::ordered_json& out,
+                                 std::string& error);
     /// Properties of a JSON object; entries that cannot be read are skipped and named in `error`.
     static RoomProperties propertiesFromJson(const nlohmann::ordered_json& json, std::string& error);
 };

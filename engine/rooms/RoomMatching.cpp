@@ -9,7 +9,8 @@ bool RoomMatching::matches(const RoomInfo& room, const RoomProperties& expected,
     if (room.maxPlayers > 0 && room.playerCount() >= room.maxPlayers) return false;
     if (expectedMaxPlayers > 0 && room.maxPlayers != expectedMaxPlayers) return false;
     for (const auto& [key, value] : expected) {
-        if (std::find(room.lobbyKeys.begin(), room.lobbyKeys.end(), key) == room.lobbyKeys.end()) return false;
+        if (std::find(room.lobbyKeys.begin(), room.lobbyKeys.end(), key) == room.lobbyKeys.end())
+            return false;
         const RoomValue* have = room.properties.find(key);
         if (!have || !(*have == value)) return false;
     }

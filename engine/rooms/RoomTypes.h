@@ -12,20 +12,20 @@ namespace engine {
 
 /// Settings of a new room. The service assigns its name.
 struct RoomOptions {
-    int maxPlayers = 2;                   ///< 0: no limit
-    int playerTtlMs = 120000;             ///< how long a player who dropped out keeps the seat; -1: for ever
-    int emptyRoomTtlMs = 0;               ///< how long the room outlives its last player
-    bool visible = true;                  ///< random join finds it
-    bool open = true;                     ///< anyone may join
-    bool publishUserId = true;            ///< players see each other's user ids
+    int maxPlayers = 2;         ///< 0: no limit
+    int playerTtlMs = 120000;   ///< how long a player who dropped out keeps the seat; -1: for ever
+    int emptyRoomTtlMs = 0;     ///< how long the room outlives its last player
+    bool visible = true;        ///< random join finds it
+    bool open = true;           ///< anyone may join
+    bool publishUserId = true;  ///< players see each other's user ids
     RoomProperties properties;
-    std::vector<std::string> lobbyKeys;   ///< properties a random join may filter on, in this order
+    std::vector<std::string> lobbyKeys;  ///< properties a random join may filter on, in this order
 };
 
 struct RoomPlayer {
     std::string userId;
-    int actor = 0;        ///< the player's number in the room, from 1, in joining order
-    bool active = true;   ///< false while it is away within the player time-to-live
+    int actor = 0;       ///< the player's number in the room, from 1, in joining order
+    bool active = true;  ///< false while it is away within the player time-to-live
     bool operator==(const RoomPlayer&) const = default;
 };
 
@@ -74,7 +74,9 @@ struct RoomsAuthValues {
     std::string userId;
     std::vector<std::pair<std::string, std::string>> parameters;
 
-    void add(std::string key, std::string value) { parameters.emplace_back(std::move(key), std::move(value)); }
+    void add(std::string key, std::string value) {
+        parameters.emplace_back(std::move(key), std::move(value));
+    }
 };
 
 }  // namespace engine

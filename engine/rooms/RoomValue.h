@@ -23,13 +23,13 @@ enum class RoomValueType : std::uint8_t {
     Text,
     Vec3,
     Quaternion,
-    Array,      ///< mixed values
+    Array,  ///< mixed values
     TextArray,
     Vec3Array,
 };
 
 class RoomValue {
-public:
+  public:
     using Array = std::vector<RoomValue>;
     using TextArray = std::vector<std::string>;
     using Vec3Array = std::vector<engine::Vec3>;
@@ -68,9 +68,9 @@ public:
 
     bool operator==(const RoomValue& other) const;
 
-private:
-    std::variant<std::monostate, bool, std::int32_t, float, double, std::string, engine::Vec3, engine::Quaternion,
-                 Array, TextArray, Vec3Array>
+  private:
+    std::variant<std::monostate, bool, std::int32_t, float, double, std::string, engine::Vec3,
+                 engine::Quaternion, Array, TextArray, Vec3Array>
         v_;
 };
 
@@ -82,7 +82,7 @@ std::string_view roomValueTypeName(RoomValueType type);
 
 /// Room properties: keyed typed values, kept in the order they were first set.
 class RoomProperties {
-public:
+  public:
     RoomProperties() = default;
     RoomProperties(std::initializer_list<std::pair<std::string, RoomValue>> items);
 
@@ -97,7 +97,7 @@ public:
 
     bool operator==(const RoomProperties&) const = default;
 
-private:
+  private:
     std::vector<std::pair<std::string, RoomValue>> items_;
 };
 

@@ -24,7 +24,7 @@ struct Session {
     std::string userId;  ///< set once authenticated
     std::string appId;
     std::string version;
-    std::string room;    ///< the room it is active in
+    std::string room;  ///< the room it is active in
 };
 
 struct Seat {
@@ -74,10 +74,11 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
 
     // ---- delivery through the inbox
     void post(const std::shared_ptr<Session>& s, std::string name, Json arg) {
-        Inbox::main().post(InboxChannel::Rooms, [w = std::weak_ptr<Session>(s), name = std::move(name),
-                                                 arg = std::move(arg)] {
-            if (auto s2 = w.lock(); s2 && s2->handlers.message) s2->handlers.message(name, arg);
-        });
+        Inbox::main().post(InboxChannel::Rooms,
+                           [w = std::weak_ptr<Session>(s), name = std::move(name), arg = std::move(arg)] {
+                               if (auto s2 = w.lock(); s2 && s2->handlers.message)
+                                   s2->handlers.message(name, arg);
+                           });
     }
     void postClose(const std::shared_ptr<Session>& s, std::string reason) {
         Inbox::main().post(InboxChannel::Rooms, [w = std::weak_ptr<Session>(s), reason = std::move(reason)] {
@@ -142,7 +143,8 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
         Room* r = s.room.empty() ? nullptr : findRoom(s.room);
         s.room.clear();
         if (!r) return;
-        auto it = std::find_if(r->seats.begin(), r->seats.end(), [&](const Seat& seat) { return seat.session == s.id; });
+        auto it = std::find_if(r->seats.begin(), r->seats.end(),
+                               [&](const Seat& seat) { return seat.session == s.id; });
         if (it == r->seats.end()) return;
         RoomPlayer p = it->player;
         if (inactive && r->info.playerTtlMs != 0) {
@@ -166,7 +168,8 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
         }
         if (r->emptySince < 0) r->emptySince = clock;
         if (clock - r->emptySince >= r->info.emptyRoomTtlMs)
-            rooms.erase(std::find_if(rooms.begin(), rooms.end(), [&](const Room& x) { return x.info.name == name; }));
+            rooms.erase(
+                std::find_if(rooms.begin(), rooms.end(), [&](const Room& x) { return x.info.name == name; }));
     }
 
     void expire() {
@@ -214,10 +217,14 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
         const std::string username = text(params, "username");
         const std::string token = text(params, "Token");
         std::string refusal;
-        if (!s->userId.empty()) refusal = "already authenticated";
-        else if (userId.empty() || text(arg, "version").empty()) refusal = "a user id and a game version are needed";
-        else if (!tokenCheck || !tokenCheck(username, token)) refusal = "invalid token";
-        else if (userId != username) refusal = "the user id is not the user name the token proves";
+        if (!s->userId.empty())
+            refusal = "already authenticated";
+        else if (userId.empty() || text(arg, "version").empty())
+            refusal = "a user id and a game version are needed";
+        else if (!tokenCheck || !tokenCheck(username, token))
+            refusal = "invalid token";
+        else if (userId != username)
+            refusal = "the user id is not the user name the token proves";
         if (!refusal.empty()) {
             post(s, "authFailed", {{"reason", refusal}});
             drop(s, "authentication refused", true);
@@ -237,7 +244,8 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
 
     void join(const std::shared_ptr<Session>& s, Room& r, bool rejoining) {
         s->room = r.info.name;
-        auto it = std::find_if(r.seats.begin(), r.seats.end(), [&](const Seat& x) { return x.player.userId == s->userId; });
+        auto it = std::find_if(r.seats.begin(), r.seats.end(),
+                               [&](const Seat& x) { return x.player.userId == s->userId; });
         if (it == r.seats.end()) {
             r.seats.push_back({RoomPlayer{s->userId, r.nextActor++, true}, 0, s->id});
             it = r.seats.end() - 1;
@@ -254,8 +262,8 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
     void joinRandom(const std::shared_ptr<Session>& s, const Json& arg) {
         if (!s->room.empty()) return post(s, "randomFailed", {{"reason", "already in a room"}});
         std::string error;
-        const RoomProperties expected =
-            RoomCodec::propertiesFromJson(arg.is_object() ? arg.value("expected", Json::object()) : Json(), error);
+        const RoomProperties expected = RoomCodec::propertiesFromJson(
+            arg.is_object() ? arg.value("expected", Json::object()) : Json(), error);
         if (!error.empty()) return post(s, "randomFailed", {{"reason", error}});
         const int maxPlayers = arg.is_object() ? arg.value("maxPlayers", 0) : 0;
         std::vector<const RoomInfo*> candidates;
@@ -302,9 +310,10 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
 
     void rejoin(const std::shared_ptr<Session>& s, const std::string& name) {
         Room* r = findRoom(name);
-        const bool seated = r && s->room.empty() && std::any_of(r->seats.begin(), r->seats.end(), [&](const Seat& x) {
-            return x.player.userId == s->userId && !x.player.active;
-        });
+        const bool seated =
+            r && s->room.empty() && std::any_of(r->seats.begin(), r->seats.end(), [&](const Seat& x) {
+                return x.player.userId == s->userId && !x.player.active;
+            });
         if (!seated) return post(s, "rejoinFailed", {{"reason", "no seat in that room"}});
         join(s, *r, true);
     }
@@ -351,7 +360,7 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
 namespace {
 
 class BrokerTransport final : public RoomsTransport {
-public:
+  public:
     BrokerTransport(std::shared_ptr<RoomsBroker::Impl> impl, int id) : impl_(std::move(impl)) {
         session_ = std::make_shared<Session>();
         session_->id = id;
@@ -382,7 +391,7 @@ public:
     bool isOpen() const override { return session_->open; }
     bool isConnecting() const override { return false; }
 
-private:
+  private:
     std::weak_ptr<RoomsBroker::Impl> impl_;
     std::shared_ptr<Session> session_;
 };
@@ -400,12 +409,15 @@ RoomsClient::TransportFactory RoomsBroker::factory() {
     return [this] { return makeTransport(); };
 }
 
-void RoomsBroker::setTokenCheck(TokenCheck check) { impl_->tokenCheck = std::move(check); }
+void RoomsBroker::setTokenCheck(TokenCheck check) {
+    impl_->tokenCheck = std::move(check);
+}
 
 void RoomsBroker::setOnline(bool online) {
     impl_->online = online;
     if (!online)
-        for (auto& [id, s] : std::map<int, std::shared_ptr<Session>>(impl_->sessions)) impl_->drop(s, "the service went offline", true);
+        for (auto& [id, s] : std::map<int, std::shared_ptr<Session>>(impl_->sessions))
+            impl_->drop(s, "the service went offline", true);
 }
 
 void RoomsBroker::advance(std::int64_t ms) {
@@ -422,9 +434,15 @@ void RoomsBroker::advance(std::int64_t ms) {
     d.expire();
 }
 
-std::int64_t RoomsBroker::now() const { return impl_->clock; }
-void RoomsBroker::dropNextEvents(int n) { impl_->dropNext = std::max(0, n); }
-void RoomsBroker::setEventDelay(std::int64_t ms) { impl_->delay = std::max<std::int64_t>(0, ms); }
+std::int64_t RoomsBroker::now() const {
+    return impl_->clock;
+}
+void RoomsBroker::dropNextEvents(int n) {
+    impl_->dropNext = std::max(0, n);
+}
+void RoomsBroker::setEventDelay(std::int64_t ms) {
+    impl_->delay = std::max<std::int64_t>(0, ms);
+}
 
 void RoomsBroker::setUnreliableLoss(double fraction, std::uint32_t seed) {
     impl_->loss = std::clamp(fraction, 0.0, 1.0);
@@ -439,7 +457,8 @@ void RoomsBroker::disconnectUser(const std::string& userId) {
 void RoomsBroker::injectEvent(const std::string& room, const std::string& from, std::uint8_t code,
                               const RoomValue& content) {
     if (Room* r = impl_->findRoom(room))
-        impl_->relay(*r, {{"c", code}, {"d", RoomCodec::toBase64(RoomCodec::encode(content))}, {"s", from}}, from);
+        impl_->relay(*r, {{"c", code}, {"d", RoomCodec::toBase64(RoomCodec::encode(content))}, {"s", from}},
+                     from);
 }
 
 std::vector<RoomInfo> RoomsBroker::rooms() const {
@@ -448,6 +467,8 @@ std::vector<RoomInfo> RoomsBroker::rooms() const {
     return out;
 }
 
-std::uint64_t RoomsBroker::droppedEvents() const { return impl_->dropped; }
+std::uint64_t RoomsBroker::droppedEvents() const {
+    return impl_->dropped;
+}
 
 }  // namespace engine

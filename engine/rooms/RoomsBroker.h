@@ -15,7 +15,7 @@
 namespace engine {
 
 class RoomsBroker {
-public:
+  public:
     /// Decides whether `token` proves `username`; without one every connection is refused.
     using TokenCheck = std::function<bool(const std::string& username, const std::string& token)>;
 
@@ -45,7 +45,8 @@ public:
     /// Ends the sessions of `userId` as a network fault would.
     void disconnectUser(const std::string& userId);
     /// Delivers an event to `room` as if `from` had raised it, whoever is there.
-    void injectEvent(const std::string& room, const std::string& from, std::uint8_t code, const RoomValue& content);
+    void injectEvent(const std::string& room, const std::string& from, std::uint8_t code,
+                     const RoomValue& content);
 
     // ---- inspection
     /// Every room, oldest first, as its players would see it.
@@ -55,7 +56,7 @@ public:
 
     struct Impl;  ///< the service's state, shared with the links
 
-private:
+  private:
     std::shared_ptr<Impl> impl_;
 };
 

@@ -23,9 +23,13 @@ std::string textField(const Json& j, const char* key) {
 RoomsClient::RoomsClient(RoomsSettings settings, TransportFactory factory)
     : settings_(std::move(settings)), factory_(std::move(factory)) {}
 
-RoomsClient::~RoomsClient() { *alive_ = false; }
+RoomsClient::~RoomsClient() {
+    *alive_ = false;
+}
 
-void RoomsClient::setAuth(RoomsAuthValues auth) { auth_ = std::move(auth); }
+void RoomsClient::setAuth(RoomsAuthValues auth) {
+    auth_ = std::move(auth);
+}
 
 void RoomsClient::ensureTransport() {
     if (transport_) return;
@@ -94,8 +98,11 @@ void RoomsClient::onOpen() {
     state_ = RoomsState::Authenticating;
     Json params = Json::object();
     for (const auto& [k, v] : auth_.parameters) params[k] = v;
-    Json auth = {{"appId", settings_.appId}, {"region", settings_.region}, {"version", settings_.gameVersion},
-                 {"userId", auth_.userId},   {"auth", std::move(params)}};
+    Json auth = {{"appId", settings_.appId},
+                 {"region", settings_.region},
+                 {"version", settings_.gameVersion},
+                 {"userId", auth_.userId},
+                 {"auth", std::move(params)}};
     if (!transport_->send("auth", auth)) Log::warning("rooms: could not send the authentication");
 }
 
@@ -112,10 +119,12 @@ bool RoomsClient::updateRoom(const Json& arg, const char* what, bool sameRoom) {
     const Json* j = arg.is_object() && arg.contains("room") ? &arg["room"] : nullptr;
     auto room = j ? proto::roomFromJson(*j, error) : std::nullopt;
     if (!room) {
-        Log::warning(std::string("rooms: dropped a ") + what + " message: " + (error.empty() ? "no room" : error));
+        Log::warning(std::string("rooms: dropped a ") + what +
+                     " message: " + (error.empty() ? "no room" : error));
         return false;
     }
-    if (sameRoom && (!room_ || room_->name != room->name)) return false;  // news of a room this client has left
+    if (sameRoom && (!room_ || room_->name != room->name))
+        return false;  // news of a room this client has left
     if (!error.empty()) Log::warning("rooms: " + error);
     room_ = std::move(*room);
     return true;
@@ -134,9 +143,10 @@ void RoomsClient::onMessage(const std::string& name, const Json& arg) {
         }
         readyToMatch.raise();
     } else if (name == "authFailed" || name == "kicked") {
-        Log::warning("rooms: " + std::string(name == "kicked" ? "the service ended the session: "
-                                                              : "authentication refused: ") +
-                     textField(arg, "reason"));
+        Log::warning(
+            "rooms: " +
+            std::string(name == "kicked" ? "the service ended the session: " : "authentication refused: ") +
+            textField(arg, "reason"));
     } else if (name == "lobbyJoined") {
         lobbyJoined.raise();
     } else if (name == "randomFailed") {
@@ -176,11 +186,13 @@ void RoomsClient::onEvent(const Json& arg) {
         ++stats_.eventsDropped;
         Log::warning("rooms: dropped an event: " + why);
     };
-    if (!arg.is_object() || !arg.contains("c") || !arg["c"].is_number_unsigned() || arg["c"].get<std::uint64_t>() > 255)
+    if (!arg.is_object() || !arg.contains("c") || !arg["c"].is_number_unsigned() ||
+        arg["c"].get<std::uint64_t>() > 255)
         return drop("no byte code");
     const std::string sender = textField(arg, "s");
     const RoomPlayer* p = room_ ? room_->player(sender) : nullptr;
-    if (!p || !p->active || sender == auth_.userId) return drop("sender \"" + sender + "\" is not another player here");
+    if (!p || !p->active || sender == auth_.userId)
+        return drop("sender \"" + sender + "\" is not another player here");
     const std::string text = textField(arg, "d");
     if (text.size() > (kMaxEventContentBytes + 2) / 3 * 4)
         return drop("content of " + std::to_string(text.size()) + " base64 characters is too large");
@@ -190,7 +202,8 @@ void RoomsClient::onEvent(const Json& arg) {
     auto content = RoomCodec::decode(*bytes, error);
     if (!content) return drop("content: " + error);
     ++stats_.eventsReceived;
-    eventReceived.raise(RoomEvent{static_cast<std::uint8_t>(arg["c"].get<std::uint64_t>()), std::move(*content), sender});
+    eventReceived.raise(
+        RoomEvent{static_cast<std::uint8_t>(arg["c"].get<std::uint64_t>()), std::move(*content), sender});
 }
 
 bool RoomsClient::send(std::string_view name, const Json& arg, const char* what, bool needRoom) {
@@ -205,7 +218,9 @@ bool RoomsClient::send(std::string_view name, const Json& arg, const char* what,
     return transport_->send(name, arg);
 }
 
-bool RoomsClient::joinLobby() { return send("joinLobby", Json::object(), "join lobby", false); }
+bool RoomsClient::joinLobby() {
+    return send("joinLobby", Json::object(), "join lobby", false);
+}
 
 bool RoomsClient::joinRandomRoom(const RoomProperties& expected, int expectedMaxPlayers) {
     if (room_) {
@@ -218,7 +233,8 @@ bool RoomsClient::joinRandomRoom(const RoomProperties& expected, int expectedMax
         Log::warning("rooms: random join: " + error);
         return false;
     }
-    return send("joinRandom", {{"expected", std::move(props)}, {"maxPlayers", expectedMaxPlayers}}, "random join", false);
+    return send("joinRandom", {{"expected", std::move(props)}, {"maxPlayers", expectedMaxPlayers}},
+                "random join", false);
 }
 
 bool RoomsClient::createRoom(const RoomOptions& options) {
@@ -259,7 +275,8 @@ bool RoomsClient::raiseEvent(std::uint8_t code, const RoomValue& content, RoomDe
     const std::string bytes = RoomCodec::encode(content);
     if (bytes.size() > kMaxEventContentBytes) {
         Log::warning("rooms: refused to raise event " + std::to_string(code) + ": its content takes " +
-                     std::to_string(bytes.size()) + " bytes, over the limit of " + std::to_string(kMaxEventContentBytes));
+                     std::to_string(bytes.size()) + " bytes, over the limit of " +
+                     std::to_string(kMaxEventContentBytes));
         return false;
     }
     Json j = {{"c", code}, {"d", RoomCodec::toBase64(bytes)}, {"r", reliable}};

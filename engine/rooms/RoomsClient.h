@@ -17,14 +17,16 @@
 namespace engine {
 
 struct RoomsSettings {
-    std::string url;                 ///< the service's Socket.IO endpoint, wss://host:port/socket.io/?EIO=4&transport=websocket
-    std::string nsp = "/rooms";      ///< the service's namespace on that endpoint
-    std::string caFile;              ///< extra trusted CAs (tests)
-    bool allowPlainWs = false;       ///< permit ws:// to loopback (tests)
-    std::string appId;               ///< the application's id at the service
-    std::string region;              ///< the service region to use
-    std::string gameVersion = "0.1"; ///< rooms of other versions never meet
-    std::chrono::microseconds busyPoll{0};  ///< the link's I/O thread polls this long after work (SocketIoSettings)
+    std::string
+        url;  ///< the service's Socket.IO endpoint, wss://host:port/socket.io/?EIO=4&transport=websocket
+    std::string nsp = "/rooms";       ///< the service's namespace on that endpoint
+    std::string caFile;               ///< extra trusted CAs (tests)
+    bool allowPlainWs = false;        ///< permit ws:// to loopback (tests)
+    std::string appId;                ///< the application's id at the service
+    std::string region;               ///< the service region to use
+    std::string gameVersion = "0.1";  ///< rooms of other versions never meet
+    std::chrono::microseconds busyPoll{
+        0};  ///< the link's I/O thread polls this long after work (SocketIoSettings)
 };
 
 enum class RoomsState {
@@ -35,10 +37,11 @@ enum class RoomsState {
 };
 
 class RoomsClient {
-public:
+  public:
     using TransportFactory = std::function<std::unique_ptr<RoomsTransport>()>;
 
-    /// Over Socket.IO to namespace `settings.nsp` of `settings.url`, unless `factory` makes the link (the in-process service).
+    /// Over Socket.IO to namespace `settings.nsp` of `settings.url`, unless `factory` makes the link (the
+    /// in-process service).
     explicit RoomsClient(RoomsSettings settings, TransportFactory factory = {});
     ~RoomsClient();
     RoomsClient(const RoomsClient&) = delete;
@@ -83,8 +86,10 @@ public:
     /// The largest event content, encoded: the game's largest event (a ball snapshot) takes under 1 KiB.
     /// Larger contents are neither raised nor accepted.
     static constexpr std::size_t kMaxEventContentBytes = 64 * 1024;
-    /// Raises `code` with `content` to the room's other players; false when in no room or the content is too large.
-    bool raiseEvent(std::uint8_t code, const RoomValue& content, RoomDelivery delivery = RoomDelivery::ByCode);
+    /// Raises `code` with `content` to the room's other players; false when in no room or the content is too
+    /// large.
+    bool raiseEvent(std::uint8_t code, const RoomValue& content,
+                    RoomDelivery delivery = RoomDelivery::ByCode);
 
     // ---- notifications (main thread, in arrival order)
     MainThreadEvent<> readyToMatch;
@@ -92,11 +97,11 @@ public:
     MainThreadEvent<const std::string&> randomJoinFailed;  ///< the reason
     MainThreadEvent<> roomCreated;                         ///< before roomJoined, for the creator only
     MainThreadEvent<const std::string&> roomCreateFailed;
-    MainThreadEvent<> roomJoined;                          ///< also after a rejoin
+    MainThreadEvent<> roomJoined;  ///< also after a rejoin
     MainThreadEvent<const std::string&> rejoinFailed;
-    MainThreadEvent<const RoomPlayer&> playerEntered;      ///< another player joined or came back
-    MainThreadEvent<const RoomPlayer&> playerLeft;         ///< another player went away or left for good
-    MainThreadEvent<const std::string&> disconnected;      ///< any cause, with the reason
+    MainThreadEvent<const RoomPlayer&> playerEntered;  ///< another player joined or came back
+    MainThreadEvent<const RoomPlayer&> playerLeft;     ///< another player went away or left for good
+    MainThreadEvent<const std::string&> disconnected;  ///< any cause, with the reason
     MainThreadEvent<const RoomEvent&> eventReceived;
 
     // ---- figures
@@ -108,7 +113,7 @@ public:
     };
     const Stats& stats() const { return stats_; }
 
-private:
+  private:
     void onOpen();
     void onClose(const std::string& reason);
     void onMessage(const std::string& name, const nlohmann::ordered_json& arg);

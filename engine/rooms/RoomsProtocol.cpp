@@ -26,7 +26,9 @@ std::vector<std::string> textList(const Json& j, const char* key) {
 
 }  // namespace
 
-Json playerToJson(const RoomPlayer& p) { return {{"id", p.userId}, {"actor", p.actor}, {"active", p.active}}; }
+Json playerToJson(const RoomPlayer& p) {
+    return {{"id", p.userId}, {"actor", p.actor}, {"active", p.active}};
+}
 
 RoomPlayer playerFromJson(const Json& j) {
     RoomPlayer p;
@@ -42,20 +44,28 @@ bool roomToJson(const RoomInfo& room, Json& out, std::string& error) {
     if (!RoomCodec::propertiesToJson(room.properties, props, error)) return false;
     Json players = Json::array();
     for (const auto& p : room.players) players.push_back(playerToJson(p));
-    out = {{"name", room.name},           {"props", std::move(props)},     {"lobbyKeys", room.lobbyKeys},
-           {"maxPlayers", room.maxPlayers}, {"playerTtl", room.playerTtlMs}, {"emptyRoomTtl", room.emptyRoomTtlMs},
-           {"open", room.open},           {"visible", room.visible},       {"players", std::move(players)}};
+    out = {{"name", room.name},
+           {"props", std::move(props)},
+           {"lobbyKeys", room.lobbyKeys},
+           {"maxPlayers", room.maxPlayers},
+           {"playerTtl", room.playerTtlMs},
+           {"emptyRoomTtl", room.emptyRoomTtlMs},
+           {"open", room.open},
+           {"visible", room.visible},
+           {"players", std::move(players)}};
     return true;
 }
 
 std::optional<RoomInfo> roomFromJson(const Json& j, std::string& error) {
-    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() || j["name"].get_ref<const std::string&>().empty()) {
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() ||
+        j["name"].get_ref<const std::string&>().empty()) {
         error = "a room without a name";
         return std::nullopt;
     }
     RoomInfo room;
     room.name = j["name"].get<std::string>();
-    if (const auto it = j.find("props"); it != j.end()) room.properties = RoomCodec::propertiesFromJson(*it, error);
+    if (const auto it = j.find("props"); it != j.end())
+        room.properties = RoomCodec::propertiesFromJson(*it, error);
     room.lobbyKeys = textList(j, "lobbyKeys");
     room.maxPlayers = intField(j, "maxPlayers", 0);
     room.playerTtlMs = intField(j, "playerTtl", 0);
@@ -70,9 +80,14 @@ std::optional<RoomInfo> roomFromJson(const Json& j, std::string& error) {
 bool optionsToJson(const RoomOptions& o, Json& out, std::string& error) {
     Json props;
     if (!RoomCodec::propertiesToJson(o.properties, props, error)) return false;
-    out = {{"maxPlayers", o.maxPlayers}, {"playerTtl", o.playerTtlMs}, {"emptyRoomTtl", o.emptyRoomTtlMs},
-           {"visible", o.visible},       {"open", o.open},             {"publishUserId", o.publishUserId},
-           {"props", std::move(props)},  {"lobbyKeys", o.lobbyKeys}};
+    out = {{"maxPlayers", o.maxPlayers},
+           {"playerTtl", o.playerTtlMs},
+           {"emptyRoomTtl", o.emptyRoomTtlMs},
+           {"visible", o.visible},
+           {"open", o.open},
+           {"publishUserId", o.publishUserId},
+           {"props", std::move(props)},
+           {"lobbyKeys", o.lobbyKeys}};
     return true;
 }
 
@@ -88,7 +103,8 @@ std::optional<RoomOptions> optionsFromJson(const Json& j, std::string& error) {
     o.visible = boolField(j, "visible", true);
     o.open = boolField(j, "open", true);
     o.publishUserId = boolField(j, "publishUserId", true);
-    if (const auto it = j.find("props"); it != j.end()) o.properties = RoomCodec::propertiesFromJson(*it, error);
+    if (const auto it = j.find("props"); it != j.end())
+        o.properties = RoomCodec::propertiesFromJson(*it, error);
     if (!error.empty()) return std::nullopt;
     o.lobbyKeys = textList(j, "lobbyKeys");
     if (o.maxPlayers < 0 || o.maxPlayers > 255) {

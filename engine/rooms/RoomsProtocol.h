@@ -21,8 +21,8 @@ namespace engine::rooms_protocol {
 using Json = nlohmann::ordered_json;
 
 inline constexpr std::array<std::string_view, 14> kServiceMessages = {
-    "authOk", "authFailed", "kicked", "lobbyJoined", "randomFailed", "created", "createFailed",
-    "joined", "rejoinFailed", "room", "entered", "left", "leftRoom", "ev"};
+    "authOk", "authFailed",   "kicked", "lobbyJoined", "randomFailed", "created",  "createFailed",
+    "joined", "rejoinFailed", "room",   "entered",     "left",         "leftRoom", "ev"};
 
 /// The room as JSON; false with `error` when a property cannot be sent.
 bool roomToJson(const RoomInfo& room, Json& out, std::string& error);

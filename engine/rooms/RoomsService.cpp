@@ -20,7 +20,8 @@ State& state() {
 
 }  // namespace
 
-void RoomsService::configure(RoomsSettings settings, std::string playerToken, RoomsClient::TransportFactory factory) {
+void RoomsService::configure(RoomsSettings settings, std::string playerToken,
+                             RoomsClient::TransportFactory factory) {
     auto& s = state();
     s.client.reset();
     s.settings = std::move(settings);
@@ -34,8 +35,12 @@ RoomsClient& RoomsService::client() {
     return *s.client;
 }
 
-const std::string& RoomsService::playerToken() { return state().token; }
+const std::string& RoomsService::playerToken() {
+    return state().token;
+}
 
-void RoomsService::reset() { configure({}, {}, {}); }
+void RoomsService::reset() {
+    configure({}, {}, {});
+}
 
 }  // namespace engine

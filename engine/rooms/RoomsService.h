@@ -9,9 +9,10 @@
 namespace engine {
 
 class RoomsService {
-public:
+  public:
     /// Settings for the client made on the next client() call; the current client, if any, is dropped.
-    static void configure(RoomsSettings settings, std::string playerToken, RoomsClient::TransportFactory factory = {});
+    static void configure(RoomsSettings settings, std::string playerToken,
+                          RoomsClient::TransportFactory factory = {});
     /// The rooms client, made on first use.
     static RoomsClient& client();
     /// The credential the service checks as "Token"; empty when none was given. Never log it.

@@ -11,7 +11,7 @@
 namespace engine {
 
 class RoomsTransport {
-public:
+  public:
     struct Handlers {
         std::function<void()> open;
         std::function<void(const std::string& reason)> close;

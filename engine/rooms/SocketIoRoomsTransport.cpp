@@ -9,7 +9,8 @@ SocketIoSettings SocketIoRoomsTransport::onRoomsChannel(SocketIoSettings setting
     return settings;
 }
 
-SocketIoRoomsTransport::SocketIoRoomsTransport(SocketIoSettings settings) : client_(onRoomsChannel(std::move(settings))) {}
+SocketIoRoomsTransport::SocketIoRoomsTransport(SocketIoSettings settings)
+    : client_(onRoomsChannel(std::move(settings))) {}
 
 void SocketIoRoomsTransport::setHandlers(Handlers handlers) {
     client_.onOpen(handlers.open);

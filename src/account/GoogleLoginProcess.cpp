@@ -19,9 +19,12 @@ void GoogleLoginProcess::readFields(engine::FieldReader& fields) {
 }
 
 engine::Json GoogleLoginProcess::GoogleData() const {
-    return {{"appId", appId},           {"api_key", api_key},
-            {"firebase_url", firebase_url}, {"project_id", project_id},
-            {"storage_bucket", storage_bucket}, {"googleWebAppId", googleWebAppId}};
+    return {{"appId", appId},
+            {"api_key", api_key},
+            {"firebase_url", firebase_url},
+            {"project_id", project_id},
+            {"storage_bucket", storage_bucket},
+            {"googleWebAppId", googleWebAppId}};
 }
 
 void GoogleLoginProcess::GoogleLogin() {
@@ -38,8 +41,9 @@ void GoogleLoginProcess::CallPlugin(const char* method) {
     try {
         const engine::PluginRef activity = bridge.currentActivity();
         bridge.create(kPluginClass);
-        bridge.callStatic(kPluginClass, method,
-                          {activity, name(), GoogleData().dump(), "OnGoogleLogin_Success", "OnGoogleLogin_Failed"});
+        bridge.callStatic(
+            kPluginClass, method,
+            {activity, name(), GoogleData().dump(), "OnGoogleLogin_Success", "OnGoogleLogin_Failed"});
     } catch (const engine::PluginError& e) {
         engine::Log::error(std::string("the Google sign-in could not start: ") + e.what());
     }
@@ -77,7 +81,8 @@ void GoogleLoginProcess::OnGoogleLogin_Success(const std::string& res) {
     login.Ult = "google";
     // Stored as "GoogleID" once the server accepts this sign-in.
     login.PendingGoogleID = googleId;
-    SendRequest(SocketEventManager::GoogleSingUp(login.UserName, googleId, login.EmailID, login.Ult, "", "signup"));
+    SendRequest(
+        SocketEventManager::GoogleSingUp(login.UserName, googleId, login.EmailID, login.Ult, "", "signup"));
 }
 
 void GoogleLoginProcess::OnGoogleLogin_Failed(const std::string& res) {

@@ -53,7 +53,8 @@ void Login::Start() {
     if (Preloader::Inst) Preloader::Inst->stopPreLoader();
     SetTickSprite(Btn_TermsAndConditionCheck, "checked");
     SetTickSprite(Btn_AgePolicy, "checked");
-    const GameMode mode = RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
+    const GameMode mode =
+        RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
     engine::SceneObject* age = engine().find("AgePolicy");
     engine::SceneObject* terms = engine().find("Terms&ConditionBg");
     if (mode == GameMode::Cash) {
@@ -170,7 +171,8 @@ void Login::OnPointerEnterOnBtn(const std::string& btnName) {
     if (btnName != "login") return;
     engine::SceneObject* button = engine().find("Btn_Login");
     if (auto* image = button ? button->getComponent<engine::Image>() : nullptr)
-        image->setSprite(engine::AssetLookup::spriteFor(*button, dashboardSprite("login_pressed"), "the login button"));
+        image->setSprite(
+            engine::AssetLookup::spriteFor(*button, dashboardSprite("login_pressed"), "the login button"));
 }
 
 void Login::OnPointerExitOnBtn(const std::string& btnName) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "link/SocketEventManager.h"
 #include "link/NetworkCheck.h"
+#include "link/SocketEventManager.h"
 #include "link/SocketHandler.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GlobalClass.h"
@@ -25,7 +25,8 @@ void LoginProcess::BeginChecking() {
 }
 
 void LoginProcess::CheckAndLogin() {
-    if (!NetworkCheck::IsInternetConnection() || !SocketHandler::Inst || !SocketHandler::Inst->IsConnected()) {
+    if (!NetworkCheck::IsInternetConnection() || !SocketHandler::Inst ||
+        !SocketHandler::Inst->IsConnected()) {
         return;
     }
     engine::Preferences& prefs = Prefs::Get();
@@ -35,10 +36,9 @@ void LoginProcess::CheckAndLogin() {
         // No screen offers this road any more: nothing is sent and the player stays where he is.
         engine::Log::warning("the stored sign-in type is one no screen offers; no automatic sign-in");
     } else if (Ult == "google") {
-        SocketHandler::Inst->SendData(SocketEventManager::GoogleSingUp(prefs.getString(PrefKeys::USERNAME),
-                                                                      prefs.getString(PrefKeys::GoogleID),
-                                                                      prefs.getString(PrefKeys::EMAILID), Ult, "",
-                                                                      "signup"));
+        SocketHandler::Inst->SendData(SocketEventManager::GoogleSingUp(
+            prefs.getString(PrefKeys::USERNAME), prefs.getString(PrefKeys::GoogleID),
+            prefs.getString(PrefKeys::EMAILID), Ult, "", "signup"));
     } else {
         const std::string mobile = prefs.getString(PrefKeys::MOBILE);
         if (mobile.empty()) {

@@ -173,7 +173,8 @@ void MobileLoginVerification::OnClickBtn(const std::string& btnName) {
         OpenEnterMobileScreen();
     } else if (btnName == "getotp") {
         PlayClickSound();
-        const auto* input = InputMobileNumber ? InputMobileNumber->getComponent<engine::InputField>() : nullptr;
+        const auto* input =
+            InputMobileNumber ? InputMobileNumber->getComponent<engine::InputField>() : nullptr;
         const std::string text = input ? input->text() : std::string();
         if (text.empty()) {
             ShowAlert("Please enter mobile number first.");
@@ -192,7 +193,8 @@ void MobileLoginVerification::OnPointerEnterOnBtn(const std::string& btnName) {
     if (btnName != "confirm") return;
     engine::SceneObject* o = engine().find("Btn_Confirm");
     if (auto* image = o ? o->getComponent<engine::Image>() : nullptr)
-        image->setSprite(LoadAssetBundle::Inst ? LoadAssetBundle::Inst->SetBackUISprite("confirm_pressed") : nullptr);
+        image->setSprite(LoadAssetBundle::Inst ? LoadAssetBundle::Inst->SetBackUISprite("confirm_pressed")
+                                               : nullptr);
 }
 
 void MobileLoginVerification::OnPointerExitOnBtn(const std::string& btnName) {

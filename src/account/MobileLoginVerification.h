@@ -21,7 +21,8 @@ namespace engine {
 class InputField;
 }
 
-class MobileLoginVerification : public engine::Singleton<MobileLoginVerification, engine::SingletonRule::Overwrite> {
+class MobileLoginVerification
+    : public engine::Singleton<MobileLoginVerification, engine::SingletonRule::Overwrite> {
   public:
     engine::Handle<engine::InputField> EnterOtp;
     engine::Handle<engine::SceneObject> OTPParent;

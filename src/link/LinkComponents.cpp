@@ -18,7 +18,6 @@ void RegisterLinkComponents(engine::ComponentRegistry& registry) {
 }
 
 void ConnectShellToLink() {
-
     HandOver::CreateSocketLink = [] {
         if (SocketHandler::Inst) {
             SocketHandler::Inst->Create();

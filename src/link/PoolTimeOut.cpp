@@ -8,12 +8,16 @@ PoolTimeOutDecision DecidePoolTimeOut(bool rejoined, bool mine, bool watcher, bo
     if (watcher && !left) return {};
     if (mine) {
         if (!rejoined) return {A::PassToOpponent, false, "TimeOut Received And Pass Turn"};
-        return watcher ? PoolTimeOutDecision{A::PassToOpponent, false, "In the Rejoin Case and Opponent is left and Timeout received"}
-                       : PoolTimeOutDecision{A::PassToOpponent, false, "In the Rejoin case and TimeOut received"};
+        return watcher
+                   ? PoolTimeOutDecision{A::PassToOpponent, false,
+                                         "In the Rejoin Case and Opponent is left and Timeout received"}
+                   : PoolTimeOutDecision{A::PassToOpponent, false, "In the Rejoin case and TimeOut received"};
     }
     if (rejoined) {
-        return watcher ? PoolTimeOutDecision{A::TakeTurn, true, "In the Rejoin Case and Opponent is Left And Turn Pass"}
-                       : PoolTimeOutDecision{A::TakeTurn, true, "In the Rejoin Case and TimeOut Received And Turn Pass"};
+        return watcher ? PoolTimeOutDecision{A::TakeTurn, true,
+                                             "In the Rejoin Case and Opponent is Left And Turn Pass"}
+                       : PoolTimeOutDecision{A::TakeTurn, true,
+                                             "In the Rejoin Case and TimeOut Received And Turn Pass"};
     }
     return watcher ? PoolTimeOutDecision{A::TakeTurn, true, "Time Out Received and Turn Pass On Oponent Left"}
                    : PoolTimeOutDecision{A::TakeTurn, false, "Time Out Received And Turn Pass"};

@@ -129,11 +129,13 @@ Json SocketEventManager::MobileNumberSignUp(Text mobileNumber, Text ult) {
     return envelope("SP", deviceBlock(b));
 }
 
-Json SocketEventManager::GoogleSingUp(Text userName, Text googleId, Text email, Text ult, Text pictureUrl, Text type) {
+Json SocketEventManager::GoogleSingUp(Text userName, Text googleId, Text email, Text ult, Text pictureUrl,
+                                      Text type) {
     return envelope("SP", deviceBlock(socialSignUp(userName, email, ult, pictureUrl, type, googleId, "")));
 }
 
-Json SocketEventManager::FBSignUp(Text userName, Text socialId, Text email, Text ult, Text pictureUrl, Text type) {
+Json SocketEventManager::FBSignUp(Text userName, Text socialId, Text email, Text ult, Text pictureUrl,
+                                  Text type) {
     return envelope("SP", deviceBlock(socialSignUp(userName, email, ult, pictureUrl, type, "", socialId)));
 }
 

@@ -135,14 +135,16 @@ class SocketEventManager : public engine::Singleton<SocketEventManager> {
     static Json STRIPSBALL(const Names& names);
     static Json SOLIDBALL(const Names& names);
     static Json BALLSTABLE();
-    static Json TURNPASS(Text turnId, const std::vector<BallRecord>& balls, const Names& poted, const Names& solids,
-                         const Names& stripes, bool groupDecided, const Names& available);
+    static Json TURNPASS(Text turnId, const std::vector<BallRecord>& balls, const Names& poted,
+                         const Names& solids, const Names& stripes, bool groupDecided,
+                         const Names& available);
     /// The pool result with the winner's user id.
     static Json WD(Text winnerId);
 
     static Json GVM(std::int32_t row, std::int32_t column);
     /// `promotedPiece` is the chosen piece's signed code, sent only with a promotion.
-    static Json MOVE(const Square& from, const Square& to, Text pieceName, bool promotion, std::int32_t promotedPiece);
+    static Json MOVE(const Square& from, const Square& to, Text pieceName, bool promotion,
+                     std::int32_t promotedPiece);
 
     static Json UPDATECHIPS(double chips);
     static Json CASHFREE_REQ(double amount, Text paymentOption, Text couponId);
@@ -152,9 +154,11 @@ class SocketEventManager : public engine::Singleton<SocketEventManager> {
     static Json WITHDRAW(Text amount, Text method);
     static Json UWM(Text method);
     /// `kind` "bank" or "upi"; the values the kind has no use for go as "".
-    static Json ADDBANKDATA(Text accountNumber, Text ifsc, Text bankName, Text holderName, Text upiId, Text kind);
+    static Json ADDBANKDATA(Text accountNumber, Text ifsc, Text bankName, Text holderName, Text upiId,
+                            Text kind);
     /// `kind` "pan", "aadhar" or "license"; the back image goes only with "aadhar".
-    static Json UDV(Text kind, Text number, Text ifsc, Text bankName, Text holderName, Text frontImage, Text backImage);
+    static Json UDV(Text kind, Text number, Text ifsc, Text bankName, Text holderName, Text frontImage,
+                    Text backImage);
     static Json RRB(Text code);
     static Json CHECK_RFC(Text code);
 

@@ -31,7 +31,8 @@ Json self() {
 }
 
 Json tableId() {
-    return textValue(RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_TableData.TableId : std::string());
+    return textValue(RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_TableData.TableId
+                                               : std::string());
 }
 
 Json seatIndex() {
@@ -88,7 +89,8 @@ Json SocketEventManager::HandReport(const HandGroups& groups) {
             cards.push_back(c.card);
             texts.push_back(textValue(c.name));
         }
-        sorted[std::string(MeldRules::MeldClassName(MeldRules::ClassifyGroup(cards)))].push_back(std::move(texts));
+        sorted[std::string(MeldRules::MeldClassName(MeldRules::ClassifyGroup(cards)))].push_back(
+            std::move(texts));
     }
     return envelope("SCD", payload({{"gCards", std::move(sorted)}}));
 }
@@ -212,12 +214,13 @@ Json SocketEventManager::GVM(std::int32_t row, std::int32_t column) {
 
 Json SocketEventManager::MOVE(const Square& from, const Square& to, Text pieceName, bool promotion,
                               std::int32_t promotedPiece) {
-    return envelope("MOVE", payload({{"uid", self()},
-                                     {"source", square(from)},
-                                     {"dest", square(to)},
-                                     {"tokenname", textValue(pieceName)},
-                                     {"promotion", booleanValue(promotion)},
-                                     {"proToken", textValue(promotion ? std::to_string(promotedPiece) : "")}}));
+    return envelope("MOVE",
+                    payload({{"uid", self()},
+                             {"source", square(from)},
+                             {"dest", square(to)},
+                             {"tokenname", textValue(pieceName)},
+                             {"promotion", booleanValue(promotion)},
+                             {"proToken", textValue(promotion ? std::to_string(promotedPiece) : "")}}));
 }
 
 // --- Wallet and rewards ---
@@ -251,8 +254,8 @@ Json SocketEventManager::UWM(Text method) {
     return envelope("UWM", payload({{"mode", textValue(method)}}));
 }
 
-Json SocketEventManager::ADDBANKDATA(Text accountNumber, Text ifsc, Text bankName, Text holderName, Text upiId,
-                                     Text kind) {
+Json SocketEventManager::ADDBANKDATA(Text accountNumber, Text ifsc, Text bankName, Text holderName,
+                                     Text upiId, Text kind) {
     const bool upi = kind == "upi";
     return envelope("ADDBANKDATA", payload({{"t", textValue(kind)},
                                             {"number", textValue(upi ? "" : accountNumber)},
@@ -262,8 +265,8 @@ Json SocketEventManager::ADDBANKDATA(Text accountNumber, Text ifsc, Text bankNam
                                             {"upi", textValue(upi ? upiId : "")}}));
 }
 
-Json SocketEventManager::UDV(Text kind, Text number, Text ifsc, Text bankName, Text holderName, Text frontImage,
-                             Text backImage) {
+Json SocketEventManager::UDV(Text kind, Text number, Text ifsc, Text bankName, Text holderName,
+                             Text frontImage, Text backImage) {
     return envelope("UDV", payload({{"t", textValue(kind)},
                                     {"number", textValue(number)},
                                     {"IFSC", textValue(ifsc)},

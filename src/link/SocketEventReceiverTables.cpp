@@ -59,7 +59,8 @@ void showPointBadges(const std::string& text) {
 }  // namespace
 
 // Steps shared by the join and the rejoin; false when the event is dropped.
-static bool SeatRummyTable(SocketEventReceiver& receiver, const Json& message, bool readMode, const char* event) {
+static bool SeatRummyTable(SocketEventReceiver& receiver, const Json& message, bool readMode,
+                           const char* event) {
     if (!RummyPlayingManager::Inst) {
         dropped(event, "no rummy table model");
         return false;
@@ -140,7 +141,8 @@ void SocketEventReceiver::ReceiveRoundTimerStart(const Json& message) {
             const double b = bv ? engine::readDouble(*bv, chars).value_or(NAN) : NAN;
             const float n = next ? engine::readFloat(*next, chars).value_or(NAN) : NAN;
             const float x = maxbv ? engine::readFloat(*maxbv, chars).value_or(NAN) : NAN;
-            if (std::isnan(b) || std::isnan(n) || std::isnan(x)) return dropped("RTS", "a raise value is missing or no number");
+            if (std::isnan(b) || std::isnan(n) || std::isnan(x))
+                return dropped("RTS", "a raise value is missing or no number");
             if (t.BootValue != b) t.BootValue = b;
             if (t.RaiseNextValue != n) t.RaiseNextValue = n;
             if (t.RaiseMaxValue != x) t.RaiseMaxValue = x;
@@ -151,7 +153,8 @@ void SocketEventReceiver::ReceiveRoundTimerStart(const Json& message) {
         if (!r) return dropped("RTS", "\"round\" is no whole number");
         t.PlayingTableRound = *r == 0 ? 1 : *r;
         if (PlayingUIRummy::Inst) {
-            const bool privateTable = GS::Inst && GS::Inst->_rummyPlayingMode == RummyPlayingMode::PrivateTable;
+            const bool privateTable =
+                GS::Inst && GS::Inst->_rummyPlayingMode == RummyPlayingMode::PrivateTable;
             const std::string prefix = privateTable ? "PrivateTable-" : "";
             const std::string roundText = std::to_string(t.PlayingTableRound);
             std::string header;

@@ -5,9 +5,9 @@
 #include "account/UserSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/json/JsonWriter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Screen.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollRect.h"
@@ -29,7 +29,6 @@ namespace {
 const UserData* player() {
     return GS::Inst ? &GS::Inst->_userData : nullptr;
 }
-
 
 }  // namespace
 
@@ -69,7 +68,8 @@ void GameSelection::SetGameSelectionData() {
     lobby::SetText(lobby::Below(lobby::Find(*this, "UserNameBg"), "Txt_UserName"), lobby::Literal(u->Name));
     lobby::SetText(lobby::Below(lobby::Find(*this, "CoinInput_Bg"), "Txt_Coin"), lobby::NumberText(u->Cash));
     const auto avatar = lobby::AvatarNumber(u->ProfilePicture);
-    lobby::SetSprite(lobby::Find(*this, "UserProfile_Header"), lobby::AvatarPath(avatar.value_or(lobby::kDefaultAvatar)));
+    lobby::SetSprite(lobby::Find(*this, "UserProfile_Header"),
+                     lobby::AvatarPath(avatar.value_or(lobby::kDefaultAvatar)));
     lobby::SetText(*this, "Txt_AvailableCashVal", "₹ " + lobby::NumberText(u->Cash));
     // The withdrawal label shows what can be withdrawn: the winnings, never the whole balance.
     lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal", "₹ " + lobby::NumberText(u->WinningCash));
@@ -79,14 +79,16 @@ void GameSelection::SetGameSelectionData() {
 void GameSelection::UpdateHeaderProfile() {
     if (!GlobalClass::Inst || !GlobalClass::Inst->_userProfile) return;
     engine::SceneObject* header = lobby::Find(*this, "UserProfile_Header");
-    if (auto* image = header ? header->getComponent<engine::Image>() : nullptr) image->setSprite(GlobalClass::Inst->_userProfile);
+    if (auto* image = header ? header->getComponent<engine::Image>() : nullptr)
+        image->setSprite(GlobalClass::Inst->_userProfile);
 }
 
 void GameSelection::UpdateChips(double /*chips*/, double cash) {
     lobby::SetText(lobby::Below(lobby::Find(*this, "CoinInput_Bg"), "Txt_Coin"), lobby::NumberText(cash));
     lobby::SetText(*this, "Txt_AvailableCashVal", "₹ " + lobby::NumberText(cash));
     const UserData* u = player();
-    lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal", "₹ " + lobby::NumberText(u ? u->WinningCash : 0.0));
+    lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal",
+                   "₹ " + lobby::NumberText(u ? u->WinningCash : 0.0));
 }
 
 void GameSelection::UpdateAvtar(std::int32_t AvtarId) {
@@ -154,7 +156,9 @@ void GameSelection::OnClickBtn(const std::string& btnName) {
         lobby::ClickSound();
         if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->_GameMode = GameMode::Practice;
         if (v) v->_ventroSelectionType = VentroSelectionType::Rummy;
-        if (GS::Inst) GS::Inst->startCoroutine(GS::Inst->LoadScene(std::string(GlobalClass::RummyDashboard)), "LoadScene");
+        if (GS::Inst)
+            GS::Inst->startCoroutine(GS::Inst->LoadScene(std::string(GlobalClass::RummyDashboard)),
+                                     "LoadScene");
     } else if (btnName == "chess") {
         lobby::ClickSound();
         if (v) {
@@ -163,11 +167,13 @@ void GameSelection::OnClickBtn(const std::string& btnName) {
         }
     } else if (btnName == "8ballpool" || btnName == "9ballpool") {
         const bool eight = btnName == "8ballpool";
-        if (lobby::Shown(lobby::Find(*this, eight ? "Tag_CommingSoon_8ball" : "Tag_CommingSoon_9ball"))) return;
+        if (lobby::Shown(lobby::Find(*this, eight ? "Tag_CommingSoon_8ball" : "Tag_CommingSoon_9ball")))
+            return;
         if (v) v->CurrentGameType = btnName;
         lobby::ClickSound();
         if (v) {
-            v->_ventroSelectionType = eight ? VentroSelectionType::EightBallPool : VentroSelectionType::NineBallPool;
+            v->_ventroSelectionType =
+                eight ? VentroSelectionType::EightBallPool : VentroSelectionType::NineBallPool;
             v->RequestBootValueForEightBallPool();
         }
     } else if (btnName == "profile") {
@@ -202,7 +208,8 @@ void GameSelection::OnClickBtn(const std::string& btnName) {
             RefferanceProgramme::Inst->OpenRefferanceProgrammeScreen();
             engine::SceneObject* scroll = lobby::Find(*this, "ScrollView_Home_ReferAndEarn");
             if (auto* view = scroll ? scroll->getComponent<engine::ScrollRect>() : nullptr) {
-                startCoroutine(GS::SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect>(view), 0), "SetScrollFromStart_Vertical");
+                startCoroutine(GS::SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect>(view), 0),
+                               "SetScrollFromStart_Vertical");
             }
             lobby::Send(SocketEventManager::RU());
             lobby::Send(SocketEventManager::RL());

@@ -7,8 +7,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/json/JsonWriter.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -80,11 +80,16 @@ const VariantView* viewOf(TypeOfRummy v) {
     static const VariantView deal{"fee", "Deal Rummy", "CenterContent_DealRummy"};
     static const VariantView pool{"fee", "Pool Rummy", "CenterContent_PoolRummy"};
     switch (v) {
-        case TypeOfRummy::POINTS_RUMMY: return &point;
-        case TypeOfRummy::PURE_RUMMY: return &pure;
-        case TypeOfRummy::DEALS_RUMMY: return &deal;
-        case TypeOfRummy::POOL_RUMMY: return &pool;
-        default: return nullptr;
+        case TypeOfRummy::POINTS_RUMMY:
+            return &point;
+        case TypeOfRummy::PURE_RUMMY:
+            return &pure;
+        case TypeOfRummy::DEALS_RUMMY:
+            return &deal;
+        case TypeOfRummy::POOL_RUMMY:
+            return &pool;
+        default:
+            return nullptr;
     }
 }
 
@@ -93,16 +98,22 @@ constexpr const char* kPlayButtons[] = {"Btn_PlayPointRummy", "Btn_Play_DealRumm
 }  // namespace
 
 void GameTypeHandler::Start() {
-    if (engine::SceneObject* s = lobby::Find(*this, "SliderPointValue_PointRummy")) SliderPointValue_PointRummy = s->getComponent<engine::Slider>();
-    if (!SliderPointValue_PointRummy) engine::Log::warning("the table chooser has no slider \"SliderPointValue_PointRummy\"");
+    if (engine::SceneObject* s = lobby::Find(*this, "SliderPointValue_PointRummy"))
+        SliderPointValue_PointRummy = s->getComponent<engine::Slider>();
+    if (!SliderPointValue_PointRummy)
+        engine::Log::warning("the table chooser has no slider \"SliderPointValue_PointRummy\"");
     engine::Resources resources(engine().loader().assetsDir() / "resources");
-    const std::string markerPath = (GS::Inst ? GS::Inst->PrefabFolder : std::string("Rummy/PlayingPrefab/")) + "PointFinder";
+    const std::string markerPath =
+        (GS::Inst ? GS::Inst->PrefabFolder : std::string("Rummy/PlayingPrefab/")) + "PointFinder";
     checkPoint = resources.templateAt(markerPath);
-    if (!checkPoint) engine::Log::warning("the table chooser's step marker \"" + markerPath + "\" is missing");
+    if (!checkPoint)
+        engine::Log::warning("the table chooser's step marker \"" + markerPath + "\" is missing");
     const std::string on = pngFolder() + "select_playerbtn";
     const std::string off = pngFolder() + "deselect_playerbtn";
-    for (const char* name : {"btn_2Player_PointRummy", "btn_101Pool", "btn_2Player_pool", "btn_2Deal"}) lobby::SetSprite(lobby::Find(*this, name), on);
-    for (const char* name : {"btn_6Player_PointRummy", "btn_201Pool", "btn_6Player_pool", "btn_3Deal", "btn_6Deal"}) {
+    for (const char* name : {"btn_2Player_PointRummy", "btn_101Pool", "btn_2Player_pool", "btn_2Deal"})
+        lobby::SetSprite(lobby::Find(*this, name), on);
+    for (const char* name :
+         {"btn_6Player_PointRummy", "btn_201Pool", "btn_6Player_pool", "btn_3Deal", "btn_6Deal"}) {
         lobby::SetSprite(lobby::Find(*this, name), off);
     }
 }
@@ -112,7 +123,8 @@ void GameTypeHandler::SetBtnActive(const std::string& btnName) {
     for (const ButtonPictures& row : buttonPictures()) {
         if (row.name != btnName || row.variant != v) continue;
         lobby::SetSprite(lobby::Find(*this, row.selected), pngFolder() + "select_playerbtn");
-        for (const char* other : row.deselected) lobby::SetSprite(lobby::Find(*this, other), pngFolder() + "deselect_playerbtn");
+        for (const char* other : row.deselected)
+            lobby::SetSprite(lobby::Find(*this, other), pngFolder() + "deselect_playerbtn");
     }
 }
 
@@ -140,7 +152,8 @@ void GameTypeHandler::OnClickBtns(const std::string& btnName) {
     } else if (players && v == TypeOfRummy::POOL_RUMMY) {
         SetBtnActive(btnName + "Pool");
         SendCategoryRequest("GPTCL", count);
-    } else if ((btnName == "2deal" || btnName == "3deal" || btnName == "6deal") && v == TypeOfRummy::DEALS_RUMMY) {
+    } else if ((btnName == "2deal" || btnName == "3deal" || btnName == "6deal") &&
+               v == TypeOfRummy::DEALS_RUMMY) {
         SendCategoryRequest("GDTC", count);
         SetBtnActive(btnName);
     } else if ((btnName == "101Pool" || btnName == "201Pool") && v == TypeOfRummy::POOL_RUMMY) {
@@ -177,7 +190,8 @@ void GameTypeHandler::Confirm() {
         {TypeOfRummy::POOL_RUMMY, "ConfirmPoolRummy", "FTAJPM", "FTAJPMC", " Pool Rummy"},
     };
     const TypeOfRummy v = variant();
-    const GameMode mode = RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
+    const GameMode mode =
+        RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
     if (_catid.empty()) {
         // A stale or another mode's category must never go out with a join.
         lobby::ShowPopUp("Alert", "Please select a table first.", "", 1);
@@ -187,7 +201,8 @@ void GameTypeHandler::Confirm() {
         if (row.variant != v || (mode != GameMode::Practice && mode != GameMode::Cash)) continue;
         const bool practice = mode == GameMode::Practice;
         eventType = practice ? row.practiceEvent : row.cashEvent;
-        const std::string text = std::string("Confirm to play <Color=") + (practice ? "orange" : "cyan") + ">" + row.words + "</Color>?";
+        const std::string text = std::string("Confirm to play <Color=") + (practice ? "orange" : "cyan") +
+                                 ">" + row.words + "</Color>?";
         lobby::ShowPopUp("Welcome", text, row.popUpType, 2);
     }
     for (const char* name : kPlayButtons) lobby::SetInteractable(lobby::Find(*this, name), false);
@@ -216,17 +231,22 @@ void GameTypeHandler::SetSelectGameData(const Json& data) {
             const Json* value = engine::getField(category, view->key);
             const auto f = value ? engine::readFloat(*value) : std::nullopt;
             const auto d = value ? engine::readDouble(*value) : std::nullopt;
-            if (!f || !d) throw std::runtime_error(std::string("category ") + std::to_string(i) + " has no number \"" + view->key + "\"");
+            if (!f || !d)
+                throw std::runtime_error(std::string("category ") + std::to_string(i) + " has no number \"" +
+                                         view->key + "\"");
             const Json* id = engine::getField(category, "_id");
             if (!id) throw std::runtime_error("category " + std::to_string(i) + " has no \"_id\"");
             ServerList.push_back(*f);
             CatidList.push_back(engine::trimmedValue(*id));
-            if (i == 0) minval = *d;
-            else if (i + 1 == data.size()) maxval = *d;
+            if (i == 0)
+                minval = *d;
+            else if (i + 1 == data.size())
+                maxval = *d;
         }
         SliderPart(static_cast<std::int32_t>(data.size()));
         lobby::SetText(*this, "Txt_PopUpHeader_RummyType", view->header);
-        for (const char* panel : {"CenterContent_PointRummy", "CenterContent_PureRummy", "CenterContent_PoolRummy", "CenterContent_DealRummy"}) {
+        for (const char* panel : {"CenterContent_PointRummy", "CenterContent_PureRummy",
+                                  "CenterContent_PoolRummy", "CenterContent_DealRummy"}) {
             lobby::SetScale(*this, panel, std::string(panel) == view->panel ? 1.0f : 0.0f);
         }
         SetCurrencyIcons();
@@ -244,7 +264,8 @@ void GameTypeHandler::SetCurrencyIcons() {
     for (const char* panel : {"Bg_EntryFeesPointRummy", "Bg_EntryFees_DealRummy", "Bg_EntryFees_PoolRummy"}) {
         engine::SceneObject* icon = lobby::Below(lobby::Find(*this, panel), "Icon_Chips");
         lobby::SetSprite(icon, c ? "Rummy/PlayingPngs/Icon_RummyCash" : "Rummy/PlayingPngs/Icon_RummyChips");
-        if (auto* rect = icon ? icon->getComponent<engine::RectTransform>() : nullptr) rect->setSizeDelta(c ? engine::Vec2{25, 25} : engine::Vec2{40, 35});
+        if (auto* rect = icon ? icon->getComponent<engine::RectTransform>() : nullptr)
+            rect->setSizeDelta(c ? engine::Vec2{25, 25} : engine::Vec2{40, 35});
     }
 }
 
@@ -283,7 +304,8 @@ void GameTypeHandler::PlaceMarkers() {
     engine::SceneObject* background = lobby::Find(*this, "SliderBackground_PointRummy");
     if (!checkPoint || !background) return;
     for (std::size_t k = 0; k < ServerList.size() && k < AllpartPos.size(); ++k) {
-        engine::SceneObject* marker = engine().instantiate(*checkPoint, AllpartPos[k], engine::Quaternion{}, background);
+        engine::SceneObject* marker =
+            engine().instantiate(*checkPoint, AllpartPos[k], engine::Quaternion{}, background);
         if (!marker) continue;
         const std::string value = lobby::NumberText(ServerList[k]);
         marker->setName(value);
@@ -298,7 +320,8 @@ void GameTypeHandler::SelectStep(std::size_t step) {
         engine::Log::warning("GPTC ERROR________________no category at step " + std::to_string(step));
         return;
     }
-    if (engine::Slider* slider = SliderPointValue_PointRummy.get()) slider->setValue(static_cast<float>(step));
+    if (engine::Slider* slider = SliderPointValue_PointRummy.get())
+        slider->setValue(static_cast<float>(step));
     SetvalueOfRs(ServerList[step]);
     _catid = CatidList[step];
 }

@@ -110,7 +110,8 @@ std::string NumberText(float value) {
     return fixedText(value);
 }
 
-void ShowPopUp(const std::string& header, const std::string& text, const std::string& popUpType, int buttons) {
+void ShowPopUp(const std::string& header, const std::string& text, const std::string& popUpType,
+               int buttons) {
     if (!ErrorPopUp::Inst) {
         engine::Log::warning("no message pop-up for \"" + text + "\"");
         return;

@@ -77,7 +77,8 @@ constexpr HeaderButton kHeaderButtons[] = {
 };
 
 std::string dashboardFolder() {
-    return GlobalClass::Inst ? GlobalClass::Inst->MainDashBoardFolderEightBallPool : std::string("sprites/dashboard_eightballpool/");
+    return GlobalClass::Inst ? GlobalClass::Inst->MainDashBoardFolderEightBallPool
+                             : std::string("sprites/dashboard_eightballpool/");
 }
 
 }  // namespace
@@ -104,7 +105,8 @@ void MainDashboard::Start() {
     SetFooterDiscriptionBasedOnGameType();
     SetUserProfile();
     engine::SceneObject* volume = lobby::Find(*this, "Filed_AudioForm");
-    if (auto* fill = volume ? volume->getComponent<engine::Image>() : nullptr) fill->setFillAmount(lobby::AudioFormValue());
+    if (auto* fill = volume ? volume->getComponent<engine::Image>() : nullptr)
+        fill->setFillAmount(lobby::AudioFormValue());
 }
 
 void MainDashboard::UpdateChips(double /*chips*/, double cash) {
@@ -116,7 +118,8 @@ void MainDashboard::UpdateChips(double /*chips*/, double cash) {
 }
 
 void MainDashboard::SetDashBoardBasedOnGameType() {
-    const VentroSelectionType game = VentroController::Inst ? VentroController::Inst->_ventroSelectionType : VentroSelectionType::None;
+    const VentroSelectionType game =
+        VentroController::Inst ? VentroController::Inst->_ventroSelectionType : VentroSelectionType::None;
     float pool = 0;
     if (game == VentroSelectionType::EightBallPool || game == VentroSelectionType::NineBallPool) {
         pool = 1;
@@ -160,13 +163,15 @@ void MainDashboard::SetDashboardData() {
     lobby::SetText(*this, "UserName", lobby::Literal(u.Name));
     lobby::SetText(*this, "Txt_UserChips", lobby::NumberText(u.Cash));
     const auto avatar = lobby::AvatarNumber(u.ProfilePicture);
-    lobby::SetSprite(lobby::Find(*this, "UserProfile_Hdr"), lobby::AvatarPath(avatar.value_or(lobby::kDefaultAvatar)));
+    lobby::SetSprite(lobby::Find(*this, "UserProfile_Hdr"),
+                     lobby::AvatarPath(avatar.value_or(lobby::kDefaultAvatar)));
     lobby::SetText(*this, "Txt_AvailableCashVal", "₹ " + lobby::NumberText(u.Cash));
     lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal", "₹ " + lobby::NumberText(u.WinningCash));
 }
 
 void MainDashboard::SetFooterDiscriptionBasedOnGameType() {
-    const VentroSelectionType game = VentroController::Inst ? VentroController::Inst->_ventroSelectionType : VentroSelectionType::None;
+    const VentroSelectionType game =
+        VentroController::Inst ? VentroController::Inst->_ventroSelectionType : VentroSelectionType::None;
     const char* picture = game == VentroSelectionType::EightBallPool  ? "eightballpoolfooterdiscription"
                           : game == VentroSelectionType::NineBallPool ? "nineballpoolfooterdiscription"
                           : game == VentroSelectionType::Chess        ? "chessfooterinstruction"
@@ -177,7 +182,8 @@ void MainDashboard::SetFooterDiscriptionBasedOnGameType() {
 void MainDashboard::SetUserProfile() {
     if (!GlobalClass::Inst || !GlobalClass::Inst->_userProfile) return;
     engine::SceneObject* o = lobby::Find(*this, "UserProfile");
-    if (auto* image = o ? o->getComponent<engine::Image>() : nullptr) image->setSprite(GlobalClass::Inst->_userProfile);
+    if (auto* image = o ? o->getComponent<engine::Image>() : nullptr)
+        image->setSprite(GlobalClass::Inst->_userProfile);
 }
 
 bool MainDashboard::SetCurrentBootValueOnUserSelection(const std::string& tableType) {
@@ -214,9 +220,12 @@ void MainDashboard::ConfirmChessLevel(const std::string& btnName) {
         return;
     }
     if (freePlay) {
-        lobby::ShowPopUp("Alert", "Confirm entry to play <Color=orange> Free Play</Color>?", "ConfirmFreePlay", 2);
+        lobby::ShowPopUp("Alert", "Confirm entry to play <Color=orange> Free Play</Color>?",
+                         "ConfirmFreePlay", 2);
     } else {
-        lobby::ShowPopUp("Welcome", std::string("Confirm entry to play <Color=cyan> ") + level->word + "</Color>?", level->popUpType, 2);
+        lobby::ShowPopUp("Welcome",
+                         std::string("Confirm entry to play <Color=cyan> ") + level->word + "</Color>?",
+                         level->popUpType, 2);
     }
     DisableAllChessBtns();
     cancelInvoke("EnableAllChessBtns");
@@ -237,7 +246,8 @@ void MainDashboard::StartPoolSearch(const std::string& btnName) {
         if (v) v->_gameMode = GameMode::Cash;
         lobby::ClickSound();
         if (!SetCurrentBootValueOnUserSelection(level->stored)) {
-            lobby::ShowPopUp("Alert", "This level is not available right now. Please try again later.", "", 1);
+            lobby::ShowPopUp("Alert", "This level is not available right now. Please try again later.", "",
+                             1);
             return;
         }
         if (v) v->PoolTableType = level->poolType;
@@ -250,8 +260,9 @@ void MainDashboard::OnClickButton(const std::string& btnName) {
     const Level* level = levelByButton(btnName);
     if (btnName == "freeplaychess" || (level && level->popUpType)) return ConfirmChessLevel(btnName);
     if (btnName == "freeplaypool" || (level && level->poolType)) return StartPoolSearch(btnName);
-    static const char* const kOthers[] = {"back", "profile", "addcash", "cues", "rules", "tutorial_movement",
-                                          "tutorial_gameplay", "practice", "addchips", "friend"};
+    static const char* const kOthers[] = {
+        "back",     "profile",  "addcash", "cues", "rules", "tutorial_movement", "tutorial_gameplay",
+        "practice", "addchips", "friend"};
     bool known = false;
     for (const char* other : kOthers) known = known || btnName == other;
     if (!known) return;
@@ -269,7 +280,8 @@ void MainDashboard::OnClickButton(const std::string& btnName) {
         if (UserProfile::Inst) UserProfile::Inst->OpenProfileScreen();
     } else if (btnName == "addcash") {
         if (Wallete::Inst) Wallete::Inst->OpenWalleteScreen();
-    } else if (btnName == "cues" || btnName == "rules" || btnName == "tutorial_movement" || btnName == "tutorial_gameplay") {
+    } else if (btnName == "cues" || btnName == "rules" || btnName == "tutorial_movement" ||
+               btnName == "tutorial_gameplay") {
         engine::Log::info("the " + btnName + " screen is not in this scene");
     }
 }

@@ -3,8 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/json/JsonWriter.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/ui/Image.h"
 #include "link/SocketEventManager.h"
 #include "lobby/LobbyView.h"
@@ -42,7 +42,8 @@ void MatchMacking::FindSeats() {
     if (!bg) bg = lobby::Find(*this, "MatchMaking_Bg");
     User = lobby::Below(bg, "User");
     Oponent = lobby::Below(bg, "Oponent");
-    if (!User || !Oponent) engine::Log::warning("the matchmaking screen lacks its seats \"User\" and \"Oponent\"");
+    if (!User || !Oponent)
+        engine::Log::warning("the matchmaking screen lacks its seats \"User\" and \"Oponent\"");
 }
 
 void MatchMacking::SetFooter(const std::string& text) {
@@ -52,7 +53,8 @@ void MatchMacking::SetFooter(const std::string& text) {
 void MatchMacking::OpenMatchMackingScreen(float scale) {
     SetFooter("");
     cancelInvoke("ShowInstructionOnMatchMakingFooter");
-    invoke("ShowInstructionOnMatchMakingFooter", kFooterDelaySeconds, &MatchMacking::ShowInstructionOnMatchMakingFooter);
+    invoke("ShowInstructionOnMatchMakingFooter", kFooterDelaySeconds,
+           &MatchMacking::ShowInstructionOnMatchMakingFooter);
     lobby::SetScale(&object(), scale);
 }
 
@@ -79,8 +81,11 @@ void MatchMacking::StopFindOpponentAnimation() {
 
 void MatchMacking::ShowAvatar(const char* objectName, const std::string& picture) {
     const auto number = lobby::AvatarNumber(picture);
-    if (!number) engine::Log::warning("seat picture \"" + picture + "\" is no avatar number: the default avatar is shown");
-    lobby::SetSprite(lobby::Find(*this, objectName), lobby::AvatarPath(number.value_or(lobby::kDefaultAvatar)));
+    if (!number)
+        engine::Log::warning("seat picture \"" + picture +
+                             "\" is no avatar number: the default avatar is shown");
+    lobby::SetSprite(lobby::Find(*this, objectName),
+                     lobby::AvatarPath(number.value_or(lobby::kDefaultAvatar)));
 }
 
 void MatchMacking::ShowPlayerOnMatchMackingScreen(const PoolUsersData& data) {
@@ -125,11 +130,14 @@ void MatchMacking::OnBothChessPlayerFind() {
     cancelInvoke("ShowInstructionOnMatchMakingFooter");
     SetFooter("");
     cancelInvoke("CheckAndStartChessPlaying");
-    invokeRepeating("CheckAndStartChessPlaying", kPollSeconds, kPollSeconds, &MatchMacking::CheckAndStartChessPlaying);
+    invokeRepeating("CheckAndStartChessPlaying", kPollSeconds, kPollSeconds,
+                    &MatchMacking::CheckAndStartChessPlaying);
 }
 
 void MatchMacking::CheckAndStartChessPlaying() {
-    if (!GS::Inst || !GS::Inst->IsUserProfileLoadedOnMatchMaking || !GS::Inst->ISOpponentProfileLoadedOnMAtchMaking) return;
+    if (!GS::Inst || !GS::Inst->IsUserProfileLoadedOnMatchMaking ||
+        !GS::Inst->ISOpponentProfileLoadedOnMAtchMaking)
+        return;
     cancelInvoke("CheckAndStartChessPlaying");
     startCoroutine(StartChessPlayingOnUserProfileUpload(), "StartChessPlayingOnUserProfileUpload");
 }
@@ -165,7 +173,11 @@ void MatchMacking::OnMatchPlayerFind(const Json& data) {
     lobby::SetScale(*this, "Btn_MatchMakingClose", 0);
     cancelInvoke("ShowInstructionOnMatchMakingFooter");
     SetFooter("");
-    if (GS::Inst) GS::Inst->CurrentPoolPlayingTableId = engine::fieldText(engine::getField(data, "table") ? *engine::getField(data, "table") : Json(), "_id").value_or("");
+    if (GS::Inst)
+        GS::Inst->CurrentPoolPlayingTableId =
+            engine::fieldText(engine::getField(data, "table") ? *engine::getField(data, "table") : Json(),
+                              "_id")
+                .value_or("");
     if (VentroController::Inst) {
         VentroController& v = *VentroController::Inst;
         v._PoolUsersData.clear();
@@ -184,7 +196,8 @@ void MatchMacking::OnMatchPlayerFind(const Json& data) {
             } else {
                 if (GlobalClass::Inst && GlobalClass::Inst->_opponentProfile) {
                     if (auto* o = lobby::Find(*this, "OpponentProfilePicture_Matchmaking")) {
-                        if (auto* image = o->getComponent<engine::Image>()) image->setSprite(GlobalClass::Inst->_opponentProfile);
+                        if (auto* image = o->getComponent<engine::Image>())
+                            image->setSprite(GlobalClass::Inst->_opponentProfile);
                     }
                 }
                 if (GS::Inst) GS::Inst->ISOpponentProfileLoadedOnMAtchMaking = true;
@@ -196,7 +209,9 @@ void MatchMacking::OnMatchPlayerFind(const Json& data) {
 }
 
 void MatchMacking::CheckAndStartPlaying() {
-    if (!GS::Inst || !GS::Inst->IsUserProfileLoadedOnMatchMaking || !GS::Inst->ISOpponentProfileLoadedOnMAtchMaking) return;
+    if (!GS::Inst || !GS::Inst->IsUserProfileLoadedOnMatchMaking ||
+        !GS::Inst->ISOpponentProfileLoadedOnMAtchMaking)
+        return;
     cancelInvoke("CheckAndStartPlaying");
     startCoroutine(StartPlayingOnUserProfileUpload(), "StartPlayingOnUserProfileUpload");
 }
@@ -232,7 +247,8 @@ void MatchMacking::ShowOpponentPlayer() {
 void MatchMacking::OnClickBtns(const std::string& btnName) {
     if (btnName != "close") return;
     CloseMatchMackingScreen(0);
-    const VentroSelectionType game = VentroController::Inst ? VentroController::Inst->_ventroSelectionType : VentroSelectionType::None;
+    const VentroSelectionType game =
+        VentroController::Inst ? VentroController::Inst->_ventroSelectionType : VentroSelectionType::None;
     if (game == VentroSelectionType::EightBallPool || game == VentroSelectionType::NineBallPool) {
         if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->ClearCurrentCreatedRoom();
     } else if (game == VentroSelectionType::Chess) {

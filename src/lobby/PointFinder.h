@@ -12,7 +12,8 @@ class PointFinder : public engine::Component {
     engine::Handle<engine::Text> ValueTxt;
 
     void Awake() override {
-        if (engine::SceneObject* o = FindInChildren(object(), "ValueTxt")) ValueTxt = o->getComponent<engine::Text>();
+        if (engine::SceneObject* o = FindInChildren(object(), "ValueTxt"))
+            ValueTxt = o->getComponent<engine::Text>();
         if (!ValueTxt) ValueTxt = object().getComponent<engine::Text>();
     }
 };

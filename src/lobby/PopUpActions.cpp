@@ -51,11 +51,15 @@ void joinRummy(const RummyJoin& join) {
         engine::Log::warning("no table category selected: the rummy join is not sent");
     } else if (mode == RummyPlayingMode::QuikPlay) {
         const std::string v = join.variant;
-        if (v == "Point") lobby::Send(SocketEventManager::FTAJ(chooser->gamemode, chooser->_catid, chooser->eventType));
-        if (v == "Pure") lobby::Send(SocketEventManager::FTAJPU(chooser->gamemode, chooser->_catid, chooser->eventType));
-        if (v == "Deal") lobby::Send(SocketEventManager::FTAJDM(chooser->gamemode, chooser->_catid, chooser->eventType));
+        if (v == "Point")
+            lobby::Send(SocketEventManager::FTAJ(chooser->gamemode, chooser->_catid, chooser->eventType));
+        if (v == "Pure")
+            lobby::Send(SocketEventManager::FTAJPU(chooser->gamemode, chooser->_catid, chooser->eventType));
+        if (v == "Deal")
+            lobby::Send(SocketEventManager::FTAJDM(chooser->gamemode, chooser->_catid, chooser->eventType));
         if (v == "Pool") {
-            lobby::Send(SocketEventManager::FTAJPM(chooser->gamemode, chooser->_catid, chooser->PoolPoint, chooser->eventType));
+            lobby::Send(SocketEventManager::FTAJPM(chooser->gamemode, chooser->_catid, chooser->PoolPoint,
+                                                   chooser->eventType));
         }
     } else if (mode == RummyPlayingMode::PrivateTable) {
         const bool pool = std::string(join.variant) == "Pool";
@@ -79,7 +83,8 @@ void runOk(const std::string& type) {
         return;
     }
     if (type == "NR") {
-        if (LoginProcess::Inst && GlobalClass::GetCurrentScene() != GlobalClass::Login) LoginProcess::Inst->LoginGuest();
+        if (LoginProcess::Inst && GlobalClass::GetCurrentScene() != GlobalClass::Login)
+            LoginProcess::Inst->LoginGuest();
     } else if (type == "LogoutPopup") {
         engine::Log::info("the settings screen is not in this scene: no logout");
     } else if (type == "Exit") {
@@ -101,7 +106,8 @@ void runOk(const std::string& type) {
         lobby::Send(SocketEventManager::PC("rabit", 0));
     } else if (type == "ChangeToCash" || type == "ChangeToPractice") {
         // Each names the mode it switches to, whatever the mode is now.
-        if (RummyDashBoard::Inst) RummyDashBoard::Inst->SetGameMode(type == "ChangeToCash" ? GameMode::Cash : GameMode::Practice);
+        if (RummyDashBoard::Inst)
+            RummyDashBoard::Inst->SetGameMode(type == "ChangeToCash" ? GameMode::Cash : GameMode::Practice);
     } else if (type == "AddMoneyAlert") {
         if (AddMoney::Inst) AddMoney::Inst->DoPayment();
     } else if (type == "ExitZemkora" || type == "ExitVentro") {
@@ -113,7 +119,8 @@ void runOk(const std::string& type) {
 
 void RunPopUpAction(const std::string& btnName, const std::string& popUpType) {
     if (btnName == "ok") runOk(popUpType);
-    if ((btnName == "ok" || btnName == "cancel") && RummyDashBoard::Inst) RummyDashBoard::Inst->ResetJoinCodeInput();
+    if ((btnName == "ok" || btnName == "cancel") && RummyDashBoard::Inst)
+        RummyDashBoard::Inst->ResetJoinCodeInput();
 }
 
 void InstallPopUpActions() {

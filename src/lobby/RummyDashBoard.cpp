@@ -37,7 +37,6 @@ GameMode gameMode() {
     return RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
 }
 
-
 /// Trims every character of `chars` from both ends.
 std::string trimmed(std::string text, std::string_view chars) {
     const auto first = text.find_first_not_of(chars);
@@ -81,7 +80,8 @@ void RummyDashBoard::SetDashBoardData() {
     const UserData* u = player();
     if (!u) return;
     lobby::SetText(*this, "Txt_UserCash", lobby::NumberText(u->Cash));
-    lobby::SetText(lobby::Below(lobby::Find(*this, "UserNameDetails"), "Txt_UserName"), lobby::Literal(u->Name));
+    lobby::SetText(lobby::Below(lobby::Find(*this, "UserNameDetails"), "Txt_UserName"),
+                   lobby::Literal(u->Name));
     lobby::SetText(*this, "Txt_UserChips", lobby::NumberText(u->Chips));
     lobby::SetText(*this, "Txt_UserID_Hdr", lobby::Literal(u->UserUniqueId));
     if (UserProfile::Inst) UserProfile::Inst->UpdateUserCash();
@@ -92,7 +92,8 @@ void RummyDashBoard::SetDashBoardData() {
                      lobby::AvatarPath(avatar.value_or(lobby::kDefaultAvatar)));
     const float practice = gameMode() == GameMode::Practice ? 1.0f : 0.0f;
     lobby::SetScale(*this, "UserChipsDetails", practice);
-    for (const char* cashOnly : {"UserCashDetails", "Btn_RummyHistory_UserProfile", "UserCashInfo_UserProfile", "TransactionHistory_UserProfile"}) {
+    for (const char* cashOnly : {"UserCashDetails", "Btn_RummyHistory_UserProfile",
+                                 "UserCashInfo_UserProfile", "TransactionHistory_UserProfile"}) {
         lobby::SetScale(*this, cashOnly, 1.0f - practice);
     }
     lobby::SetScale(*this, "cutline_cash", 0);
@@ -116,7 +117,8 @@ void RummyDashBoard::UpdateChips(double chips, double cash) {
     lobby::SetText(*this, "Txt_AvailableCashVal", "₹ " + lobby::NumberText(cash));
     // The withdrawal label shows what can be withdrawn: the winnings, never the whole balance.
     const UserData* u = player();
-    lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal", "₹ " + lobby::NumberText(u ? u->WinningCash : 0.0));
+    lobby::SetText(*this, "Txt_AvailableCashVal_Withdrawal",
+                   "₹ " + lobby::NumberText(u ? u->WinningCash : 0.0));
 }
 
 void RummyDashBoard::UpdateAvtar(std::int32_t AvtarId) {
@@ -128,7 +130,8 @@ void RummyDashBoard::UpdateAvtar(std::int32_t AvtarId) {
 }
 
 void RummyDashBoard::UpdateUserName(std::string userName) {
-    lobby::SetText(lobby::Below(lobby::Find(*this, "UserNameDetails"), "Txt_UserName"), lobby::Literal(userName));
+    lobby::SetText(lobby::Below(lobby::Find(*this, "UserNameDetails"), "Txt_UserName"),
+                   lobby::Literal(userName));
 }
 
 engine::Routine RummyDashBoard::GetSupportData() {
@@ -148,7 +151,8 @@ void RummyDashBoard::OpenRummyModeScreen() {
     } else if (mode == RummyPlayingMode::QuikPlay) {
         SetRummyTypeView();
     }
-    if (engine::SceneObject* content = lobby::Find(*this, "CenterContent_Rummy")) lobby::OpenPanelWithAnim(*content);
+    if (engine::SceneObject* content = lobby::Find(*this, "CenterContent_Rummy"))
+        lobby::OpenPanelWithAnim(*content);
 }
 
 void RummyDashBoard::SetPrivateTableView() {
@@ -162,7 +166,8 @@ void RummyDashBoard::SetScrollOn(bool on) {
 }
 
 void RummyDashBoard::SetRummyTypeView() {
-    if (!RummyTypeScroll) engine::Log::warning("<b>_____Click Error_____</b>the variant list has no scroll view");
+    if (!RummyTypeScroll)
+        engine::Log::warning("<b>_____Click Error_____</b>the variant list has no scroll view");
     SetScrollOn(false);
     lobby::SetScale(*this, "Viewport_PrivateTable", 0);
     lobby::SetScale(*this, "Viewport_RummyType", 1);
@@ -172,7 +177,8 @@ void RummyDashBoard::SetRummyTypeView() {
 
 void RummyDashBoard::EnableRummyScroll() {
     engine::SceneObject* content = lobby::Below(lobby::Find(*this, "Viewport_RummyType"), "GameMode");
-    if (auto* rect = content ? content->getComponent<engine::RectTransform>() : nullptr) rect->setAnchoredPosition3D({0, 0, 0});
+    if (auto* rect = content ? content->getComponent<engine::RectTransform>() : nullptr)
+        rect->setAnchoredPosition3D({0, 0, 0});
     SetScrollOn(true);
 }
 
@@ -182,13 +188,15 @@ void RummyDashBoard::CloseRummyModeScreen() {
 
 void RummyDashBoard::OnPointerEnterOnButtton(const std::string& btnName) {
     if (btnName == "back" && GlobalClass::Inst) {
-        lobby::SetSprite(lobby::Find(*this, "Btn_Back_RummyDashboard"), GlobalClass::Inst->MainDashBoardFolderEightBallPool + "back_pressed");
+        lobby::SetSprite(lobby::Find(*this, "Btn_Back_RummyDashboard"),
+                         GlobalClass::Inst->MainDashBoardFolderEightBallPool + "back_pressed");
     }
 }
 
 void RummyDashBoard::OnPointerExitOnButton(const std::string& btnName) {
     if (btnName == "back" && GlobalClass::Inst) {
-        lobby::SetSprite(lobby::Find(*this, "Btn_Back_RummyDashboard"), GlobalClass::Inst->MainDashBoardFolderEightBallPool + "back_unpressed");
+        lobby::SetSprite(lobby::Find(*this, "Btn_Back_RummyDashboard"),
+                         GlobalClass::Inst->MainDashBoardFolderEightBallPool + "back_unpressed");
     }
 }
 

@@ -7,7 +7,8 @@
 void RummyPlayinModeScreen::OnClickRummyModeBtn(const std::string& btnName) {
     if (btnName != "quikplay" && btnName != "privatetable") return;
     const bool quick = btnName == "quikplay";
-    if (GS::Inst) GS::Inst->_rummyPlayingMode = quick ? RummyPlayingMode::QuikPlay : RummyPlayingMode::PrivateTable;
+    if (GS::Inst)
+        GS::Inst->_rummyPlayingMode = quick ? RummyPlayingMode::QuikPlay : RummyPlayingMode::PrivateTable;
     if (RummyDashBoard::Inst) {
         if (quick) {
             RummyDashBoard::Inst->SetRummyTypeView();

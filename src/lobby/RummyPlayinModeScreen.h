@@ -5,7 +5,8 @@
 
 #include "engine/core/Singleton.h"
 
-class RummyPlayinModeScreen : public engine::Singleton<RummyPlayinModeScreen, engine::SingletonRule::Overwrite> {
+class RummyPlayinModeScreen
+    : public engine::Singleton<RummyPlayinModeScreen, engine::SingletonRule::Overwrite> {
   public:
     /// "quikplay" or "privatetable": sets the playing mode, switches the view and closes this screen.
     void OnClickRummyModeBtn(const std::string& btnName);

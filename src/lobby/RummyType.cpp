@@ -22,10 +22,18 @@ void RummyType::OnClickBtns(const std::string& btnName) {
         RummyPlayingManager::Inst->_TypeOfRummy = row.variant;
         const std::string mode = RummyPlayingManager::Inst->_GameMode == GameMode::Cash ? "cash" : "practice";
         switch (row.variant) {
-            case TypeOfRummy::POINTS_RUMMY: lobby::Send(SocketEventManager::GPTC(2, mode)); break;
-            case TypeOfRummy::POOL_RUMMY: lobby::Send(SocketEventManager::GPTCL(2, mode)); break;
-            case TypeOfRummy::DEALS_RUMMY: lobby::Send(SocketEventManager::GDTC(2, mode)); break;
-            default: lobby::Send(SocketEventManager::GPUTC(2, mode)); break;
+            case TypeOfRummy::POINTS_RUMMY:
+                lobby::Send(SocketEventManager::GPTC(2, mode));
+                break;
+            case TypeOfRummy::POOL_RUMMY:
+                lobby::Send(SocketEventManager::GPTCL(2, mode));
+                break;
+            case TypeOfRummy::DEALS_RUMMY:
+                lobby::Send(SocketEventManager::GDTC(2, mode));
+                break;
+            default:
+                lobby::Send(SocketEventManager::GPUTC(2, mode));
+                break;
         }
         return;
     }
@@ -41,14 +49,17 @@ void RummyType::ManageRummyTypeScreen(float scale) {
 }
 
 void RummyType::SetRummyTypeScreen(const std::string& gameType) {
-    const std::string chips = gameType == "cash" ? "Rummy/DashboardPng/ic_chips" : "Rummy/DashboardPng/ic_coins";
-    for (const char* icon : {"pointChipsIcon", "poolChipsIcon", "dealChipsIcon"}) lobby::SetSprite(lobby::Find(*this, icon), chips);
+    const std::string chips =
+        gameType == "cash" ? "Rummy/DashboardPng/ic_chips" : "Rummy/DashboardPng/ic_coins";
+    for (const char* icon : {"pointChipsIcon", "poolChipsIcon", "dealChipsIcon"})
+        lobby::SetSprite(lobby::Find(*this, icon), chips);
 }
 
 void RummyType::SetPointRummyPopup() {
     if (!GameTypeHandler::Inst) return;
     lobby::SetText(*this, "Txt_PopUpHeader_RummyType", "Points Rummy");
-    for (const char* panel : {"CenterContent_PointRummy", "CenterContent_PureRummy", "CenterContent_PoolRummy", "CenterContent_DealRummy"}) {
+    for (const char* panel : {"CenterContent_PointRummy", "CenterContent_PureRummy",
+                              "CenterContent_PoolRummy", "CenterContent_DealRummy"}) {
         lobby::SetScale(*this, panel, std::string(panel) == "CenterContent_PointRummy" ? 1.0f : 0.0f);
     }
     GameTypeHandler::Inst->ManageGameTypePopUp(1);

@@ -8,6 +8,7 @@
 class ScenePlaceholder : public engine::Component {
   public:
     void Start() override {
-        engine::Log::info("scene \"" + GlobalClass::GetCurrentScene() + "\" started; its game is not built yet");
+        engine::Log::info("scene \"" + GlobalClass::GetCurrentScene() +
+                          "\" started; its game is not built yet");
     }
 };

@@ -20,7 +20,9 @@ using engine::Json;
 
 namespace {
 
-void send(const Json& envelope) { lobby::Send(envelope); }
+void send(const Json& envelope) {
+    lobby::Send(envelope);
+}
 template <class T>
 bool readField(const Json& seat, const char* key, T& out) {
     const Json* v = engine::getField(seat, key);
@@ -47,7 +49,9 @@ bool readField(const Json& seat, const char* key, T& out) {
 
 void VentroController::readFields(engine::FieldReader& fields) {
     ReadEnumField(fields, "_gameMode", _gameMode,
-                  {{"Practice", GameMode::Practice}, {"Cash", GameMode::Cash}, {"PLAYWITHFRIEND", GameMode::PLAYWITHFRIEND}});
+                  {{"Practice", GameMode::Practice},
+                   {"Cash", GameMode::Cash},
+                   {"PLAYWITHFRIEND", GameMode::PLAYWITHFRIEND}});
 }
 
 void VentroController::RequestBootValueForEightBallPool() {
@@ -73,11 +77,13 @@ void VentroController::KeepBootValuesAndOpenDashboard(const Json& message, const
     if (list && list->is_array()) {
         bootValueList = *list;
     } else {
-        engine::Log::warning(std::string("\"") + event + "\" carries no stake list; the dashboard opens without levels");
+        engine::Log::warning(std::string("\"") + event +
+                             "\" carries no stake list; the dashboard opens without levels");
         bootValueList = Json::array();
     }
     if (!LoadAssetBundle::Inst) {
-        engine::Log::warning(std::string("no bundle loader: scene \"") + std::string(GlobalClass::PoolChessDashboard) + "\" stays closed");
+        engine::Log::warning(std::string("no bundle loader: scene \"") +
+                             std::string(GlobalClass::PoolChessDashboard) + "\" stays closed");
         return;
     }
     LoadAssetBundle& bundles = *LoadAssetBundle::Inst;
@@ -124,7 +130,8 @@ void VentroController::SetGameTableInformation(const Json& message) {
     }
     for (const Json& seat : *players) {
         if (!ReadPoolSeat(seat)) {
-            engine::Log::warning("\"GTI\": a seat with a missing or bad value ends the event: " + engine::writeJson(seat));
+            engine::Log::warning("\"GTI\": a seat with a missing or bad value ends the event: " +
+                                 engine::writeJson(seat));
             return;
         }
         SetAndSitPlayerOnTable(seat);
@@ -176,7 +183,8 @@ void VentroController::SetPlayingUserData(const Json& data) {
     for (const Json& seat : *players) {
         auto record = ReadPoolSeat(seat);
         if (!record) {
-            engine::Log::warning("pool rejoin: a seat with a missing or bad value ends the list: " + engine::writeJson(seat));
+            engine::Log::warning("pool rejoin: a seat with a missing or bad value ends the list: " +
+                                 engine::writeJson(seat));
             return;
         }
         _PoolUsersData.push_back(std::move(*record));
@@ -212,7 +220,8 @@ engine::Routine VentroController::OnRecievdRJT(Json data) {
             if (auto b = engine::fieldBool(data, "isballdecided")) {
                 r.IsBallDecidedFlag = *b;
             } else {
-                engine::Log::warning("pool rejoin: \"isballdecided\" is no boolean; the flag stays as it was");
+                engine::Log::warning(
+                    "pool rejoin: \"isballdecided\" is no boolean; the flag stays as it was");
             }
         }
         if (auto t = engine::fieldText(data, "solidballuserid")) r.SolidUserId = *t;
@@ -221,7 +230,8 @@ engine::Routine VentroController::OnRecievdRJT(Json data) {
     }
     if (auto level = engine::fieldText(data, "leveltype")) PoolTableType = *level;
     if (auto kind = engine::fieldText(data, "pooltype")) {
-        _ventroSelectionType = *kind == "8ballpool" ? VentroSelectionType::EightBallPool : VentroSelectionType::NineBallPool;
+        _ventroSelectionType =
+            *kind == "8ballpool" ? VentroSelectionType::EightBallPool : VentroSelectionType::NineBallPool;
     }
     ReConnectionHandler::Inst->IsRJTManged = false;
     SetPlayingUserData(data);
@@ -230,7 +240,8 @@ engine::Routine VentroController::OnRecievdRJT(Json data) {
     {
         ReConnectionHandler& r = *ReConnectionHandler::Inst;
         r.cancelInvoke("CheckIfTableIsPresentOrNot");
-        r.invoke("CheckIfTableIsPresentOrNot", kTableCheckSeconds, &ReConnectionHandler::CheckIfTableIsPresentOrNot);
+        r.invoke("CheckIfTableIsPresentOrNot", kTableCheckSeconds,
+                 &ReConnectionHandler::CheckIfTableIsPresentOrNot);
     }
 }
 

@@ -18,7 +18,9 @@ class GamePlayController : public engine::Singleton<GamePlayController> {
     bool IsCueBallMovable = false;
     bool IsTurnTaken = false;
     /// The shooter's keep-or-pass decision; `label` is a log text.
-    void TurnManagement(const std::string& label) { engine::Log::info("GamePlayController.TurnManagement " + label); }
+    void TurnManagement(const std::string& label) {
+        engine::Log::info("GamePlayController.TurnManagement " + label);
+    }
     /// Reports the table with turn id `turnId` ("TURNPASS"); `label` is a log text.
     void ShareTableDataToOurServer(const std::string& turnId, const std::string& label) {
         engine::Log::info("GamePlayController.ShareTableDataToOurServer " + turnId + " " + label);

@@ -2,8 +2,8 @@
 // The realtime-room manager; run-wide. The server link calls the handlers below through `Inst`; until the
 // screen is built each handler only notes the call in the log.
 
-#include "engine/core/Routine.h"
 #include <string>
+#include "engine/core/Routine.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -30,7 +30,9 @@ class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
 
     // Used by the lobby: the pool search, the matchmaking start, the pool rejoin and the time-out.
     /// Keeps `tableId` as the room to rejoin and starts the repeating room-rejoin check.
-    void ReConnectPlaying(const std::string& tableId) { engine::Log::info("RadivezIvarevUravere.ReConnectPlaying " + tableId); }
+    void ReConnectPlaying(const std::string& tableId) {
+        engine::Log::info("RadivezIvarevUravere.ReConnectPlaying " + tableId);
+    }
     /// Joins (or creates) a room of the chosen pool type, stake and level.
     void StartRandomGame() { engine::Log::info("RadivezIvarevUravere.StartRandomGame"); }
     /// Leaves the room of a pool search and empties the search's seats and flags.
@@ -38,9 +40,11 @@ class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
     /// Waits until both devices are ready, then loads scene "Pool".
     engine::Routine WaitAndStartGame();
     void TellOponentSetMyTurn(bool cueBallMovable) {
-        engine::Log::info(std::string("RadivezIvarevUravere.TellOponentSetMyTurn ") + (cueBallMovable ? "true" : "false"));
+        engine::Log::info(std::string("RadivezIvarevUravere.TellOponentSetMyTurn ") +
+                          (cueBallMovable ? "true" : "false"));
     }
     void SetMyTurn(bool cueBallMovable) {
-        engine::Log::info(std::string("RadivezIvarevUravere.SetMyTurn ") + (cueBallMovable ? "true" : "false"));
+        engine::Log::info(std::string("RadivezIvarevUravere.SetMyTurn ") +
+                          (cueBallMovable ? "true" : "false"));
     }
 };

@@ -2,11 +2,11 @@
 // The rummy hand. The server link calls the handlers below through `Inst`; until the screen is
 // built each handler only notes the call in the log.
 
-#include "rummy/MeldRules.h"
-#include "rummy/CardController.h"
-#include "engine/core/Handle.h"
-#include <vector>
 #include <string>
+#include <vector>
+#include "engine/core/Handle.h"
+#include "rummy/CardController.h"
+#include "rummy/MeldRules.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"

@@ -14,7 +14,9 @@ constexpr int kAceHigh = 14;
 // A run covers at most A..K or 2..A: thirteen ranks.
 constexpr std::size_t kLongestRun = 13;
 
-bool isRank(int number) { return number >= kAce && number <= kKing; }
+bool isRank(int number) {
+    return number >= kAce && number <= kKing;
+}
 
 // True when every two neighbours differ by exactly one (a repeated number fails).
 bool isConsecutive(const std::vector<int>& numbers) {
@@ -49,7 +51,9 @@ bool gapsFilled(const std::vector<int>& numbers, int jokers) {
 
 namespace MeldRules {
 
-bool IsJokerCard(const MeldCard& card) { return card.type == kJokerSuit || card.wildorNot; }
+bool IsJokerCard(const MeldCard& card) {
+    return card.type == kJokerSuit || card.wildorNot;
+}
 
 bool CheckAllCardIsValidForPureSequence(std::span<const MeldCard> _cardList) {
     return std::all_of(_cardList.begin(), _cardList.end(), [&](const MeldCard& card) {
@@ -126,10 +130,14 @@ MeldClass ClassifyGroup(std::span<const MeldCard> _cardList) {
 
 std::string_view MeldClassName(MeldClass meldClass) {
     switch (meldClass) {
-        case MeldClass::PureSequence: return "pure";
-        case MeldClass::ImpureSequence: return "seq";
-        case MeldClass::Set: return "set";
-        case MeldClass::Other: break;
+        case MeldClass::PureSequence:
+            return "pure";
+        case MeldClass::ImpureSequence:
+            return "seq";
+        case MeldClass::Set:
+            return "set";
+        case MeldClass::Other:
+            break;
     }
     return "dwd";
 }

@@ -2,11 +2,11 @@
 // The rummy table controller; exists only in scene "Rummy". The server link calls the handlers below through
 // `Inst`; until the screen is built each handler only notes the call in the log.
 
-#include "shell/SharedEnums.h"
-#include "rummy/RummyPlayer.h"
-#include "engine/core/Handle.h"
-#include <vector>
 #include <string>
+#include <vector>
+#include "engine/core/Handle.h"
+#include "rummy/RummyPlayer.h"
+#include "shell/SharedEnums.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"

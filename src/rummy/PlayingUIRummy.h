@@ -2,11 +2,11 @@
 // The rummy table header. The server link calls the handlers below through `Inst`; until the screen is
 // built each handler only notes the call in the log.
 
-#include "shell/SceneSearch.h"
-#include "engine/ui/Text.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Handle.h"
 #include <string>
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "shell/SceneSearch.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -20,7 +20,8 @@ class PlayingUIRummy : public engine::Singleton<PlayingUIRummy> {
     /// The header's variant text.
     engine::Handle<engine::Text> RummyTypeTxt;
     void Awake() override {
-        if (engine::SceneObject* o = FindInChildren(object(), "Txt_RummyType")) RummyTypeTxt = o->getComponent<engine::Text>();
+        if (engine::SceneObject* o = FindInChildren(object(), "Txt_RummyType"))
+            RummyTypeTxt = o->getComponent<engine::Text>();
     }
     /// Lays the table header out again.
     void ArrangeHeaderSize() { engine::Log::info("PlayingUIRummy.ArrangeHeaderSize"); }

@@ -30,20 +30,24 @@ class TableReader {
         return true;
     }
     bool int32(const char* key, std::int32_t& out) {
-        return number(key, out, [](const engine::Json& v, std::string_view c) { return engine::readInt32(v, c); },
-                      "a whole number");
+        return number(
+            key, out, [](const engine::Json& v, std::string_view c) { return engine::readInt32(v, c); },
+            "a whole number");
     }
     bool float32(const char* key, float& out) {
-        return number(key, out, [](const engine::Json& v, std::string_view c) { return engine::readFloat(v, c); },
-                      "a number");
+        return number(
+            key, out, [](const engine::Json& v, std::string_view c) { return engine::readFloat(v, c); },
+            "a number");
     }
     bool float64(const char* key, double& out) {
-        return number(key, out, [](const engine::Json& v, std::string_view c) { return engine::readDouble(v, c); },
-                      "a number");
+        return number(
+            key, out, [](const engine::Json& v, std::string_view c) { return engine::readDouble(v, c); },
+            "a number");
     }
     bool boolean(const char* key, bool& out) {
-        return number(key, out, [](const engine::Json& v, std::string_view c) { return engine::readBool(v, c); },
-                      "true or false");
+        return number(
+            key, out, [](const engine::Json& v, std::string_view c) { return engine::readBool(v, c); },
+            "true or false");
     }
     const std::string& problem() const { return problem_; }
 
@@ -94,13 +98,14 @@ bool RummyPlayingManager::SetPlayingTableData(const engine::Json& data, std::str
     TableData& t = _TableData;
     std::string gt;
     const bool copied = r.text("_id", t.TableId) && r.int32("minS", t.MinimumPlayerOnTable) &&
-                        r.int32("ms", t.MaximumSeatOnTable) && r.float64("bv", t.BootValue) && r.text("gt", gt) &&
-                        ((t._TableType = getTableType(gt)), true) && r.float32("next", t.RaiseNextValue) &&
-                        r.float32("maxbv", t.RaiseMaxValue) && r.float32("raise", t.RaiseIncrementValue) &&
-                        r.text("tjid", t.PlayingTableHeaderId) && r.text("deck", t.PlayingTableDeck) &&
-                        r.int32("round", t.PlayingTableRound) && r.int32("ap", t.AvailablePlayer) &&
-                        r.text("tst", t.TableStatus) && r.text("tjid", t.PrivateTableInviteCode) &&
-                        r.text("tci", t.TableCareatorId) && r.int32("_ip", t.IsPrivateTable);
+                        r.int32("ms", t.MaximumSeatOnTable) && r.float64("bv", t.BootValue) &&
+                        r.text("gt", gt) && ((t._TableType = getTableType(gt)), true) &&
+                        r.float32("next", t.RaiseNextValue) && r.float32("maxbv", t.RaiseMaxValue) &&
+                        r.float32("raise", t.RaiseIncrementValue) && r.text("tjid", t.PlayingTableHeaderId) &&
+                        r.text("deck", t.PlayingTableDeck) && r.int32("round", t.PlayingTableRound) &&
+                        r.int32("ap", t.AvailablePlayer) && r.text("tst", t.TableStatus) &&
+                        r.text("tjid", t.PrivateTableInviteCode) && r.text("tci", t.TableCareatorId) &&
+                        r.int32("_ip", t.IsPrivateTable);
     if (!copied) return failWith(problem, r.problem());
 
     if (gt == "Classic") {

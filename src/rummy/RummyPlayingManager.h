@@ -19,22 +19,22 @@ enum class TableType : std::int32_t { Classic = 0, Deal = 1, Pool = 2, Raise = 3
 struct TableData {
     std::string TableId;  ///< "_id"; sent back as "tbid"
     TableType _TableType = TableType::None;
-    std::string TableName;  ///< the header's name, built from "gt"
+    std::string TableName;                  ///< the header's name, built from "gt"
     std::int32_t MinimumPlayerOnTable = 0;  ///< "minS"
     std::int32_t MaximumSeatOnTable = 0;    ///< "ms": 2, 4 or 6
     std::int32_t AvailablePlayer = 0;       ///< "ap"
     double BootValue = 0;                   ///< "bv"
     double PrizeValue = 0;
-    float RaiseMaxValue = 0;        ///< "maxbv"
-    float RaiseNextValue = 0;       ///< "next"
-    float RaiseIncrementValue = 0;  ///< "raise"
-    std::int32_t PoolRummyPoint = 0;  ///< "pt" (pool tables)
-    std::int32_t NumberOfDeals = 0;   ///< "deals" (deals tables)
-    std::string PlayingTableHeaderId;  ///< "tjid"
-    std::string PlayingTableDeck;      ///< "deck"
+    float RaiseMaxValue = 0;             ///< "maxbv"
+    float RaiseNextValue = 0;            ///< "next"
+    float RaiseIncrementValue = 0;       ///< "raise"
+    std::int32_t PoolRummyPoint = 0;     ///< "pt" (pool tables)
+    std::int32_t NumberOfDeals = 0;      ///< "deals" (deals tables)
+    std::string PlayingTableHeaderId;    ///< "tjid"
+    std::string PlayingTableDeck;        ///< "deck"
     std::int32_t PlayingTableRound = 0;  ///< "round"; 0 before the first
     double PoolRummyPrizeValue = 0;
-    std::string TableStatus;  ///< "tst": "RoundTimerStarted" at a round start
+    std::string TableStatus;             ///< "tst": "RoundTimerStarted" at a round start
     std::string PrivateTableInviteCode;  ///< "tjid"
     std::string TableCareatorId;         ///< "tci"
     std::int32_t IsPrivateTable = -1;    ///< "_ip": 1 private, 0 quick play

@@ -19,7 +19,8 @@ void AudioManager::Awake() {
 void AudioManager::Start() {
     audioSources.clear();
     if (engine::SceneObject* music = engine().find("BgMusic")) {
-        for (engine::AudioSource* s : music->getComponents<engine::AudioSource>()) audioSources.emplace_back(s);
+        for (engine::AudioSource* s : music->getComponents<engine::AudioSource>())
+            audioSources.emplace_back(s);
     } else {
         engine::Log::warning("the audio manager finds no \"BgMusic\"");
     }

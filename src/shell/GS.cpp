@@ -172,7 +172,8 @@ void GS::ClosePanelWithAnim(engine::SceneObject& panel) {
     engine::Tweens::scale(panel, engine::Vec3{0, 0, 0}, 0.1).setEase(engine::Ease::InBack);
 }
 
-engine::Routine GS::SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect> scrollObj, float startwait) {
+engine::Routine GS::SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect> scrollObj,
+                                                float startwait) {
     co_await engine::WaitSeconds(startwait);
     if (!scrollObj) co_return;
     scrollObj->setEnabled(false);

@@ -24,7 +24,7 @@ namespace engine {
 class Image;
 class ScrollRect;
 class SceneObject;
-}
+}  // namespace engine
 
 class GS : public engine::Singleton<GS> {
   public:
@@ -91,7 +91,8 @@ class GS : public engine::Singleton<GS> {
     static void ClosePanelWithAnim(engine::SceneObject& panel);
     /// A waiting routine the caller starts: after `startwait` s, puts the scroll view's content back at the
     /// top (anchored y 0) with scrolling off, and turns scrolling on again 0.5 s later.
-    static engine::Routine SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect> scrollObj, float startwait);
+    static engine::Routine SetScrollFromStart_Vertical(engine::Handle<engine::ScrollRect> scrollObj,
+                                                       float startwait);
     /// Collects garbage and starts unloading every asset nothing uses.
     void freeMemory();
     /// The shared scene loader, a waiting routine the caller starts.

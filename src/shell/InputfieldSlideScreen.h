@@ -18,7 +18,8 @@ class RectTransform;
 
 /// The rectangle of a UI element in screen pixels, origin at the screen's top-left corner, y downward.
 struct RectTransformExtension {
-    static engine::Rect GetScreenRect(const engine::RectTransform& rectTransform, const engine::Canvas& canvas);
+    static engine::Rect GetScreenRect(const engine::RectTransform& rectTransform,
+                                      const engine::Canvas& canvas);
 };
 
 class InputfieldSlideScreen : public engine::Component {

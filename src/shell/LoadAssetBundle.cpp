@@ -50,7 +50,8 @@ std::shared_ptr<const engine::Material> LoadAssetBundle::ReturnMaterial(std::str
     return bundles_ ? bundles_->material(name) : nullptr;
 }
 
-std::shared_ptr<const engine::AnimatorControllerData> LoadAssetBundle::ReturnAnimator(std::string_view name) const {
+std::shared_ptr<const engine::AnimatorControllerData> LoadAssetBundle::ReturnAnimator(
+    std::string_view name) const {
     return bundles_ ? bundles_->animatorController(name) : nullptr;
 }
 

@@ -27,7 +27,8 @@ class LoadAssetBundle : public engine::Singleton<LoadAssetBundle> {
         rummyBundleUrl, chessBundleUrl;
 
     /// The message shown when a bundle does not load.
-    static constexpr std::string_view kLoadFailedMsg = "Something went wrong while loading. Please try again.";
+    static constexpr std::string_view kLoadFailedMsg =
+        "Something went wrong while loading. Please try again.";
 
     void readFields(engine::FieldReader& fields) override;
     void Awake() override;
@@ -36,10 +37,13 @@ class LoadAssetBundle : public engine::Singleton<LoadAssetBundle> {
     void assetsLoadAfterBundle(const std::string& name, const std::string& scenename,
                                const std::string& downloadUrl = "");
     /// Unloads the current bundle, loads `assetBundleName` and, when it loaded, the scene; then one frame.
-    engine::Routine LoadAsseBundleNew(std::string assetBundleName, std::string scenename, std::string downloadUrl);
+    engine::Routine LoadAsseBundleNew(std::string assetBundleName, std::string scenename,
+                                      std::string downloadUrl);
 
     /// The current bundle, or none.
-    std::shared_ptr<const engine::AssetBundle> bundle() const { return bundles_ ? bundles_->current() : nullptr; }
+    std::shared_ptr<const engine::AssetBundle> bundle() const {
+        return bundles_ ? bundles_->current() : nullptr;
+    }
 
     // Lookups in the current bundle by asset name; none without a bundle or such an asset.
     std::shared_ptr<const engine::Sprite> SetBackUISprite(std::string_view name) const;

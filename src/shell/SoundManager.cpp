@@ -32,11 +32,13 @@ void SoundManager::readFields(engine::FieldReader& fields) {
 
 void SoundManager::Awake() {
     const auto sources = object().getComponents<engine::AudioSource>();
-    if (sources.size() < 3) engine::Log::warning("the table sounds need three audio sources on \"" + name() + "\"");
+    if (sources.size() < 3)
+        engine::Log::warning("the table sounds need three audio sources on \"" + name() + "\"");
     if (sources.size() > 0) asbackGroundSound = sources[0];
     if (sources.size() > 1) asSoundSource = sources[1];
     if (sources.size() > 2) asTimeOuAudio = sources[2];
-    backGroundSoundClip = engine::AssetLookup::audioClipFor(object(), backGroundSoundPath_, "the table music");
+    backGroundSoundClip =
+        engine::AssetLookup::audioClipFor(object(), backGroundSoundPath_, "the table music");
     // In the order the clips are loaded.
     const std::pair<Clip*, const char*> clips[] = {
         {&BtnSoundClip, "ButtonClick"},

@@ -26,8 +26,8 @@ class SoundManager : public engine::Singleton<SoundManager> {
     Clip backGroundSoundClip;
     Clip BtnSoundClip, NotificationSoundClip, AnotherUserTurnClip, Card_DiscardClip, Card_DistributionClip,
         Card_PickClip, CoinDepositonWinningClip, CoinsCollectInDealORPoolClip, DealPoolRummyWinnerClip,
-        DeclareClip, DropClip, PopupOpenClip, SpinnerClip, Users_TurnClip, WinnerClip, Card_FlipClip, LessTime,
-        ScoreBoard, SplashScreen, LoseClip;
+        DeclareClip, DropClip, PopupOpenClip, SpinnerClip, Users_TurnClip, WinnerClip, Card_FlipClip,
+        LessTime, ScoreBoard, SplashScreen, LoseClip;
     /// The table's own sound button (1 on, 0 off).
     int SoundOnOffCheck = 1;
     /// The table vibrates on the player's own drop only while this is 1.

@@ -14,5 +14,7 @@ class RefferanceProgramme : public engine::Singleton<RefferanceProgramme> {
     void OnReceiveReferralList(const engine::Json& data) {
         engine::Log::info("RefferanceProgramme.OnReceiveReferralList " + engine::writeJson(data));
     }
-    void OpenRefferanceProgrammeScreen() { engine::Log::info("RefferanceProgramme.OpenRefferanceProgrammeScreen"); }
+    void OpenRefferanceProgrammeScreen() {
+        engine::Log::info("RefferanceProgramme.OpenRefferanceProgrammeScreen");
+    }
 };

@@ -2,10 +2,10 @@
 // emits and waits, and what the server sends reaches its log.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "StandinProcess.h"
 
@@ -42,20 +42,21 @@ RunnerRun runVentro(const std::vector<std::string>& args, const std::string& scr
 }  // namespace
 
 TEST(RunnerSocketE2e, ConnectsToTheServerGivenEmitsFromTheConsoleAndLogsWhatArrives) {
-    StandinProcess server({.tls = true, .scenario = VENTRO_SOURCE_DIR "/tests/standin/scenarios/demo.json", .args = {}});
+    StandinProcess server(
+        {.tls = true, .scenario = VENTRO_SOURCE_DIR "/tests/standin/scenarios/demo.json", .args = {}});
     ASSERT_TRUE(server.running()) << server.error();
-    const RunnerRun run = runVentro({"--server", "https://localhost:" + std::to_string(server.port()), "--ca-file",
-                               StandinProcess::certsDir() + "/ca.pem"},
-                              "socket connect\n"
-                              "socket wait open\n"
-                              "socket\n"
-                              "emit req {\"en\":\"SP\",\"data\":\"\"}\n"
-                              "emit req {\"en\":\"PING\",\"data\":{\"pwd\":\"hunter2\"}}\n"
-                              "socket listen nothing\n"
-                              "emit req {\"en\":\"BYE\",\"data\":\"\"}\n"
-                              "socket wait closed\n"
-                              "socket\n"
-                              "emit req {\"en\":\"SP\"\n");
+    const RunnerRun run = runVentro({"--server", "https://localhost:" + std::to_string(server.port()),
+                                     "--ca-file", StandinProcess::certsDir() + "/ca.pem"},
+                                    "socket connect\n"
+                                    "socket wait open\n"
+                                    "socket\n"
+                                    "emit req {\"en\":\"SP\",\"data\":\"\"}\n"
+                                    "emit req {\"en\":\"PING\",\"data\":{\"pwd\":\"hunter2\"}}\n"
+                                    "socket listen nothing\n"
+                                    "emit req {\"en\":\"BYE\",\"data\":\"\"}\n"
+                                    "socket wait closed\n"
+                                    "socket\n"
+                                    "emit req {\"en\":\"SP\"\n");
     EXPECT_EQ(run.status, 0) << run.output;
     for (const char* line : {
              "socket open sid ",
@@ -87,7 +88,8 @@ TEST(RunnerSocketE2e, RefusesAnUntrustedServerPlainWithoutTheSwitchAndABadServer
     };
     for (const Case& c : std::vector<Case>{
              {{"--server", tlsUrl}, 0, "error: socket: still not open after 3 s"},  // the system CAs only
-             {{"--server", tlsUrl, "--ca-file", StandinProcess::certsDir() + "/other-ca.pem"}, 0,
+             {{"--server", tlsUrl, "--ca-file", StandinProcess::certsDir() + "/other-ca.pem"},
+              0,
               "certificate verify failed"},
              {{"--server", plainUrl}, 0, "only wss:// is allowed"},
              {{"--server", plainUrl, "--allow-plain"}, 0, "socket: open, namespace session"},

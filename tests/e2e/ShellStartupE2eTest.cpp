@@ -33,15 +33,15 @@ json configAnswer(bool maintenance) {
 }
 
 class ShellStartupE2e : public ::testing::Test {
-protected:
+  protected:
     /// The stand-in answering "chooseServer" with `answer`, or playing its demo scenario.
     void startServer(bool tls, const std::optional<json>& answer) {
         const std::string file = answer ? "" : StandinProcess::standinDir() + "/scenarios/demo.json";
         server = std::make_unique<StandinProcess>(StandinProcess::Options{tls, file, {}});
         if (!server->running()) GTEST_SKIP() << "stand-in server: " << server->error();
         if (answer) {
-            ASSERT_FALSE(
-                server->control({{"op", "scenario"}, {"scenario", {{"chooseServer", *answer}}}}).contains("error"));
+            ASSERT_FALSE(server->control({{"op", "scenario"}, {"scenario", {{"chooseServer", *answer}}}})
+                             .contains("error"));
         }
     }
 
@@ -54,9 +54,10 @@ protected:
         std::filesystem::create_directories(dir);
         const std::filesystem::path script = dir / "script.txt";
         std::ofstream(script) << commands << "quit\n";
-        const std::string command = std::string("'") + VENTRO_RUNNER + "' --data '" + (dir / "data").string() +
-                                    "' --assets '" + VENTRO_ASSETS_DIR + "' --script '" + script.string() +
-                                    "' --until-script-end " + settings + " 2>&1";
+        const std::string command = std::string("'") + VENTRO_RUNNER + "' --data '" +
+                                    (dir / "data").string() + "' --assets '" + VENTRO_ASSETS_DIR +
+                                    "' --script '" + script.string() + "' --until-script-end " + settings +
+                                    " 2>&1";
         std::string out;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return out;
@@ -100,8 +101,8 @@ TEST_F(ShellStartupE2e, OnPlainHttpToLoopbackStartUpReachesTheSocketLink) {
 
 TEST_F(ShellStartupE2e, OverTlsWithTheTestCaAMaintenanceAnswerOpensTheMaintenanceScreen) {
     startServer(true, configAnswer(true));
-    const std::string out = runVentro("--server-type dev --server " + base("https", "localhost") + " --ca-file '" +
-                                      StandinProcess::certsDir() + "/ca.pem'");
+    const std::string out = runVentro("--server-type dev --server " + base("https", "localhost") +
+                                      " --ca-file '" + StandinProcess::certsDir() + "/ca.pem'");
     EXPECT_EQ(exitStatus, 0) << out;
     EXPECT_NE(out.find("maintenance countdown of 90 s started"), std::string::npos) << out;
     EXPECT_NE(out.find("maintenance screen opened"), std::string::npos) << out;
@@ -119,8 +120,9 @@ TEST_F(ShellStartupE2e, PlainHttpToTheServerIsRefusedUnlessAllowed) {
 
 TEST_F(ShellStartupE2e, StartedOfflineThePopUpShowsTheNetworkLostNoticeAndTheCallIsMadeAnyway) {
     startServer(false, std::nullopt);
-    const std::string out = runVentro("--offline --base-url " + base("http", "127.0.0.1") + " --plain-http-loopback",
-                                      "frames 2\npopup\nnet on\nwait 2\npopup\n");
+    const std::string out =
+        runVentro("--offline --base-url " + base("http", "127.0.0.1") + " --plain-http-loopback",
+                  "frames 2\npopup\nnet on\nwait 2\npopup\n");
     EXPECT_EQ(exitStatus, 0) << out;
     const std::string notice =
         "popup shown\n"

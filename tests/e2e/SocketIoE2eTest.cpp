@@ -28,7 +28,7 @@ const json kScenario = json::parse(R"({
 })");
 
 class SocketIoE2e : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::addSink(log);
         Inbox::main().clear();
@@ -54,7 +54,9 @@ protected:
         client->onClose([this](const std::string& why) { seen.push_back("close " + why); });
         client->onError([this](const std::string& why) { seen.push_back("error " + why); });
         for (const char* name : {"res", "hb", "open", "close", "error"})
-            client->on(name, [this](const SocketIoEvent& e) { seen.push_back("event " + e.name + " " + e.arg.dump()); });
+            client->on(name, [this](const SocketIoEvent& e) {
+                seen.push_back("event " + e.name + " " + e.arg.dump());
+            });
     }
 
     // Runs main-thread frames until `done` holds or the deadline passes (network I/O, not a timer).
@@ -75,9 +77,8 @@ protected:
     }
 
     std::size_t countSeen(const std::string& prefix) const {
-        return static_cast<std::size_t>(std::count_if(seen.begin(), seen.end(), [&](const std::string& s) {
-            return s.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            seen.begin(), seen.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
     }
 
     void connectAndOpen() {
@@ -134,7 +135,8 @@ TEST_F(SocketIoE2e, RefusesACertificateFromAnotherCaOrForAnotherName) {
 
     seen.clear();
     SocketIoSettings wrongName;  // the certificate names "localhost" only
-    wrongName.url = "wss://127.0.0.1:" + std::to_string(server->port()) + "/socket.io/?EIO=4&transport=websocket";
+    wrongName.url =
+        "wss://127.0.0.1:" + std::to_string(server->port()) + "/socket.io/?EIO=4&transport=websocket";
     makeClient(wrongName);
     client->connect();
     ASSERT_TRUE(pumpUntilSeen("close"));
@@ -155,9 +157,10 @@ TEST_F(SocketIoE2e, EventsTravelBothWaysAsExactJson) {
     EXPECT_EQ(seen[1], R"(event res "{\"en\":\"SP\",\"data\":{\"un\":\"as text\"}}")");
     EXPECT_EQ(seen[2], "event hb null");
     const auto frames = server->framesReceived();
-    EXPECT_NE(std::find(frames.begin(), frames.end(),
-                        R"(42["req",{"en":"SP","data":{"mn":"98765 43210","amt":"₹ 500","note":"say \"hi\"\n"}}])"),
-              frames.end())
+    EXPECT_NE(
+        std::find(frames.begin(), frames.end(),
+                  R"(42["req",{"en":"SP","data":{"mn":"98765 43210","amt":"₹ 500","note":"say \"hi\"\n"}}])"),
+        frames.end())
         << testing::PrintToString(frames);
     EXPECT_NE(std::find(frames.begin(), frames.end(), R"(42["hb",null])"), frames.end());
 
@@ -165,7 +168,8 @@ TEST_F(SocketIoE2e, EventsTravelBothWaysAsExactJson) {
     seen.clear();
     client->emit("req", json{{"en", "SERVER_EVENTS"}, {"data", ""}});
     ASSERT_TRUE(pumpUntil([&] { return seen.size() == 3; }));
-    EXPECT_EQ(seen, (std::vector<std::string>{R"(event close "just a name")", "event error 1", "event open null"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{R"(event close "just a name")", "event error 1", "event open null"}));
     EXPECT_EQ(client->state(), SocketIoState::Open);
 }
 
@@ -290,11 +294,14 @@ TEST_F(SocketIoE2e, ANamedNamespaceIsJoinedAloneAndCarriesEventsBothWays) {
     SocketIoSettings rooms;
     rooms.nsp = "/rooms";
     makeClient(rooms);
-    client->on("authOk", [this](const SocketIoEvent& e) { seen.push_back("event " + e.name + " " + e.arg.dump()); });
+    client->on("authOk",
+               [this](const SocketIoEvent& e) { seen.push_back("event " + e.name + " " + e.arg.dump()); });
     client->connect();
     ASSERT_TRUE(pumpUntilSeen("open")) << testing::PrintToString(seen);
     EXPECT_FALSE(client->sid().empty());
-    ASSERT_TRUE(client->emit("auth", {{"userId", "carol"}, {"version", "0.1"}, {"auth", {{"username", "carol"}, {"Token", "t-c"}}}}));
+    ASSERT_TRUE(client->emit(
+        "auth",
+        {{"userId", "carol"}, {"version", "0.1"}, {"auth", {{"username", "carol"}, {"Token", "t-c"}}}}));
     ASSERT_TRUE(pumpUntilSeen("event authOk")) << testing::PrintToString(seen);
     EXPECT_EQ(seen, (std::vector<std::string>{"open", R"(event authOk {"userId":"carol"})"}))
         << "nothing of the default namespace, whose scenario greets every client";

@@ -23,13 +23,14 @@
 namespace ventro::test {
 
 class StandinProcess {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     struct Options {
         bool tls = true;
-        std::string scenario;           ///< scenario file, none by default
-        std::vector<std::string> args;  ///< further command-line arguments (--ping-interval 100, --rooms, ...)
+        std::string scenario;  ///< scenario file, none by default
+        std::vector<std::string>
+            args;  ///< further command-line arguments (--ping-interval 100, --rooms, ...)
     };
 
     /// Folder of the stand-in's sources.
@@ -45,7 +46,8 @@ public:
     static const std::string& certsDir() {
         static const std::string dir = [] {
             std::string templ = (std::filesystem::temp_directory_path() / "standin-certs-XXXXXX").string();
-            if (!mkdtemp(templ.data())) throw std::runtime_error("cannot make a folder for test certificates");
+            if (!mkdtemp(templ.data()))
+                throw std::runtime_error("cannot make a folder for test certificates");
             const std::string cmd = "bash '" + standinDir() + "/make-certs.sh' '" + templ + "'";
             if (std::system(cmd.c_str()) != 0)
                 throw std::runtime_error("make-certs.sh failed (is openssl installed?)");
@@ -54,7 +56,9 @@ public:
         return dir;
     }
 
-    explicit StandinProcess(Options options) : options_(std::move(options)) { start(); }
+    explicit StandinProcess(Options options) : options_(std::move(options)) {
+        start();
+    }
 
     ~StandinProcess() {
         if (toChild_ >= 0) close(toChild_);  // the server leaves when its standard input ends
@@ -77,9 +81,15 @@ public:
     StandinProcess& operator=(const StandinProcess&) = delete;
 
     /// False (with error()) when the server did not come up.
-    bool running() const { return port_ > 0; }
-    const std::string& error() const { return error_; }
-    int port() const { return port_; }
+    bool running() const {
+        return port_ > 0;
+    }
+    const std::string& error() const {
+        return error_;
+    }
+    int port() const {
+        return port_;
+    }
     /// wss:// (or ws://) URL on "localhost" of `path`, the Socket.IO endpoint by default.
     std::string socketUrl(const std::string& path = "/socket.io/?EIO=4&transport=websocket") const {
         return std::string(options_.tls ? "wss" : "ws") + "://localhost:" + std::to_string(port_) + path;
@@ -92,14 +102,17 @@ public:
         if (write(toChild_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
             return {{"error", "cannot write to the stand-in server"}};
         std::string line;
-        if (!readLine(line, std::chrono::seconds(5))) return {{"error", "no answer from the stand-in server"}};
+        if (!readLine(line, std::chrono::seconds(5)))
+            return {{"error", "no answer from the stand-in server"}};
         auto answer = Json::parse(line, nullptr, false);
         if (answer.is_discarded()) return {{"error", "unreadable answer: " + line}};
         return answer;
     }
 
     /// Everything the server has recorded so far.
-    Json record() { return control({{"op", "record"}})["items"]; }
+    Json record() {
+        return control({{"op", "record"}})["items"];
+    }
 
     /// The text frames received, in order (Engine.IO packets such as "40", "3", "42[...]").
     std::vector<std::string> framesReceived() {
@@ -109,7 +122,7 @@ public:
         return frames;
     }
 
-private:
+  private:
     void start() {
         const std::string dir = standinDir();
         if (!std::filesystem::exists(dir + "/node_modules/socket.io")) {
@@ -165,8 +178,8 @@ private:
                 pending_.erase(0, nl + 1);
                 return true;
             }
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) return false;
             pollfd p{fromChild_, POLLIN, 0};
             if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;

@@ -111,7 +111,7 @@ TEST(Resources, UnloadUnusedAssetsDropsOnlyUnheldTemplatesWhenDone) {
     auto op2 = engine.unloadUnusedAssets();
     engine.runFrame(1.0 / 60);
     EXPECT_TRUE(op2->isDone());
-    EXPECT_TRUE(watch.expired());                               // released once nothing held it
+    EXPECT_TRUE(watch.expired());                          // released once nothing held it
     EXPECT_TRUE(res.templateAt("_prefabs/FeedBackCell"));  // read again on demand
 }
 

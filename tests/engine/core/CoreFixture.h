@@ -27,7 +27,9 @@ inline std::vector<std::string>& journal() {
     static std::vector<std::string> lines;
     return lines;
 }
-inline void note(std::string s) { journal().push_back(std::move(s)); }
+inline void note(std::string s) {
+    journal().push_back(std::move(s));
+}
 /// The journal joined with spaces, then cleared.
 inline std::string drain() {
     std::string out;
@@ -38,7 +40,7 @@ inline std::string drain() {
 
 /// Records "<object>.<Hook>" for each hook; `onHook` lets a test act inside a hook.
 class Probe : public engine::Component {
-public:
+  public:
     static inline std::function<void(Probe&, const std::string&)> onHook;
 
     std::string label;
@@ -63,7 +65,7 @@ public:
     void Count(int n) { note(name() + ".Count(" + std::to_string(n) + ")"); }
     void Ping() { note(name() + ".Ping"); }
 
-private:
+  private:
     void hook(const std::string& h) {
         note(name() + (label.empty() ? "" : "[" + label + "]") + "." + h);
         if (onHook) onHook(*this, h);
@@ -83,8 +85,12 @@ inline void registerTestTypes() {
 }
 
 class CoreTest : public ::testing::Test {
-protected:
-    CoreTest() : dir_(makeDir()), engine(settings(dir_)), clock(engine), log(std::make_shared<engine::MemorySink>()) {
+  protected:
+    CoreTest()
+        : dir_(makeDir()),
+          engine(settings(dir_)),
+          clock(engine),
+          log(std::make_shared<engine::MemorySink>()) {
         registerTestTypes();
         journal().clear();
         engine::Log::addSink(log);
@@ -106,14 +112,16 @@ protected:
         writeScene(name, json);
         ASSERT_EQ(engine.loadSceneNow(name), "");
     }
-    std::string sceneFile(const std::string& name) const { return (dir_ / "scenes" / (name + ".json")).string(); }
+    std::string sceneFile(const std::string& name) const {
+        return (dir_ / "scenes" / (name + ".json")).string();
+    }
 
-private:
+  private:
     static std::filesystem::path makeDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto d = std::filesystem::temp_directory_path() /
-                 ("ventro-core-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                  std::to_string(::getpid()));
+        auto d =
+            std::filesystem::temp_directory_path() / ("ventro-core-" + std::string(info->test_suite_name()) +
+                                                      "-" + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d;
     }
@@ -125,7 +133,7 @@ private:
 
     std::filesystem::path dir_;
 
-protected:
+  protected:
     engine::Engine engine;
     engine::ManualClock clock;
     std::shared_ptr<engine::MemorySink> log;

@@ -18,7 +18,7 @@ const char* kTree = R"({"objects": [
 ]})";
 
 class Manager : public Singleton<Manager> {
-public:
+  public:
     void Awake() override { note(name() + ".Manager.Awake"); }
     void OnEnable() override { note(name() + ".Manager.OnEnable"); }
     void Start() override { note(name() + ".Manager.Start"); }
@@ -28,7 +28,7 @@ class Screen : public Singleton<Screen, SingletonRule::Overwrite> {};
 
 // A persistent service: keeps itself across loads and keeps a repeating call going.
 class Keeper : public Singleton<Keeper> {
-public:
+  public:
     int ticks = 0;
     void Awake() override {
         engine().dontDestroyOnLoad(&object());
@@ -91,7 +91,8 @@ TEST_F(Lifecycle, ComponentAddedAtRunTimeIsCreatedAtOnceAndStartsInTheNextFrame)
     clock.advanceFrames(1);
     EXPECT_EQ(drain(), "A.Update A[new].Awake A[new].OnEnable B.Update A.LateUpdate B.LateUpdate");
     clock.advanceFrames(1);
-    EXPECT_EQ(drain(), "A[new].Start A.Update A[new].Update B.Update A.LateUpdate A[new].LateUpdate B.LateUpdate");
+    EXPECT_EQ(drain(),
+              "A[new].Start A.Update A[new].Update B.Update A.LateUpdate A[new].LateUpdate B.LateUpdate");
 }
 
 TEST_F(Lifecycle, DestroyedObjectLeavesLookupsAtOnceAndIsReleasedAtTheEndOfTheFrame) {
@@ -111,9 +112,10 @@ TEST_F(Lifecycle, DestroyedObjectLeavesLookupsAtOnceAndIsReleasedAtTheEndOfTheFr
              " find:" + (engine.find("Row1") ? "hit" : "none"));
     };
     clock.advanceFrames(1);
-    EXPECT_EQ(drain(),
-              "P.Update Row1.OnDisable Cell.OnDisable handle:absent cell:absent children:1 first:Row2 find:none "
-              "Row2.Update P.LateUpdate Row2.LateUpdate Row1.OnDestroy Cell.OnDestroy");
+    EXPECT_EQ(
+        drain(),
+        "P.Update Row1.OnDisable Cell.OnDisable handle:absent cell:absent children:1 first:Row2 find:none "
+        "Row2.Update P.LateUpdate Row2.LateUpdate Row1.OnDestroy Cell.OnDestroy");
     EXPECT_EQ(engine.graph().objectCount(), 2u);
 }
 
@@ -317,9 +319,8 @@ TEST_F(Lifecycle, AnythingThrownFromEngineDrivenCodeIsLoggedAndTheFrameGoesOn) {
         {"delayed call \"Tick\" on \"A\" failed", [&] { a.invoke("Tick", 0, [] { throw 7; }); }},
         {"phase hook failed", [&] { engine.addPhaseHook(Phase::Update, [] { throw 7; }); }},
         {"main-thread work failed", [] { Inbox::main().post(InboxChannel::App, [] { throw 7; }); }},
-        {"failed in its wait condition", [&] { a.startCoroutine([]() -> Routine {
-                                                  co_await WaitUntil([]() -> bool { throw 7; });
-                                              }()); }},
+        {"failed in its wait condition",
+         [&] { a.startCoroutine([]() -> Routine { co_await WaitUntil([]() -> bool { throw 7; }); }()); }},
         {"event subscriber \"Raised\" failed", [&] { event.raise(); }},
     };
     for (const auto& [line, start] : throwers) {

@@ -18,9 +18,9 @@ TEST(Math, RotationConventionIsYUpLeftHanded) {
         Quaternion q;
         Vec3 in, out;
     } cases[] = {
-        {Quaternion::euler(0, 90, 0), Vec3::forward(), Vec3::right()},   // +y turns +z toward +x
-        {Quaternion::euler(90, 0, 0), Vec3::forward(), -Vec3::up()},     // +x turns +z toward -y
-        {Quaternion::euler(0, 0, 90), Vec3::right(), Vec3::up()},        // +z turns +x toward +y
+        {Quaternion::euler(0, 90, 0), Vec3::forward(), Vec3::right()},  // +y turns +z toward +x
+        {Quaternion::euler(90, 0, 0), Vec3::forward(), -Vec3::up()},    // +x turns +z toward -y
+        {Quaternion::euler(0, 0, 90), Vec3::right(), Vec3::up()},       // +z turns +x toward +y
         {Quaternion::angleAxis(90, Vec3::up()), Vec3::forward(), Vec3::right()},
         {Quaternion::lookRotation(Vec3(0, 0, -5)), Vec3::forward(), Vec3(0, 0, -1)},
         {Quaternion::fromToRotation(Vec3::right(), Vec3::up()), Vec3::right(), Vec3::up()},
@@ -34,10 +34,12 @@ TEST(Math, RotationConventionIsYUpLeftHanded) {
 
 TEST(Math, EulerComposesZThenXThenYAndReadsBackWhatWasSet) {
     const Vec3 angles(30, 45, 10);
-    const Quaternion composed = Quaternion::angleAxis(45, Vec3::up()) * Quaternion::angleAxis(30, Vec3::right()) *
+    const Quaternion composed = Quaternion::angleAxis(45, Vec3::up()) *
+                                Quaternion::angleAxis(30, Vec3::right()) *
                                 Quaternion::angleAxis(10, Vec3::forward());
     EXPECT_TRUE(Quaternion::euler(angles) == composed);
-    for (Vec3 set : {Vec3(0, 0, 0), Vec3(30, 45, 10), Vec3(350, 200, 359), Vec3(10, 0, 270), Vec3(89, 1, 2)}) {
+    for (Vec3 set :
+         {Vec3(0, 0, 0), Vec3(30, 45, 10), Vec3(350, 200, 359), Vec3(10, 0, 270), Vec3(89, 1, 2)}) {
         const Vec3 back = Quaternion::euler(set).eulerAngles();
         EXPECT_NEAR(back.x, set.x, 1e-3);
         EXPECT_NEAR(back.y, set.y, 1e-3);

@@ -10,7 +10,9 @@ using namespace coretest;
 
 namespace {
 
-void at(const Engine* e, const std::string& tag) { note(tag + "@" + std::to_string(e->time().frameCount())); }
+void at(const Engine* e, const std::string& tag) {
+    note(tag + "@" + std::to_string(e->time().frameCount()));
+}
 
 Routine nextFrame(const Engine* e, std::string tag) {
     at(e, tag + ".wait");
@@ -90,7 +92,7 @@ Routine stopsOwnerThenWaits(Component* owner, std::string tag) {
 }
 
 class Routines : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         load("S", R"({"objects": [{"name": "A", "components": [{"type": "Quiet"}]},
                                   {"name": "B", "components": [{"type": "Quiet"}]},
@@ -119,7 +121,8 @@ TEST_F(Routines, StartRunsUpToTheFirstWaitAndARoutineWithoutWaitsEndsInsideTheSt
 }
 
 TEST_F(Routines, EachWaitResumesInItsPhase) {
-    markPhases({Phase::FixedStep, Phase::Inbox, Phase::Update, Phase::Routines, Phase::LateUpdate, Phase::EndOfFrame});
+    markPhases({Phase::FixedStep, Phase::Inbox, Phase::Update, Phase::Routines, Phase::LateUpdate,
+                Phase::EndOfFrame});
     a->startCoroutine(nextFrame(&engine, "frame"));
     a->startCoroutine(endOfFrame(&engine, "eof"));
     a->startCoroutine(fixedStep(&engine, "fixed"));
@@ -127,7 +130,7 @@ TEST_F(Routines, EachWaitResumesInItsPhase) {
     drain();
     clock.advanceFrames(1);  // 1/60 s: no fixed step yet
     EXPECT_EQ(drain(), "P3 P6 frame@1 zero@1 P7 P11 eof@1 P13");
-    clock.advanceFrames(1);  // 2/60 s: one 0.02 s step
+    clock.advanceFrames(1);                             // 2/60 s: one 0.02 s step
     EXPECT_EQ(drain(), "P2 fixed@2 P3 P6 P7 P11 P13");  // after the step's simulation hooks
 }
 

@@ -8,7 +8,7 @@ using namespace coretest;
 namespace {
 
 class Countdown : public Component {
-public:
+  public:
     int ticks = 0;
     void Tick() { note(name() + ".Tick@" + std::to_string(engine().time().frameCount())); }
     void SelfCancel() {
@@ -19,7 +19,7 @@ public:
 };
 
 class Timers : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         load("S", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
         a = engine.find("A")->addComponent<Countdown>();
@@ -77,7 +77,10 @@ TEST_F(Timers, ACallCancellingItselfFromInsideStops) {
 }
 
 TEST_F(Timers, CancellingACallAlreadyDueInThisFrameStopsIt) {
-    a->invoke("First", 0.1, [this] { b->cancelInvoke("Second"); note("first"); });
+    a->invoke("First", 0.1, [this] {
+        b->cancelInvoke("Second");
+        note("first");
+    });
     b->invoke("Second", 0.1, mark("second"));
     clock.advanceSeconds(0.5);
     EXPECT_EQ(drain(), "first");

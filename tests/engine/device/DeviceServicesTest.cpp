@@ -50,7 +50,8 @@ TEST(PushClient, MessagesAreReadFromJsonWithOrWithoutANotificationPart) {
     EXPECT_EQ(full->notification->channelId, "Marlo");
     EXPECT_EQ(full->from, "srv");
     EXPECT_EQ(full->link, "https://x/y");
-    const std::vector<std::pair<std::string, std::string>> data = {{"z", "1"}, {"a", "2"}, {"screen", "wallet"}};
+    const std::vector<std::pair<std::string, std::string>> data = {
+        {"z", "1"}, {"a", "2"}, {"screen", "wallet"}};
     EXPECT_EQ(full->data, data);  // in the order received
 
     auto dataOnly = PushMessage::fromJson(R"({"data":{"k":"v"}})");

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-#include <algorithm>
 #include <functional>
 #include <future>
 #include <thread>
@@ -28,7 +28,7 @@ using tcp = net::ip::tcp;
 
 // Accepts one WebSocket connection and runs `script` on it in a thread of its own.
 class ScriptedPeer {
-public:
+  public:
     using Ws = websocket::stream<tcp::socket>;
     using Script = std::function<void(ScriptedPeer&)>;
 
@@ -78,13 +78,14 @@ public:
         }
     }
     void openAndJoin() {
-        send(R"(0{"sid":"eio1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
+        send(
+            R"(0{"sid":"eio1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
         EXPECT_EQ(receive(), "40");
         send(R"(40{"sid":"nsp1"})");
     }
     const std::string& failure() const { return failure_; }
 
-private:
+  private:
     net::io_context io_;
     tcp::acceptor acceptor_;
     std::optional<Ws> ws_;
@@ -93,7 +94,7 @@ private:
 };
 
 class SocketIoClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Inbox::main().clear();
         Log::addSink(log);
@@ -194,7 +195,8 @@ TEST_F(SocketIoClientTest, DestroyingAConnectedClientLeavesCleanlyAndDropsPendin
     ASSERT_TRUE(pumpUntilSeen(1));
     opened.set_value();
     const auto end = std::chrono::steady_clock::now() + 5s;  // the late event waits in the inbox, undelivered
-    while (Inbox::main().pending() == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+    while (Inbox::main().pending() == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
     ASSERT_EQ(Inbox::main().pending(), 1u);
     client.reset();
     Inbox::main().drain();  // the client is gone: nothing of it runs

@@ -8,9 +8,14 @@ using json = nlohmann::ordered_json;
 
 TEST(EngineIoCodec, EveryPacketKindRoundTrips) {
     const std::pair<EngineIoType, std::string> cases[] = {
-        {EngineIoType::Open, "0{\"sid\":\"a\"}"}, {EngineIoType::Close, "1"},      {EngineIoType::Ping, "2"},
-        {EngineIoType::Pong, "3"},                {EngineIoType::Message, "42[\"x\"]"}, {EngineIoType::Upgrade, "5"},
-        {EngineIoType::Noop, "6"},                {EngineIoType::Ping, "2probe"},
+        {EngineIoType::Open, "0{\"sid\":\"a\"}"},
+        {EngineIoType::Close, "1"},
+        {EngineIoType::Ping, "2"},
+        {EngineIoType::Pong, "3"},
+        {EngineIoType::Message, "42[\"x\"]"},
+        {EngineIoType::Upgrade, "5"},
+        {EngineIoType::Noop, "6"},
+        {EngineIoType::Ping, "2probe"},
     };
     for (const auto& [type, frame] : cases) {
         std::string error;
@@ -47,10 +52,10 @@ TEST(EngineIoCodec, HandshakeKeepsSidPingTimesAndPayloadLimit) {
 }
 
 TEST(EngineIoCodec, MalformedHandshakesAreErrors) {
-    for (const char* data : {"", "[]", "{", R"({"sid":""})", R"({"sid":5})", R"({"sid":"s","pingInterval":"x"})",
-                             R"({"sid":"s","pingTimeout":-1})", R"({"sid":"s","maxPayload":0})",
-                             R"({"sid":"s","pingInterval":9223372036854775807})",
-                             R"({"sid":"s","pingTimeout":2147483648})"}) {
+    for (const char* data :
+         {"", "[]", "{", R"({"sid":""})", R"({"sid":5})", R"({"sid":"s","pingInterval":"x"})",
+          R"({"sid":"s","pingTimeout":-1})", R"({"sid":"s","maxPayload":0})",
+          R"({"sid":"s","pingInterval":9223372036854775807})", R"({"sid":"s","pingTimeout":2147483648})"}) {
         std::string error;
         EXPECT_FALSE(EngineIoCodec::parseHandshake(data, error)) << data;
         EXPECT_FALSE(error.empty()) << data;
@@ -73,7 +78,12 @@ struct Decoded {
 TEST(SocketIoCodec, DecodesEveryKindWithNamespacesAndAckIds) {
     const Decoded cases[] = {
         {"0", SocketIoType::Connect, "/", {}, 0, nullptr},
-        {R"(0{"sid":"oSO0OpakMV_3jnilAAAA"})", SocketIoType::Connect, "/", {}, 0, R"({"sid":"oSO0OpakMV_3jnilAAAA"})"},
+        {R"(0{"sid":"oSO0OpakMV_3jnilAAAA"})",
+         SocketIoType::Connect,
+         "/",
+         {},
+         0,
+         R"({"sid":"oSO0OpakMV_3jnilAAAA"})"},
         {"0/admin,", SocketIoType::Connect, "/admin", {}, 0, nullptr},
         {R"(0/admin,{"token":"t"})", SocketIoType::Connect, "/admin", {}, 0, R"({"token":"t"})"},
         {"1", SocketIoType::Disconnect, "/", {}, 0, nullptr},
@@ -84,12 +94,22 @@ TEST(SocketIoCodec, DecodesEveryKindWithNamespacesAndAckIds) {
         {R"(2/chat,7["m",1,2])", SocketIoType::Event, "/chat", 7, 0, R"(["m",1,2])"},
         {"3/chat,12[]", SocketIoType::Ack, "/chat", 12, 0, "[]"},
         {R"(31["ok"])", SocketIoType::Ack, "/", 1, 0, R"(["ok"])"},
-        {R"(4{"message":"Not authorized"})", SocketIoType::ConnectError, "/", {}, 0, R"({"message":"Not authorized"})"},
+        {R"(4{"message":"Not authorized"})",
+         SocketIoType::ConnectError,
+         "/",
+         {},
+         0,
+         R"({"message":"Not authorized"})"},
         {R"(4/admin,"bad")", SocketIoType::ConnectError, "/admin", {}, 0, R"("bad")"},
-        {R"(51-["up",{"_placeholder":true,"num":0}])", SocketIoType::BinaryEvent, "/", {}, 1,
+        {R"(51-["up",{"_placeholder":true,"num":0}])",
+         SocketIoType::BinaryEvent,
+         "/",
+         {},
+         1,
          R"(["up",{"_placeholder":true,"num":0}])"},
-        {R"(62-/chat,7[{"_placeholder":true,"num":0},{"_placeholder":true,"num":1}])", SocketIoType::BinaryAck,
-         "/chat", 7, 2, R"([{"_placeholder":true,"num":0},{"_placeholder":true,"num":1}])"},
+        {R"(62-/chat,7[{"_placeholder":true,"num":0},{"_placeholder":true,"num":1}])",
+         SocketIoType::BinaryAck, "/chat", 7, 2,
+         R"([{"_placeholder":true,"num":0},{"_placeholder":true,"num":1}])"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -111,24 +131,24 @@ TEST(SocketIoCodec, DecodesEveryKindWithNamespacesAndAckIds) {
 
 TEST(SocketIoCodec, MalformedPacketsAreErrors) {
     for (const char* text : {
-             "",                           // nothing
-             "7",                          // unknown type
-             "x[\"a\"]",                   // not a digit
-             "2",                          // event without payload
-             "2[]",                        // event without a name
-             "2[1]",                       // name not a string
-             "2{\"a\":1}",                 // not an array
-             "2[\"a\"",                    // truncated JSON
-             "2[\"a\"] trailing",          // junk after the JSON
-             "0[1]",                       // connect payload not an object
-             "1{}",                        // disconnect with payload
-             "3{}",                        // ack payload not an array
-             "4[1]",                       // connect error not an object or string
-             "5[\"a\"]",                   // binary without attachment count
-             "5x-[\"a\"]",                 // attachment count not a number
-             "51[\"a\"]",                  // attachment count without '-'
-             "21234567890123456[\"a\"]",   // ack id beyond exact integers
-             "2[\"bad \\x escape\"]",      // invalid JSON escape
+             "",                          // nothing
+             "7",                         // unknown type
+             "x[\"a\"]",                  // not a digit
+             "2",                         // event without payload
+             "2[]",                       // event without a name
+             "2[1]",                      // name not a string
+             "2{\"a\":1}",                // not an array
+             "2[\"a\"",                   // truncated JSON
+             "2[\"a\"] trailing",         // junk after the JSON
+             "0[1]",                      // connect payload not an object
+             "1{}",                       // disconnect with payload
+             "3{}",                       // ack payload not an array
+             "4[1]",                      // connect error not an object or string
+             "5[\"a\"]",                  // binary without attachment count
+             "5x-[\"a\"]",                // attachment count not a number
+             "51[\"a\"]",                 // attachment count without '-'
+             "21234567890123456[\"a\"]",  // ack id beyond exact integers
+             "2[\"bad \\x escape\"]",     // invalid JSON escape
          }) {
         std::string error;
         EXPECT_FALSE(SocketIoCodec::decode(text, error)) << text;
@@ -146,7 +166,8 @@ TEST(SocketIoCodec, EventFramesCarryEscapesAndNonAsciiAsTheReferenceEncoderDoes)
     // control characters escaped, lower-case \u00XX.
     const json envelope = {{"en", "WD"}, {"data", {{"amt", "₹ 1,000"}, {"msg", "say \"hi\"\\\n\t\x01"}}}};
     EXPECT_EQ(SocketIoCodec::eventFrame("req", envelope),
-              "42[\"req\",{\"en\":\"WD\",\"data\":{\"amt\":\"₹ 1,000\",\"msg\":\"say \\\"hi\\\"\\\\\\n\\t\\u0001\"}}]");
+              "42[\"req\",{\"en\":\"WD\",\"data\":{\"amt\":\"₹ 1,000\",\"msg\":\"say "
+              "\\\"hi\\\"\\\\\\n\\t\\u0001\"}}]");
     EXPECT_EQ(SocketIoCodec::eventFrame("hb", nullptr), R"(42["hb",null])");
     EXPECT_EQ(SocketIoCodec::eventFrame("a\"b", "x"), R"(42["a\"b","x"])");
     // Invalid UTF-8 must not throw; it is replaced.
@@ -159,7 +180,8 @@ TEST(SocketIoCodec, FramesOnANamespaceCarryItsPrefixAndReadBack) {
     EXPECT_EQ(SocketIoCodec::eventFrame("hb", nullptr, "/"), R"(42["hb",null])");
     EXPECT_EQ(SocketIoCodec::ackFrame(7, "/rooms"), "43/rooms,7[]");
     std::string error;
-    const auto e = SocketIoCodec::decodeEvent(SocketIoCodec::eventFrame("raise", {{"c", 4}}, "/rooms").substr(1), error);
+    const auto e =
+        SocketIoCodec::decodeEvent(SocketIoCodec::eventFrame("raise", {{"c", 4}}, "/rooms").substr(1), error);
     ASSERT_TRUE(e) << error;
     EXPECT_EQ(e->nsp, "/rooms");
     EXPECT_EQ(e->name, "raise");
@@ -177,7 +199,8 @@ TEST(SocketIoCodec, EventsGiveNameAndFirstArgumentDecodedFromEscapes) {
         json arg;
     };
     const Case cases[] = {
-        {R"(2["res",{"en":"SP","data":{"amt":"\u20b9"}}])", "res", json{{"en", "SP"}, {"data", {{"amt", "₹"}}}}},
+        {R"(2["res",{"en":"SP","data":{"amt":"\u20b9"}}])", "res",
+         json{{"en", "SP"}, {"data", {{"amt", "₹"}}}}},
         {R"(2["res",{"en":"SP","data":{"amt":"₹"}}])", "res", json{{"en", "SP"}, {"data", {{"amt", "₹"}}}}},
         // An envelope sent as JSON text: the argument is the decoded string.
         {R"(2["res","{\"en\":\"SP\",\"data\":\"\"}"])", "res", json(R"({"en":"SP","data":""})")},

@@ -27,21 +27,92 @@ void expectSameAsNlohmann(const std::string& text) {
 }  // namespace
 
 const char* const kValid[] = {
-             "0", "-0", "1", "-1", "18446744073709551615", "18446744073709551616", "-9223372036854775808",
-             "-9223372036854775809", "1.5", "-1.5e3", "1E-2", "1e+2", "0.000001", "1e-400", "123456789012345678901234",
-             "true", "false", "null", " \t\r\n 7 \n", "\"\"", "\"plain\"", R"("\"\\\/\b\f\n\r\t")", R"("\u0041\u00e9")",
-             R"("\u20b9 500")", "\"₹ 500\"", R"("\ud83d\ude00")", "\"😀\"", "\"\x7f\"", "[]", "{}", "[1,[2,[3]]]",
-             R"({"en":"SP","data":{"uid":"123","amt":"₹","ok":true,"n":null,"list":[1,-2,3.5]}})",
-             R"({"b":1,"a":2})", R"({"a":1,"b":2,"a":3})", R"([ {"x" : [ ] , "y" : { } } ])",
-             R"(["res","{\"en\":\"SP\",\"data\":\"\"}"])",
+    "0",
+    "-0",
+    "1",
+    "-1",
+    "18446744073709551615",
+    "18446744073709551616",
+    "-9223372036854775808",
+    "-9223372036854775809",
+    "1.5",
+    "-1.5e3",
+    "1E-2",
+    "1e+2",
+    "0.000001",
+    "1e-400",
+    "123456789012345678901234",
+    "true",
+    "false",
+    "null",
+    " \t\r\n 7 \n",
+    "\"\"",
+    "\"plain\"",
+    R"("\"\\\/\b\f\n\r\t")",
+    R"("\u0041\u00e9")",
+    R"("\u20b9 500")",
+    "\"₹ 500\"",
+    R"("\ud83d\ude00")",
+    "\"😀\"",
+    "\"\x7f\"",
+    "[]",
+    "{}",
+    "[1,[2,[3]]]",
+    R"({"en":"SP","data":{"uid":"123","amt":"₹","ok":true,"n":null,"list":[1,-2,3.5]}})",
+    R"({"b":1,"a":2})",
+    R"({"a":1,"b":2,"a":3})",
+    R"([ {"x" : [ ] , "y" : { } } ])",
+    R"(["res","{\"en\":\"SP\",\"data\":\"\"}"])",
 };
 
 const char* const kMalformed[] = {
-             "", " ", "01", "-", "-01", "1.", ".5", "+1", "1e", "1e+", "0x10", "NaN", "Infinity", "1e400", "tru",
-             "nul", "truex", "[1,]", "[,1]", "[1 2]", "[", "]", "{", "{,}", R"({"a"})", R"({"a":})", R"({"a":1,})",
-             R"({a:1})", "{'a':1}", "\"", "\"abc", R"("\x")", R"("\u12")", R"("\u12g4")", R"("\ud800")",
-             R"("\ud800\u0041")", R"("\udc00")", "\"tab\there\"", "\"nl\nhere\"", "\"\xff\"", "\"\xc0\xaf\"",
-             "\"\xe0\x80\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe2\x82\"", "[1] [2]", "1 2",
+    "",
+    " ",
+    "01",
+    "-",
+    "-01",
+    "1.",
+    ".5",
+    "+1",
+    "1e",
+    "1e+",
+    "0x10",
+    "NaN",
+    "Infinity",
+    "1e400",
+    "tru",
+    "nul",
+    "truex",
+    "[1,]",
+    "[,1]",
+    "[1 2]",
+    "[",
+    "]",
+    "{",
+    "{,}",
+    R"({"a"})",
+    R"({"a":})",
+    R"({"a":1,})",
+    R"({a:1})",
+    "{'a':1}",
+    "\"",
+    "\"abc",
+    R"("\x")",
+    R"("\u12")",
+    R"("\u12g4")",
+    R"("\ud800")",
+    R"("\ud800\u0041")",
+    R"("\udc00")",
+    "\"tab\there\"",
+    "\"nl\nhere\"",
+    "\"\xff\"",
+    "\"\xc0\xaf\"",
+    "\"\xe0\x80\xaf\"",
+    "\"\xed\xa0\x80\"",
+    "\"\xf4\x90\x80\x80\"",
+    "\"\xe2\x82\"",
+    "[1] [2]",
+    "1 2",
 };
 
 TEST(SocketIoJsonReader, ValidDocumentsReadAsNlohmannReadsThem) {
@@ -59,7 +130,8 @@ TEST(SocketIoJsonReader, EventCheckAndEventParseAgreeWithTheParser) {
         std::string error, name;
         json arg;
         EXPECT_EQ(SocketIoJsonReader::checkEvent(payload, error), valid) << payload << ": " << error;
-        EXPECT_EQ(SocketIoJsonReader::parseEvent(payload, name, arg, error), valid) << payload << ": " << error;
+        EXPECT_EQ(SocketIoJsonReader::parseEvent(payload, name, arg, error), valid)
+            << payload << ": " << error;
         if (valid) {
             EXPECT_EQ(name, "e");
             EXPECT_EQ(arg, first) << payload;
@@ -75,7 +147,10 @@ TEST(SocketIoJsonReader, EventCheckAndEventParseAgreeWithTheParser) {
         expectEvent(R"(["e",)" + t + "]", false, nullptr);
         expectEvent(R"(["e",1,)" + t + "]", false, nullptr);
     }
-    for (const char* payload : {"", "[]", "[1]", R"({"e":1})", R"(["e")", R"(["e",])", R"(["e"] )" "x", R"( ["e"])"}) {
+    for (const char* payload : {"", "[]", "[1]", R"({"e":1})", R"(["e")", R"(["e",])",
+                                R"(["e"] )"
+                                "x",
+                                R"( ["e"])"}) {
         const bool valid = std::string(payload) == R"( ["e"])";
         expectEvent(payload, valid, nullptr);
     }

@@ -19,7 +19,7 @@ struct Recorder : SocketIoProtocol::Output {
 };
 
 class SocketIoProtocolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::addSink(log); }
     void TearDown() override { Log::removeSink(log); }
 
@@ -67,14 +67,16 @@ TEST_F(SocketIoProtocolTest, PingsArePongedAndEventsDeliveredWithAcksAnswered) {
     protocol.onText(R"(42/other,["elsewhere"])");
     protocol.onText(R"(42["open","a"])");  // an event like any other
     protocol.onText("6");
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"write 3", R"(event ["res",{"en":"SP","data":""}])",
-                                                   "write 437[]", R"(event ["ask",1])", R"(event ["open","a"])"}));
+    EXPECT_EQ(out.calls,
+              (std::vector<std::string>{"write 3", R"(event ["res",{"en":"SP","data":""}])", "write 437[]",
+                                        R"(event ["ask",1])", R"(event ["open","a"])"}));
     EXPECT_EQ(protocol.phase(), SocketIoProtocol::Phase::Open);
 }
 
 TEST_F(SocketIoProtocolTest, MalformedFramesAreLoggedAndDroppedAndTheSessionGoesOn) {
     join();
-    for (const char* frame : {"", "9", "4", "42", "42[1]", "42[\"res\"", "4x", "42{\"en\":1}"}) protocol.onText(frame);
+    for (const char* frame : {"", "9", "4", "42", "42[1]", "42[\"res\"", "4x", "42{\"en\":1}"})
+        protocol.onText(frame);
     EXPECT_TRUE(out.calls.empty());
     EXPECT_EQ(log->count("socket: dropped a malformed frame"), 8u);
     protocol.onText(R"(42["hb",null])");
@@ -109,7 +111,8 @@ TEST_F(SocketIoProtocolTest, ServerDisconnectAndCloseEndTheSession) {
 TEST_F(SocketIoProtocolTest, AnEventBeforeTheAnswerCountsAsJoined) {
     protocol.onText(R"(0{"sid":"eio1"})");
     protocol.onText(R"(42["res",1])");
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"handshake eio1", "write 40", "opened ", R"(event ["res",1])"}));
+    EXPECT_EQ(out.calls,
+              (std::vector<std::string>{"handshake eio1", "write 40", "opened ", R"(event ["res",1])"}));
 }
 
 TEST_F(SocketIoProtocolTest, CloseFramesDependOnHowFarTheSessionGot) {
@@ -127,7 +130,8 @@ TEST_F(SocketIoProtocolTest, ANamedNamespaceHearsOnlyItsOwnPackets) {
     EXPECT_EQ(rooms.calls, (std::vector<std::string>{"handshake eio1", "write 40/rooms,"}));
     EXPECT_EQ(p.closeFrames(), (std::vector<std::string>{"1"}));
     rooms.calls.clear();
-    for (const char* other : {R"(40{"sid":"x"})", R"(42["hb",1])", R"(44{"message":"no"})", R"(44/roomsx,"no")"})
+    for (const char* other :
+         {R"(40{"sid":"x"})", R"(42["hb",1])", R"(44{"message":"no"})", R"(44/roomsx,"no")"})
         p.onText(other);  // the default namespace's and another's: not ours
     EXPECT_TRUE(rooms.calls.empty());
     EXPECT_EQ(p.phase(), SocketIoProtocol::Phase::AwaitConnect);
@@ -137,8 +141,8 @@ TEST_F(SocketIoProtocolTest, ANamedNamespaceHearsOnlyItsOwnPackets) {
     p.onText(R"(42/rooms,9["ask",2])");
     p.onText(R"(429["ask",3])");
     p.onText("41");
-    EXPECT_EQ(rooms.calls, (std::vector<std::string>{"opened nsp1", R"(event ["joined",{"a":1}])", "write 43/rooms,9[]",
-                                                     R"(event ["ask",2])"}));
+    EXPECT_EQ(rooms.calls, (std::vector<std::string>{"opened nsp1", R"(event ["joined",{"a":1}])",
+                                                     "write 43/rooms,9[]", R"(event ["ask",2])"}));
     EXPECT_EQ(p.closeFrames(), (std::vector<std::string>{"41/rooms,", "1"}));
 
     rooms.calls.clear();
@@ -156,6 +160,8 @@ TEST_F(SocketIoProtocolTest, ARefusedNamedNamespaceFailsTheSession) {
 }
 
 TEST(SocketIoNamespace, OnlySlashNamesWithoutCommasOrControlsAreValid) {
-    for (const char* good : {"/", "/rooms", "/a/b", "/r\xc3\xa4ume"}) EXPECT_TRUE(SocketIoProtocol::validNamespace(good)) << good;
-    for (const char* bad : {"", "rooms", "/a,b", "/a\nb", "/a\x7f"}) EXPECT_FALSE(SocketIoProtocol::validNamespace(bad)) << bad;
+    for (const char* good : {"/", "/rooms", "/a/b", "/r\xc3\xa4ume"})
+        EXPECT_TRUE(SocketIoProtocol::validNamespace(good)) << good;
+    for (const char* bad : {"", "rooms", "/a,b", "/a\nb", "/a\x7f"})
+        EXPECT_FALSE(SocketIoProtocol::validNamespace(bad)) << bad;
 }

@@ -34,9 +34,9 @@ TEST(SocketIoUrl, SplitsSchemeHostPortAndTarget) {
 }
 
 TEST(SocketIoUrl, RefusesOtherSchemesAndBadAuthorities) {
-    for (const char* url : {"https://a/", "a:1", "wss://", "wss://:443/", "wss://a:0/", "wss://a:70000/", "wss://a:8x/",
-                            "wss://[::1/", "wss://u:p@a/", "wss://a/x\r\nCookie: c", "wss://a\nb/", "wss://a b/",
-                            "wss://a/\x7f"}) {
+    for (const char* url : {"https://a/", "a:1", "wss://", "wss://:443/", "wss://a:0/", "wss://a:70000/",
+                            "wss://a:8x/", "wss://[::1/", "wss://u:p@a/", "wss://a/x\r\nCookie: c",
+                            "wss://a\nb/", "wss://a b/", "wss://a/\x7f"}) {
         std::string error;
         EXPECT_FALSE(SocketIoUrl::parse(url, error)) << url;
         EXPECT_FALSE(error.empty()) << url;

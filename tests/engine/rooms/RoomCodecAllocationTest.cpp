@@ -22,8 +22,12 @@ void* operator new(std::size_t n) {
 }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 using engine::RoomCodec;
@@ -45,8 +49,8 @@ TEST(RoomCodecAllocation, HostileCountsCostNoMoreThanTheContent) {
     }
     std::string texts(1, static_cast<char>(engine::RoomValueType::TextArray));
     count(texts, kSize - 16);
-    count(texts, kSize);         // the first text: longer than what is left
-    nested.push_back('\x7f');    // an unknown tag
+    count(texts, kSize);       // the first text: longer than what is left
+    nested.push_back('\x7f');  // an unknown tag
     for (std::string* bytes : {&nested, &texts}) {
         bytes->resize(kSize, '\0');
         std::string error;

@@ -73,7 +73,10 @@ TEST(RoomCodec, MalformedContentIsAnErrorNotACrash) {
         {std::string("\x0b", 1), "unknown tag"},
         {std::string("\x01\x02", 2), "bool other than 0 or 1"},
         {std::string("\x0a\xff\xff\xff\x7f", 5), "count larger than the content"},
-        {std::string("\x05\x05" "abc", 5), "text longer than the content"},
+        {std::string("\x05\x05"
+                     "abc",
+                     5),
+         "text longer than the content"},
         {std::string("\x0a\xff\xff\xff\xff\xff\x01", 7), "count too long"},
         {std::string("\x00\x00", 2), "bytes after the value"},
         {deep, "arrays nested too deeply"},
@@ -89,33 +92,38 @@ TEST(RoomCodec, Base64RoundTripsAndRefusesOtherText) {
     for (std::string s : {"", "a", "ab", "abc", "abcd", "\xff\x00\x10"})
         EXPECT_EQ(RoomCodec::fromBase64(RoomCodec::toBase64(s)), s);
     EXPECT_EQ(RoomCodec::toBase64("ab"), "YWI=");
-    for (const char* bad : {"YWI", "YW=I", "Y!I=", "====", "YWI=YWI="}) EXPECT_FALSE(RoomCodec::fromBase64(bad)) << bad;
+    for (const char* bad : {"YWI", "YW=I", "Y!I=", "====", "YWI=YWI="})
+        EXPECT_FALSE(RoomCodec::fromBase64(bad)) << bad;
 }
 
 TEST(RoomCodec, PropertiesKeepTheirTypeInJson) {
-    const RoomProperties props{{"tbl", std::int32_t{0}}, {"isAvailable", true}, {"tableId", std::int32_t{123456789}},
-                               {"pooltype", "EightBallPool"}, {"bootvalue", 24.1}, {"spin", 0.1f}};
+    const RoomProperties props{
+        {"tbl", std::int32_t{0}},      {"isAvailable", true}, {"tableId", std::int32_t{123456789}},
+        {"pooltype", "EightBallPool"}, {"bootvalue", 24.1},   {"spin", 0.1f}};
     json j;
     std::string error;
     ASSERT_TRUE(RoomCodec::propertiesToJson(props, j, error)) << error;
-    EXPECT_EQ(j.dump(),
-              R"({"tbl":["i",0],"isAvailable":["b",true],"tableId":["i",123456789],"pooltype":["s","EightBallPool"],)"
-              R"("bootvalue":["d",24.1],"spin":["f",0.10000000149011612]})");
+    EXPECT_EQ(
+        j.dump(),
+        R"({"tbl":["i",0],"isAvailable":["b",true],"tableId":["i",123456789],"pooltype":["s","EightBallPool"],)"
+        R"("bootvalue":["d",24.1],"spin":["f",0.10000000149011612]})");
     EXPECT_EQ(RoomCodec::propertiesFromJson(j, error), props);
     EXPECT_TRUE(error.empty()) << error;
 
     // Kinds a property cannot hold, values that are not finite, and JSON that is not of the kind it names.
     for (const RoomValue& v : {RoomValue(Vec3{}), RoomValue(std::nan("")), RoomValue(RoomValue::TextArray{})})
         EXPECT_FALSE(RoomCodec::propertyToJson(v)) << roomValueTypeName(v.type());
-    for (const char* text : {R"(["i",2147483648])", R"(["i",1.5])", R"(["f",0.1])", R"(["b",1])", R"(["x",1])", R"(1)"})
+    for (const char* text :
+         {R"(["i",2147483648])", R"(["i",1.5])", R"(["f",0.1])", R"(["b",1])", R"(["x",1])", R"(1)"})
         EXPECT_FALSE(RoomCodec::propertyFromJson(json::parse(text))) << text;
 }
 
 TEST(RoomValue, EqualityIsTyped) {
-    const RoomValue zeros[] = {RoomValue(std::int32_t{0}), RoomValue(0.0), RoomValue(0.0f), RoomValue(false),
-                               RoomValue("0"), RoomValue()};
+    const RoomValue zeros[] = {RoomValue(std::int32_t{0}), RoomValue(0.0), RoomValue(0.0f),
+                               RoomValue(false),           RoomValue("0"), RoomValue()};
     for (std::size_t i = 0; i < std::size(zeros); ++i)
-        for (std::size_t k = 0; k < std::size(zeros); ++k) EXPECT_EQ(zeros[i] == zeros[k], i == k) << i << " " << k;
+        for (std::size_t k = 0; k < std::size(zeros); ++k)
+            EXPECT_EQ(zeros[i] == zeros[k], i == k) << i << " " << k;
     // Vectors compare exactly, not within the engine's usual tolerance.
     EXPECT_FALSE(RoomValue(Vec3{1, 2, 3}) == RoomValue(Vec3{1, 2, 3.000001f}));
 }
@@ -146,13 +154,28 @@ TEST(RoomMatching, OnlyOpenVisibleNotFullRoomsWithEqualListedProperties) {
         {"equal", [](RoomInfo&, RoomProperties&, int&) {}, true},
         {"closed", [](RoomInfo& r, RoomProperties&, int&) { r.open = false; }, false},
         {"invisible", [](RoomInfo& r, RoomProperties&, int&) { r.visible = false; }, false},
-        {"full with an inactive player", [](RoomInfo& r, RoomProperties&, int&) { r.players.push_back({"b", 2, false}); }, false},
-        {"no limit", [](RoomInfo& r, RoomProperties&, int&) { r.maxPlayers = 0; r.players.push_back({"b", 2, true}); }, true},
+        {"full with an inactive player",
+         [](RoomInfo& r, RoomProperties&, int&) {
+             r.players.push_back({"b", 2, false});
+         },
+         false},
+        {"no limit",
+         [](RoomInfo& r, RoomProperties&, int&) {
+             r.maxPlayers = 0;
+             r.players.push_back({"b", 2, true});
+         },
+         true},
         {"other stake", [](RoomInfo&, RoomProperties& w, int&) { w.set("bootvalue", 10.5); }, false},
-        {"stake as int32", [](RoomInfo&, RoomProperties& w, int&) { w.set("bootvalue", std::int32_t{10}); }, false},
+        {"stake as int32", [](RoomInfo&, RoomProperties& w, int&) { w.set("bootvalue", std::int32_t{10}); },
+         false},
         {"other level", [](RoomInfo&, RoomProperties& w, int&) { w.set("leveltype", "pro"); }, false},
         {"key not listed", [](RoomInfo&, RoomProperties& w, int&) { w.set("secret", "x"); }, false},
-        {"key the room lacks", [](RoomInfo& r, RoomProperties& w, int&) { r.lobbyKeys.push_back("x"); w.set("x", 1); }, false},
+        {"key the room lacks",
+         [](RoomInfo& r, RoomProperties& w, int&) {
+             r.lobbyKeys.push_back("x");
+             w.set("x", 1);
+         },
+         false},
         {"limit asked and equal", [](RoomInfo&, RoomProperties&, int& m) { m = 2; }, true},
         {"limit asked and other", [](RoomInfo&, RoomProperties&, int& m) { m = 4; }, false},
         {"nothing expected", [](RoomInfo&, RoomProperties& w, int&) { w = {}; }, true},

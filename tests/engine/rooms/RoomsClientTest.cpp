@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ManualClock.h"
 #include "engine/rooms/RoomsBroker.h"
 
 using namespace engine;
@@ -20,20 +20,24 @@ struct Player {
 };
 
 RoomProperties poolProps(double boot = 10.0, const char* level = "Pro") {
-    return {{"tbl", std::int32_t{0}}, {"isAvailable", true}, {"pooltype", "EightBallPool"}, {"bootvalue", boot},
+    return {{"tbl", std::int32_t{0}},
+            {"isAvailable", true},
+            {"pooltype", "EightBallPool"},
+            {"bootvalue", boot},
             {"leveltype", level}};
 }
 
 RoomOptions poolRoom(double boot = 10.0, const char* level = "Pro") {
     RoomOptions o;
-    o.properties = {{"tbl", std::int32_t{0}}, {"isAvailable", true}, {"tableId", std::int32_t{123456789}},
-                    {"pooltype", "EightBallPool"}, {"bootvalue", boot}, {"leveltype", level}};
+    o.properties = {
+        {"tbl", std::int32_t{0}},      {"isAvailable", true}, {"tableId", std::int32_t{123456789}},
+        {"pooltype", "EightBallPool"}, {"bootvalue", boot},   {"leveltype", level}};
     o.lobbyKeys = {"tbl", "isAvailable", "tableId", "pooltype", "bootvalue", "leveltype"};
     return o;
 }
 
 class RoomsClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Inbox::main().clear();
         Log::addSink(log);
@@ -63,13 +67,18 @@ protected:
         auto& seen = p.seen;
         c.readyToMatch.add(nullptr, "ready", [&seen] { seen.push_back("ready"); });
         c.lobbyJoined.add(nullptr, "lobby", [&seen] { seen.push_back("lobby"); });
-        c.randomJoinFailed.add(nullptr, "random", [&seen](const std::string&) { seen.push_back("random failed"); });
+        c.randomJoinFailed.add(nullptr, "random",
+                               [&seen](const std::string&) { seen.push_back("random failed"); });
         c.roomCreated.add(nullptr, "created", [&seen] { seen.push_back("created"); });
         c.roomJoined.add(nullptr, "joined", [&seen] { seen.push_back("joined"); });
-        c.rejoinFailed.add(nullptr, "rejoin", [&seen](const std::string&) { seen.push_back("rejoin failed"); });
-        c.playerEntered.add(nullptr, "entered", [&seen](const RoomPlayer& q) { seen.push_back("entered " + q.userId); });
-        c.playerLeft.add(nullptr, "left", [&seen](const RoomPlayer& q) { seen.push_back("left " + q.userId); });
-        c.disconnected.add(nullptr, "disc", [&seen](const std::string& why) { seen.push_back("disconnected " + why); });
+        c.rejoinFailed.add(nullptr, "rejoin",
+                           [&seen](const std::string&) { seen.push_back("rejoin failed"); });
+        c.playerEntered.add(nullptr, "entered",
+                            [&seen](const RoomPlayer& q) { seen.push_back("entered " + q.userId); });
+        c.playerLeft.add(nullptr, "left",
+                         [&seen](const RoomPlayer& q) { seen.push_back("left " + q.userId); });
+        c.disconnected.add(nullptr, "disc",
+                           [&seen](const std::string& why) { seen.push_back("disconnected " + why); });
         c.eventReceived.add(nullptr, "ev", [&p](const RoomEvent& e) { p.events.push_back(e); });
         return p;
     }
@@ -96,7 +105,8 @@ protected:
         pump();
         p.client->randomJoinFailed.clear();
         // put back the recorder
-        p.client->randomJoinFailed.add(nullptr, "random", [&p](const std::string&) { p.seen.push_back("random failed"); });
+        p.client->randomJoinFailed.add(nullptr, "random",
+                                       [&p](const std::string&) { p.seen.push_back("random failed"); });
         ASSERT_TRUE(p.client->currentRoom());
     }
 
@@ -150,7 +160,8 @@ TEST_F(RoomsClientTest, NotificationsArriveInTheFrameLoopsInboxPhaseInArrivalOrd
     auto& a = add("alice");
     a.client->readyToMatch.add(nullptr, "order", [&] {
         order.push_back("ready");
-        a.client->randomJoinFailed.add(nullptr, "order", [&](const std::string&) { order.push_back("random failed"); });
+        a.client->randomJoinFailed.add(nullptr, "order",
+                                       [&](const std::string&) { order.push_back("random failed"); });
         a.client->roomCreated.add(nullptr, "order", [&] { order.push_back("created"); });
         a.client->roomJoined.add(nullptr, "order", [&] { order.push_back("joined"); });
         a.client->createRoom(poolRoom());
@@ -216,7 +227,8 @@ TEST_F(RoomsClientTest, EventsReachOnlyTheOtherPlayerWithIdenticalContent) {
     auto& c = ready("carol");
     match(c, 99.0);
 
-    const RoomValue snapshot(RoomValue::Vec3Array{{5.9f, 6.0f, -1.0f}, {0.1f, 0.2f, 0.3f}, {-8.43f, 6.0f, 3.3f}});
+    const RoomValue snapshot(
+        RoomValue::Vec3Array{{5.9f, 6.0f, -1.0f}, {0.1f, 0.2f, 0.3f}, {-8.43f, 6.0f, 3.3f}});
     const RoomValue pull(RoomValue::Array{Vec3{0.0f, -0.35f, 0.0f}, -0.35f});
     ASSERT_TRUE(a.client->raiseEvent(5, snapshot));
     ASSERT_TRUE(a.client->raiseEvent(8, pull));
@@ -274,7 +286,9 @@ TEST_F(RoomsClientTest, TheServiceDropsEventsFromAPlayerWhoIsNotInTheRoom) {
     raw->setHandlers({});
     raw->connect();
     pump();
-    ASSERT_TRUE(raw->send("auth", {{"userId", "mallory"}, {"version", "0.1"}, {"appId", "test-app"},
+    ASSERT_TRUE(raw->send("auth", {{"userId", "mallory"},
+                                   {"version", "0.1"},
+                                   {"appId", "test-app"},
                                    {"auth", {{"username", "mallory"}, {"Token", "t-m"}}}}));
     ASSERT_TRUE(raw->send("raise", {{"c", 2}, {"d", "AQE="}, {"r", true}}));
     pump();

@@ -48,7 +48,7 @@ HttpSettings testSettings(const WebTestServer& server) {
 }  // namespace
 
 class HttpClientTest : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { server_ = std::make_unique<WebTestServer>(); }
     static void TearDownTestSuite() { server_.reset(); }
     void SetUp() override {
@@ -144,7 +144,9 @@ TEST_F(HttpClientTest, MultipartFormArrivesWholeAndInOrder) {
     for (int i = 0; i < 3000; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 7));
     bytes.insert(bytes.begin() + 100, tricky.begin(), tricky.end());
     WebRequestForm form;
-    form.addFile("file", "screenShot.png", "image/png", bytes).addField("id", "42").addField("note", "a b\r\nc");
+    form.addFile("file", "screenShot.png", "image/png", bytes)
+        .addField("id", "42")
+        .addField("note", "a b\r\nc");
 
     auto request = client_.post(server_->url("https", "/echo"), form);
     ASSERT_TRUE(waitFor(*request));
@@ -201,13 +203,19 @@ TEST_F(HttpClientTest, RequestThatNeverAnswersTimesOut) {
 TEST_F(HttpClientTest, OnlyHttpsAndLoopbackHttpAreFetched) {
     HttpSettings strict;
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"https://example.com/x", true},      {"HTTPS://example.com/", true},
-        {"http://127.0.0.1:80/", false},      {"http://example.com/", false},
-        {"ftp://127.0.0.1/file", false},      {"file:///etc/passwd", false},
-        {"gopher://127.0.0.1/", false},       {"example.com/no-scheme", false},
-        {"", false},                          {"https://", false},
+        {"https://example.com/x", true},
+        {"HTTPS://example.com/", true},
+        {"http://127.0.0.1:80/", false},
+        {"http://example.com/", false},
+        {"ftp://127.0.0.1/file", false},
+        {"file:///etc/passwd", false},
+        {"gopher://127.0.0.1/", false},
+        {"example.com/no-scheme", false},
+        {"", false},
+        {"https://", false},
     };
-    for (const auto& [url, allowed] : cases) EXPECT_EQ(HttpUrlPolicy::check(url, strict).empty(), allowed) << url;
+    for (const auto& [url, allowed] : cases)
+        EXPECT_EQ(HttpUrlPolicy::check(url, strict).empty(), allowed) << url;
     HttpSettings tests;
     tests.allowPlainHttpToLoopback = true;
     for (const std::string url : {"http://127.0.0.1:5/", "http://localhost/", "http://[::1]:8/"})

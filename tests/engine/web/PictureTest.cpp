@@ -66,10 +66,11 @@ TEST(Picture, BadBytesAreAnErrorValue) {
 }
 
 TEST(Picture, DecodeFileReadsTheWholeFileOrReportsWhy) {
-    const auto path = std::filesystem::temp_directory_path() / ("picture-test-" + std::to_string(getpid()) + ".png");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("picture-test-" + std::to_string(getpid()) + ".png");
     const auto png = ImageCodec::encodePng(checker(5, 9));
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     const auto ok = ImageCodec::decodeFile(path.string());
     std::filesystem::remove(path);
     ASSERT_TRUE(ok) << ok.error;

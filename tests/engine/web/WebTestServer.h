@@ -3,12 +3,12 @@
 // starts server.js under node and reads the ports it listens on. Stopped (and the folder removed) on
 // destruction; the server also exits by itself when this process dies (its standard input closes).
 
+#include <sys/types.h>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/types.h>
 
 class WebTestServer {
-public:
+  public:
     WebTestServer();
     ~WebTestServer();
     WebTestServer(const WebTestServer&) = delete;
@@ -23,7 +23,7 @@ public:
     /// The folder served under /files/.
     const std::string& dir() const { return dir_; }
 
-private:
+  private:
     std::string dir_;
     std::string failure_;
     nlohmann::json ports_;

@@ -74,7 +74,10 @@ class ScriptedClient : public SocketLinkClient {
 
 class LobbyScene : public ::testing::Test {
   protected:
-    LobbyScene() : log(std::make_shared<engine::MemorySink>()), link_(std::make_shared<ScriptedClient::Shared>()), dir_(makeDir()) {
+    LobbyScene()
+        : log(std::make_shared<engine::MemorySink>()),
+          link_(std::make_shared<ScriptedClient::Shared>()),
+          dir_(makeDir()) {
         engine::Log::addSink(log);
         Prefs::Use(dir_);
         // A player signed in before: the automatic sign-in sends its request instead of opening "Login".
@@ -119,7 +122,8 @@ class LobbyScene : public ::testing::Test {
         frames(1);
         ASSERT_TRUE(SocketHandler::Inst) << "no socket link in \"Splash\"";
         SocketHandler::Inst->Create();
-        ASSERT_TRUE(runUntil([] { return SocketHandler::Inst && SocketHandler::Inst->IsConnected(); }, 10)) << "the link did not come up" << dumpLog();
+        ASSERT_TRUE(runUntil([] { return SocketHandler::Inst && SocketHandler::Inst->IsConnected(); }, 10))
+            << "the link did not come up" << dumpLog();
         // The automatic sign-in's request goes out first; its answer is left out (the record is filled here).
         runUntil([this] { return !link_->sent.empty(); }, 5);
         UserData& u = GS::Inst->_userData;
@@ -217,7 +221,8 @@ class LobbyScene : public ::testing::Test {
   private:
     static std::filesystem::path makeDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto d = std::filesystem::temp_directory_path() / ("ventro-lobby-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        auto d = std::filesystem::temp_directory_path() /
+                 ("ventro-lobby-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d;
     }

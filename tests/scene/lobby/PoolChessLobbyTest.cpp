@@ -46,7 +46,9 @@ class PoolChessLobby : public LobbyScene {
         auto* b = o ? o->getComponent<engine::Button>() : nullptr;
         return b && b->interactable();
     }
-    void seatPool(const char* event, const std::string& data) { receive(std::string(R"({"en":")") + event + R"(","data":)" + data + "}"); }
+    void seatPool(const char* event, const std::string& data) {
+        receive(std::string(R"({"en":")") + event + R"(","data":)" + data + "}");
+    }
 };
 
 TEST_F(PoolChessLobby, StartLaysOutChessAndFillsTheLevelCards) {
@@ -57,7 +59,7 @@ TEST_F(PoolChessLobby, StartLaysOutChessAndFillsTheLevelCards) {
     EXPECT_EQ(textOf("Rabit/PrizeDetails/Txt_Prize"), "95");  // the later entry of a level wins
     EXPECT_EQ(textOf("Rabit/PrizeDetails/Txt_EntryFees"), "55");
     EXPECT_EQ(textOf("TwoX_Diamond/PrizeDetails/Txt_EntryFees"), "1000");
-    EXPECT_EQ(textOf("Falcon/PrizeDetails/Txt_Prize"), "0");  // not in the list: the scene's text
+    EXPECT_EQ(textOf("Falcon/PrizeDetails/Txt_Prize"), "0");    // not in the list: the scene's text
     EXPECT_EQ(MainDashboard::Inst->_PoolTableData.size(), 5u);  // "dragon" is no level
     EXPECT_EQ(textOf("UserName"), "Asha");
     EXPECT_EQ(textOf("Txt_UserChips"), "120.5");
@@ -83,7 +85,10 @@ TEST_F(PoolChessLobby, ChessLevelsConfirmWithTheirStakeAndLockTheButtonsForASeco
     game()._ChessUserData.push_back({});
     ASSERT_EQ(click("Btn_Ok"), "");
     EXPECT_TRUE(game()._ChessUserData.empty());
-    EXPECT_EQ(takeSent(), (Sent{R"({"en":"PC","data":{"uid":"u-1","leveltype":"chitah","bv":"500","mode":"cash","tbid":""}})"}));
+    EXPECT_EQ(
+        takeSent(),
+        (Sent{
+            R"({"en":"PC","data":{"uid":"u-1","leveltype":"chitah","bv":"500","mode":"cash","tbid":""}})"}));
 
     // Free play sends stake 0 though the rabbit level's fee is the record's stake.
     ASSERT_EQ(click("Btn_FreePlayChess"), "");
@@ -91,7 +96,10 @@ TEST_F(PoolChessLobby, ChessLevelsConfirmWithTheirStakeAndLockTheButtonsForASeco
     EXPECT_EQ(popUp().MessageText(), "Confirm entry to play <Color=orange> Free Play</Color>?");
     EXPECT_EQ(game().CurrentPlaingBootValue, 55);
     popUp().OnClickBtn("ok");
-    EXPECT_EQ(takeSent(), (Sent{R"({"en":"PC","data":{"uid":"u-1","leveltype":"rabit","bv":"0","mode":"practice","tbid":""}})"}));
+    EXPECT_EQ(
+        takeSent(),
+        (Sent{
+            R"({"en":"PC","data":{"uid":"u-1","leveltype":"rabit","bv":"0","mode":"practice","tbid":""}})"}));
 }
 
 TEST_F(PoolChessLobby, ALevelWithoutACardIsRefusedAndAnEarlierStakeIsNeverSent) {
@@ -107,8 +115,9 @@ TEST_F(PoolChessLobby, ALevelWithoutACardIsRefusedAndAnEarlierStakeIsNeverSent) 
 }
 
 TEST_F(PoolChessLobby, TheChessSearchSeatsBothPlayersThenLoadsTheTable) {
-    receive(R"({"en":"CJT","data":{"uinfo":[{"name":"Asha","userId":"u-1","pp":"07","turn":"0","chips":"5","index":"0",)"
-            R"("token":"w","timer":"600","cash":"9","bv":"50","si":"0","killed":[]}]}})");
+    receive(
+        R"({"en":"CJT","data":{"uinfo":[{"name":"Asha","userId":"u-1","pp":"07","turn":"0","chips":"5","index":"0",)"
+        R"("token":"w","timer":"600","cash":"9","bv":"50","si":"0","killed":[]}]}})");
     EXPECT_EQ(scaleOf("MatchMakingScreen"), 1);
     EXPECT_EQ(textOf("User/Txt_UserName"), "Asha");
     EXPECT_EQ(spriteOf("UserProfilePicture_MatchMaking"), "7");
@@ -118,9 +127,10 @@ TEST_F(PoolChessLobby, TheChessSearchSeatsBothPlayersThenLoadsTheTable) {
     runFor(30.05);
     EXPECT_EQ(textOf("Txt_MatchMakingInstruction"), "Finding a worthy opponent");
 
-    receive(R"({"en":"CGTI","data":{"table":{"plyer":[)"
-            R"({"name":"Asha","userId":"u-1","pp":"7","turn":"0","chips":"5","index":"0","token":"w","timer":"600","cash":"9","bv":"50","si":"0","killed":[]},)"
-            R"({"name":"<b>Ravi</b>","userId":"u-2","pp":"x","turn":"1","chips":"8","index":"1","token":"b","timer":"600","cash":"3","bv":"50","si":"1","killed":[3,"4"]}]}}})");
+    receive(
+        R"({"en":"CGTI","data":{"table":{"plyer":[)"
+        R"({"name":"Asha","userId":"u-1","pp":"7","turn":"0","chips":"5","index":"0","token":"w","timer":"600","cash":"9","bv":"50","si":"0","killed":[]},)"
+        R"({"name":"<b>Ravi</b>","userId":"u-2","pp":"x","turn":"1","chips":"8","index":"1","token":"b","timer":"600","cash":"3","bv":"50","si":"1","killed":[3,"4"]}]}}})");
     ASSERT_EQ(game()._ChessUserData.size(), 2u);
     EXPECT_EQ(game()._ChessUserData[1].MyKilledTokenList, (std::vector<std::int32_t>{3, 4}));
     EXPECT_EQ(scaleOf("Btn_MatchMakingClose"), 0);
@@ -133,8 +143,9 @@ TEST_F(PoolChessLobby, TheChessSearchSeatsBothPlayersThenLoadsTheTable) {
 }
 
 TEST_F(PoolChessLobby, ClosingAChessSearchWaitsForTheLeaveAnswer) {
-    receive(R"({"en":"CJT","data":{"uinfo":[{"name":"Asha","userId":"u-1","pp":"","turn":"0","chips":"5","index":"0",)"
-            R"("token":"w","timer":"600","cash":"9","bv":"50","si":"0","killed":[]}]}})");
+    receive(
+        R"({"en":"CJT","data":{"uinfo":[{"name":"Asha","userId":"u-1","pp":"","turn":"0","chips":"5","index":"0",)"
+        R"("token":"w","timer":"600","cash":"9","bv":"50","si":"0","killed":[]}]}})");
     EXPECT_EQ(scaleOf("MatchMakingScreen"), 1);  // no picture: still opens, with the default avatar
     EXPECT_EQ(spriteOf("UserProfilePicture_MatchMaking"), "0");
     ASSERT_EQ(click("Btn_MatchMakingClose"), "");
@@ -166,7 +177,8 @@ TEST_F(PoolChessLobby, ThePoolSearchSeatsBothPlayersThenStartsTheRoom) {
     EXPECT_EQ(game().PoolTableType, "TwoXDiamond");
 
     const std::string own = R"({"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"})";
-    const std::string other = R"({"name":"Ravi","userId":"u-2","pp":"5","turn":"0","chips":"12","index":"1"})";
+    const std::string other =
+        R"({"name":"Ravi","userId":"u-2","pp":"5","turn":"0","chips":"12","index":"1"})";
     seatPool("JT", R"({"uinfo":[)" + own + "]}");
     EXPECT_EQ(scaleOf("MatchMakingScreen"), 1);
     EXPECT_EQ(spriteOf("UserProfilePicture_MatchMaking"), "4");
@@ -186,7 +198,8 @@ TEST_F(PoolChessLobby, ThePoolSearchSeatsBothPlayersThenStartsTheRoom) {
 
 TEST_F(PoolChessLobby, ClosingAPoolSearchLeavesTheRoomAndClearsTheSearch) {
     game()._ventroSelectionType = VentroSelectionType::NineBallPool;
-    seatPool("JT", R"({"uinfo":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"}]})");
+    seatPool("JT",
+             R"({"uinfo":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"}]})");
     ASSERT_TRUE(game().isUserAlowed);
     ASSERT_EQ(click("Btn_MatchMakingClose"), "");
     EXPECT_FALSE(game().isUserAlowed);
@@ -225,8 +238,9 @@ TEST_F(PoolChessLobby, ThePoolRejoinRebuildsTheMatchAfterTwoSecondsAndChecksTheT
 }
 
 TEST_F(PoolChessLobby, APoolRejoinWithoutItsTableOrTableIdChangesNothing) {
-    const std::string rest = R"("game":"pool","leveltype":"Ruby","pooltype":"9ballpool",)"
-                             R"("plyer":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"}]}})";
+    const std::string rest =
+        R"("game":"pool","leveltype":"Ruby","pooltype":"9ballpool",)"
+        R"("plyer":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"}]}})";
     const std::string snapshot = R"({"en":"RJT_GTI","data":{"tbid":"pt-5",)" + rest;
     game()._PoolUsersData.resize(2);
     // No pool table at all, and a table that goes while the rejoin waits.
@@ -257,9 +271,11 @@ class SeatsWithoutMatchmaking : public LobbyScene {
 };
 
 TEST_F(SeatsWithoutMatchmaking, AreDroppedAndLogged) {
-    receive(R"({"en":"JT","data":{"uinfo":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"}]}})");
-    receive(R"({"en":"CJT","data":{"uinfo":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0",)"
-            R"("token":"w","timer":"600","cash":"9","bv":"50","si":"0","killed":[]}]}})");
+    receive(
+        R"({"en":"JT","data":{"uinfo":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"}]}})");
+    receive(
+        R"({"en":"CJT","data":{"uinfo":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0",)"
+        R"("token":"w","timer":"600","cash":"9","bv":"50","si":"0","killed":[]}]}})");
     EXPECT_TRUE(logged("pool seat without a matchmaking screen: dropped"));
     EXPECT_TRUE(logged("chess seat without a matchmaking screen: dropped"));
     EXPECT_FALSE(VentroController::Inst->isUserAlowed);

@@ -38,8 +38,10 @@ TEST_F(PopUpActions, EachKeyRunsItsActionAndEveryButtonEmptiesTheJoinCode) {
     v.CurrentPlaingBootValue = 250;
     const std::pair<const char*, const char*> sends[] = {
         {"ExitChess", R"({"en":"CBL","data":{"uid":"u-1","isLeave":false}})"},
-        {"ConfirmFalcon", R"({"en":"PC","data":{"uid":"u-1","leveltype":"falcon","bv":"250","mode":"cash","tbid":""}})"},
-        {"ConfirmSailfish", R"({"en":"PC","data":{"uid":"u-1","leveltype":"sailfish","bv":"250","mode":"cash","tbid":""}})"},
+        {"ConfirmFalcon",
+         R"({"en":"PC","data":{"uid":"u-1","leveltype":"falcon","bv":"250","mode":"cash","tbid":""}})"},
+        {"ConfirmSailfish",
+         R"({"en":"PC","data":{"uid":"u-1","leveltype":"sailfish","bv":"250","mode":"cash","tbid":""}})"},
         {"Exit", R"({"en":"BL","data":{"uid":"u-1"}})"},  // in cash: the server is told
         {"ChessTimeOut", R"({"en":"CBVL","data":{"uid":"u-1","mode":"cash"}})"},
     };
@@ -82,7 +84,8 @@ TEST_F(PopUpActions, LeavingAPracticePoolGameReturnsToTheDashboardInCash) {
 }
 
 TEST_F(PopUpActions, TheRummyDashboardsSideScreensAskTheServerOnlyWhenTheyExist) {
-    for (const char* b : {"profile", "feedback", "ReferAndEarn", "vipmember", "settings", "help", "rules", "backdashboard"}) {
+    for (const char* b :
+         {"profile", "feedback", "ReferAndEarn", "vipmember", "settings", "help", "rules", "backdashboard"}) {
         RummyDashBoard::Inst->OnClickBtn(b);
     }
     EXPECT_TRUE(sent().empty());
@@ -91,9 +94,11 @@ TEST_F(PopUpActions, TheRummyDashboardsSideScreensAskTheServerOnlyWhenTheyExist)
     screens->addComponent<FeedBack>();
     screens->addComponent<RefferanceProgramme>();
     screens->addComponent<VIPMember>();
-    for (const char* b : {"profile", "feedback", "ReferAndEarn", "vipmember"}) RummyDashBoard::Inst->OnClickBtn(b);
-    EXPECT_EQ(takeSent(), (Sent{R"({"en":"MYACCOUNT","data":""})", R"({"en":"GAF","data":{"uid":"u-1"}})",
-                                R"({"en":"GET_REFERAL_LIST","data":""})", R"({"en":"VIP_MAMBER","data":""})"}));
+    for (const char* b : {"profile", "feedback", "ReferAndEarn", "vipmember"})
+        RummyDashBoard::Inst->OnClickBtn(b);
+    EXPECT_EQ(takeSent(),
+              (Sent{R"({"en":"MYACCOUNT","data":""})", R"({"en":"GAF","data":{"uid":"u-1"}})",
+                    R"({"en":"GET_REFERAL_LIST","data":""})", R"({"en":"VIP_MAMBER","data":""})"}));
     EXPECT_TRUE(logged("VIPMember.OpenVIPMember"));
 }
 
@@ -103,7 +108,8 @@ class SideScreens : public LobbyScene {
 };
 
 TEST_F(SideScreens, TheGameSelectionsSideScreensAskTheServerOnlyWhenTheyExist) {
-    for (const char* b : {"profile", "feedback", "reffProgramme", "addmoney", "addchips", "help", "information", "settings"}) {
+    for (const char* b : {"profile", "feedback", "reffProgramme", "addmoney", "addchips", "help",
+                          "information", "settings"}) {
         GameSelection::Inst->OnClickBtn(b);
     }
     EXPECT_TRUE(sent().empty());

@@ -44,7 +44,8 @@ class RummyLobby : public LobbyScene {
         return b && b->interactable();
     }
     /// Quick play or private table, then a variant whose categories the server answers with `answer`.
-    void choose(const char* mode, const char* variantButton, const std::string& answerEvent, const std::string& answer) {
+    void choose(const char* mode, const char* variantButton, const std::string& answerEvent,
+                const std::string& answer) {
         ASSERT_EQ(clickAndWait(mode), "");
         ASSERT_EQ(click(variantButton), "");
         sent().clear();
@@ -193,7 +194,8 @@ TEST_F(RummyLobby, PointsEntryIsTheFloatProductAndTheStepButtonsNeedOneTouch) {
 
 TEST_F(RummyLobby, AnAnswerReadsTheKeyOfTheStoredVariantAndABadAnswerIsLogged) {
     choose("Btn_QuikPlay", "Btn_DealRummy", "GDTC", R"([{"_id":"d-1","fee":7,"cpp":0.5}])");
-    receive(R"({"en":"GPTC","data":[{"_id":"x-1","fee":30,"cpp":0.25}]})");  // read with "fee": a deals chooser
+    receive(
+        R"({"en":"GPTC","data":[{"_id":"x-1","fee":30,"cpp":0.25}]})");  // read with "fee": a deals chooser
     frames(1);
     EXPECT_EQ(entry("Bg_EntryFees_DealRummy"), "30");
     receive(R"({"en":"GDTC","data":[{"_id":"x-2","fee":"many"}]})");
@@ -235,33 +237,50 @@ struct JoinCase {
 TEST_F(RummyLobby, EveryVariantConfirmsThenJoinsInBothModes) {
     const JoinCase cases[] = {
         {"Btn_PointRummy", "GPTC", "cpp", "Btn_PlayPointRummy", GameMode::Practice, "ConfirmPointRummy",
-         "Confirm to play <Color=orange> Points Rummy</Color>?", R"({"en":"FTAJ","data":{"mode":"practice","catid":"c-1"}})",
-         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"practice","catid":"c-1","gt":"Point","pt":0}})", true},
+         "Confirm to play <Color=orange> Points Rummy</Color>?",
+         R"({"en":"FTAJ","data":{"mode":"practice","catid":"c-1"}})",
+         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"practice","catid":"c-1","gt":"Point","pt":0}})",
+         true},
         {"Btn_PointRummy", "GPTC", "cpp", "Btn_PlayPointRummy", GameMode::Cash, "ConfirmPointRummy",
-         "Confirm to play <Color=cyan> Points Rummy</Color>?", R"({"en":"FTAJC","data":{"mode":"cash","catid":"c-1"}})",
-         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"cash","catid":"c-1","gt":"Point","pt":0}})", true},
+         "Confirm to play <Color=cyan> Points Rummy</Color>?",
+         R"({"en":"FTAJC","data":{"mode":"cash","catid":"c-1"}})",
+         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"cash","catid":"c-1","gt":"Point","pt":0}})",
+         true},
         {"Btn_PureRummy", "GPUTC", "cpp", "Btn_PlayPureRummy", GameMode::Practice, "ConfirmPureRummy",
-         "Confirm to play <Color=orange> Pure Rummy</Color>?", R"({"en":"FTAJPU","data":{"mode":"practice","catid":"c-1"}})",
-         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"practice","catid":"c-1","gt":"Pure","pt":0}})", false},
+         "Confirm to play <Color=orange> Pure Rummy</Color>?",
+         R"({"en":"FTAJPU","data":{"mode":"practice","catid":"c-1"}})",
+         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"practice","catid":"c-1","gt":"Pure","pt":0}})",
+         false},
         {"Btn_PureRummy", "GPUTC", "cpp", "Btn_PlayPureRummy", GameMode::Cash, "ConfirmPureRummy",
-         "Confirm to play <Color=cyan> Pure Rummy</Color>?", R"({"en":"FTAJPUC","data":{"mode":"cash","catid":"c-1"}})",
-         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"cash","catid":"c-1","gt":"Pure","pt":0}})", false},
+         "Confirm to play <Color=cyan> Pure Rummy</Color>?",
+         R"({"en":"FTAJPUC","data":{"mode":"cash","catid":"c-1"}})",
+         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"cash","catid":"c-1","gt":"Pure","pt":0}})",
+         false},
         {"Btn_DealRummy", "GDTC", "fee", "Btn_Play_DealRummy", GameMode::Practice, "ConfirmDealRummy",
-         "Confirm to play <Color=orange> Deals Rummy</Color>?", R"({"en":"FTAJDM","data":{"mode":"practice","catid":"c-1"}})",
-         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"practice","catid":"c-1","gt":"Deal","pt":0}})", true},
+         "Confirm to play <Color=orange> Deals Rummy</Color>?",
+         R"({"en":"FTAJDM","data":{"mode":"practice","catid":"c-1"}})",
+         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"practice","catid":"c-1","gt":"Deal","pt":0}})",
+         true},
         {"Btn_DealRummy", "GDTC", "fee", "Btn_Play_DealRummy", GameMode::Cash, "ConfirmDealRummy",
-         "Confirm to play <Color=cyan> Deals Rummy</Color>?", R"({"en":"FTAJDMC","data":{"mode":"cash","catid":"c-1"}})",
-         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"cash","catid":"c-1","gt":"Deal","pt":0}})", true},
+         "Confirm to play <Color=cyan> Deals Rummy</Color>?",
+         R"({"en":"FTAJDMC","data":{"mode":"cash","catid":"c-1"}})",
+         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"cash","catid":"c-1","gt":"Deal","pt":0}})",
+         true},
         {"Btn_PoolRummy", "GPTCL", "fee", "Btn_PlayPoolRummy", GameMode::Practice, "ConfirmPoolRummy",
-         "Confirm to play <Color=orange> Pool Rummy</Color>?", R"({"en":"FTAJPM","data":{"mode":"practice","catid":"c-1","pt":201}})",
-         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"practice","catid":"c-1","gt":"Pool","pt":201}})", true},
+         "Confirm to play <Color=orange> Pool Rummy</Color>?",
+         R"({"en":"FTAJPM","data":{"mode":"practice","catid":"c-1","pt":201}})",
+         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"practice","catid":"c-1","gt":"Pool","pt":201}})",
+         true},
         {"Btn_PoolRummy", "GPTCL", "fee", "Btn_PlayPoolRummy", GameMode::Cash, "ConfirmPoolRummy",
-         "Confirm to play <Color=cyan> Pool Rummy</Color>?", R"({"en":"FTAJPMC","data":{"mode":"cash","catid":"c-1","pt":201}})",
-         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"cash","catid":"c-1","gt":"Pool","pt":201}})", true},
+         "Confirm to play <Color=cyan> Pool Rummy</Color>?",
+         R"({"en":"FTAJPMC","data":{"mode":"cash","catid":"c-1","pt":201}})",
+         R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u-1","mode":"cash","catid":"c-1","gt":"Pool","pt":201}})",
+         true},
     };
     for (const JoinCase& c : cases) {
         for (const char* playMode : {"Btn_QuikPlay", "Btn_PrivateTable"}) {
-            SCOPED_TRACE(std::string(c.variantButton) + (c.mode == GameMode::Cash ? " cash " : " practice ") + playMode);
+            SCOPED_TRACE(std::string(c.variantButton) + (c.mode == GameMode::Cash ? " cash " : " practice ") +
+                         playMode);
             rummy()._GameMode = c.mode;
             RummyType::Inst->ManageRummyTypeScreen(1);
             RummyDashBoard::Inst->OnClickBtn("backrummymode");
@@ -273,7 +292,8 @@ TEST_F(RummyLobby, EveryVariantConfirmsThenJoinsInBothModes) {
             }
             ASSERT_EQ(click(c.variantButton), "");
             sent().clear();
-            receive(std::string(R"({"en":")") + c.answerEvent + R"(","data":[{"_id":"c-1",")" + c.valueKey + R"(":5}]})");
+            receive(std::string(R"({"en":")") + c.answerEvent + R"(","data":[{"_id":"c-1",")" + c.valueKey +
+                    R"(":5}]})");
             frames(1);
             if (std::string(c.answerEvent) == "GPTCL") {
                 ASSERT_EQ(click("btn_201Pool"), "");
@@ -288,7 +308,8 @@ TEST_F(RummyLobby, EveryVariantConfirmsThenJoinsInBothModes) {
             EXPECT_TRUE(interactable("Btn_PlayPointRummy"));
             EXPECT_TRUE(sent().empty());
             ASSERT_EQ(click("Btn_Ok"), "");
-            EXPECT_EQ(takeSent(), (Sent{std::string(playMode) == "Btn_QuikPlay" ? c.quickPlay : c.privateTable}));
+            EXPECT_EQ(takeSent(),
+                      (Sent{std::string(playMode) == "Btn_QuikPlay" ? c.quickPlay : c.privateTable}));
             EXPECT_EQ(scaleOf("RummyTypeScreen"), c.hidesVariants ? 0 : 1);
             EXPECT_FALSE(popUp().IsShown());
             chooser().OnClickBtns("close");

@@ -20,8 +20,9 @@ namespace {
 
 /// A table object with every key the table record reads, `changes` merged over it.
 std::string table(const std::string& changes) {
-    Json t = Json::parse(R"({"_id":"rt-0","minS":2,"ms":6,"bv":"10","gt":"Classic","next":"0","maxbv":"0","raise":"0",)"
-                         R"("tjid":"T-1","deck":"2","round":"0","ap":1,"tst":"","tci":"","_ip":"0","firstPick":true,"pi":[]})");
+    Json t = Json::parse(
+        R"({"_id":"rt-0","minS":2,"ms":6,"bv":"10","gt":"Classic","next":"0","maxbv":"0","raise":"0",)"
+        R"("tjid":"T-1","deck":"2","round":"0","ap":1,"tst":"","tci":"","_ip":"0","firstPick":true,"pi":[]})");
     t.update(Json::parse(changes));
     return engine::writeJson(t);
 }
@@ -31,7 +32,8 @@ std::string message(const char* en, const std::string& changes) {
     return std::string(R"({"en":")") + en + R"(","data":)" + table(changes) + "}";
 }
 
-const std::string kPointsJoin = message("RMGTI",
+const std::string kPointsJoin = message(
+    "RMGTI",
     R"({"_id":"rt-1","bv":"\"10\"","firstPick":"\"true\"","mode":"cash","pi":[{"uid":"u-2","si":0},{"uid":"u-1","si":4}]})");
 
 class TableBranches : public LobbyScene {
@@ -48,7 +50,8 @@ class TableBranches : public LobbyScene {
     /// Seats views for the player and another, both allowed, with badge and status label.
     void addSeats() {
         for (const char* id : {"u-1", "u-2"}) {
-            engine::SceneObject* seat = engine().createObject(std::string("Seat_") + id, &PlayingController::Inst->object());
+            engine::SceneObject* seat =
+                engine().createObject(std::string("Seat_") + id, &PlayingController::Inst->object());
             engine::SceneObject* badge = engine().createObject("Bg_UserPoint_Chips", seat);
             badge->transform().setLocalScale({0, 0, 0});
             engine().createObject("Txt_Points", badge)->addComponent<engine::Text>();
@@ -129,7 +132,8 @@ TEST_F(TableBranches, ARoundStartBeforeTheTableIsQueuedAndReplayedWhenItStarts) 
 }
 
 TEST_F(TableBranches, DealsRoundStartShowsRoundOneForRoundZeroAndTheBadges) {
-    joinTable(R"({"_id":"rt-6","gt":"Deal","deals":"3","tie":"false","mode":"practice","pi":[{"uid":"u-1","si":0}]})");
+    joinTable(
+        R"({"_id":"rt-6","gt":"Deal","deals":"3","tie":"false","mode":"practice","pi":[{"uid":"u-1","si":0}]})");
     addSeats();
     PlayingController::Inst->newGameTypeString = "newgame";
     PlayingController::Inst->_UserStatus = UserStatus::Drop;
@@ -188,7 +192,8 @@ TEST_F(PoolTimeOutBranch, TheWatcherTakesTheTurnWhenTheOpponentLeftAndNothingHap
     EXPECT_FALSE(UserController::Inst->IsTimeOut);
     EXPECT_FALSE(GamePlayController::Inst->IsTurnTaken);
     EXPECT_TRUE(logged("RadivezIvarevUravere.TellOponentSetMyTurn true"));
-    EXPECT_TRUE(logged("GamePlayController.ShareTableDataToOurServer u-1 Time Out Received and Turn Pass On Oponent Left"));
+    EXPECT_TRUE(logged(
+        "GamePlayController.ShareTableDataToOurServer u-1 Time Out Received and Turn Pass On Oponent Left"));
 
     receive(R"({"en":"TIMEOUT","data":{"timeout":"u-1"}})");  // the player's own turn: passed on
     EXPECT_TRUE(UserController::Inst->IsTimeOut);

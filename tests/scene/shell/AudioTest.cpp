@@ -80,15 +80,18 @@ TEST_F(Audio, WhichClipPlaysOnWhichSourceUnderEachSwitch) {
     };
     // A stop of a source that is not playing, and a loop flag set again, change nothing and are not heard.
     const Case cases[] = {
-        {"True", "True",
-         {"play BgMusic#1 ButtonClick", "loopOn BgMusic#0 DashboardBgMusic", "play BgMusic#0 DashboardBgMusic",
-          "stop BgMusic#0 DashboardBgMusic", "play BgMusic#0 DashboardBgMusic", "stop BgMusic#0 DashboardBgMusic",
-          "loopOff BgMusic#0 DashboardBgMusic"}},
-        {"False", "True", {"play BgMusic#1 ButtonClick"}},
-        {"True", "False",
-         {"loopOn BgMusic#0 DashboardBgMusic", "play BgMusic#0 DashboardBgMusic", "stop BgMusic#0 DashboardBgMusic",
+        {"True",
+         "True",
+         {"play BgMusic#1 ButtonClick", "loopOn BgMusic#0 DashboardBgMusic",
+          "play BgMusic#0 DashboardBgMusic", "stop BgMusic#0 DashboardBgMusic",
           "play BgMusic#0 DashboardBgMusic", "stop BgMusic#0 DashboardBgMusic",
           "loopOff BgMusic#0 DashboardBgMusic"}},
+        {"False", "True", {"play BgMusic#1 ButtonClick"}},
+        {"True",
+         "False",
+         {"loopOn BgMusic#0 DashboardBgMusic", "play BgMusic#0 DashboardBgMusic",
+          "stop BgMusic#0 DashboardBgMusic", "play BgMusic#0 DashboardBgMusic",
+          "stop BgMusic#0 DashboardBgMusic", "loopOff BgMusic#0 DashboardBgMusic"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("BGSound ") + c.bg + ", BTNSound " + c.btn);
@@ -121,8 +124,9 @@ TEST_F(Audio, TheMusicSliderSetsTheSwitchAndVolumeWithoutStartingOrStopping) {
         float volume;
         bool on;
     };
-    const Case cases[] = {{0.8f, 0.3f, true}, {0.5f, 0.225f, true}, {0.3f, 0.15f, true}, {0.1f, 0.075f, true},
-                          {0.05f, 0.075f, true}, {0.0f, 0.0f, false}, {0.05f, 0.0f, true}};
+    const Case cases[] = {{0.8f, 0.3f, true},   {0.5f, 0.225f, true},  {0.3f, 0.15f, true},
+                          {0.1f, 0.075f, true}, {0.05f, 0.075f, true}, {0.0f, 0.0f, false},
+                          {0.05f, 0.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         slider.setValue(c.value);
@@ -151,13 +155,15 @@ TEST_F(Audio, WithMusicOffEveryTableSoundIsSilentAndItsSourceStopped) {
     audio().isBgSoundOn = false;
     sounds.SoundSource(sounds.DeclareClip);
     sounds.TimeOutSoundSource(sounds.LessTime);
-    EXPECT_EQ(played(), (std::vector<std::string>{"play SoundManager#1 Drop", "play SoundManager#2 timesUp",
-                                                  "stop SoundManager#1 Drop", "stop SoundManager#2 timesUp"}));
+    EXPECT_EQ(played(),
+              (std::vector<std::string>{"play SoundManager#1 Drop", "play SoundManager#2 timesUp",
+                                        "stop SoundManager#1 Drop", "stop SoundManager#2 timesUp"}));
     audio().isBgSoundOn = true;
     sounds.BgSound();
     audio().isBgSoundOn = false;
     sounds.BgSound();
-    EXPECT_EQ(played(), (std::vector<std::string>{"play SoundManager#0 RummyTableBg", "loopOn SoundManager#0 RummyTableBg",
+    EXPECT_EQ(played(), (std::vector<std::string>{"play SoundManager#0 RummyTableBg",
+                                                  "loopOn SoundManager#0 RummyTableBg",
                                                   "stop SoundManager#0 RummyTableBg"}));
 }
 

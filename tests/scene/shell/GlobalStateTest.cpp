@@ -20,7 +20,7 @@ using namespace shelltest;
 namespace {
 
 class GlobalState : public ShellScene {
-protected:
+  protected:
     void SetUp() override {
         startSplash();
         frames(1);
@@ -30,7 +30,9 @@ protected:
     engine::Image* image(const std::string& name) {
         return engine().createObject(name)->addComponent<engine::Image>();
     }
-    std::vector<std::uint8_t> png(int w, int h) { return engine::ImageCodec::encodePng(engine::Texture(w, h, engine::Rgba{1, 2, 3, 255})); }
+    std::vector<std::uint8_t> png(int w, int h) {
+        return engine::ImageCodec::encodePng(engine::Texture(w, h, engine::Rgba{1, 2, 3, 255}));
+    }
 };
 
 TEST_F(GlobalState, DeviceIdentityIsTakenWhenCreated) {
@@ -53,12 +55,14 @@ TEST_F(GlobalState, LogOutDeletesEveryPreferenceAndEmptiesTheIdentity) {
     }
     prefs.setInt(PrefKeys::BGVolume, 2);
     UserData& me = gs()._userData;
-    me = {"u1", "Ravi", "ravi@example.in", "9876543210", "3", "guest", 500, 120, 20, 80, 20, "rummy", "t9", 0, "", "R1"};
+    me = {"u1", "Ravi", "ravi@example.in", "9876543210", "3", "guest", 500, 120, 20,
+          80,   20,     "rummy",           "t9",         0,   "",      "R1"};
     int musicStops = 0;
     HandOver::StopDashBoardBgSound = [&musicStops] { ++musicStops; };
 
     gs().LogOutFormVentro();
-    for (auto key : {PrefKeys::BGSound, PrefKeys::ULT, PrefKeys::MOBILE, PrefKeys::APP_PAUSE, PrefKeys::BGVolume}) {
+    for (auto key :
+         {PrefKeys::BGSound, PrefKeys::ULT, PrefKeys::MOBILE, PrefKeys::APP_PAUSE, PrefKeys::BGVolume}) {
         EXPECT_FALSE(prefs.hasKey(key)) << key;
     }
     Prefs::Use(dataDir());  // and nothing comes back from the file
@@ -97,7 +101,9 @@ TEST_F(GlobalState, ShareOpensTheChooserWithTheText) {
     const auto& calls = engine::PluginBridge::main().calls();
     std::string trail;
     for (const auto& c : calls) trail += c.describe(true) + "\n";
-    EXPECT_NE(trail.find("putExtra(\"android.intent.extra.TEXT\", \"Join my table: 4412\")"), std::string::npos) << trail;
+    EXPECT_NE(trail.find("putExtra(\"android.intent.extra.TEXT\", \"Join my table: 4412\")"),
+              std::string::npos)
+        << trail;
     EXPECT_NE(trail.find("setType(\"text/plain\")"), std::string::npos) << trail;
     EXPECT_NE(trail.find("createChooser("), std::string::npos) << trail;
     EXPECT_NE(trail.find("\"invite Your Friend\")"), std::string::npos) << trail;
@@ -113,7 +119,8 @@ TEST_F(GlobalState, AnOfflinePictureBecomesThePlayersPictureAndABadFileChangesNo
     Preloader::Inst->StartPreLoader();
     engine::Image* target = image("OpponentProfilePicture_Matchmaking");  // offline ignores the name
 
-    for (const std::string& bad : {(dataDir() / "missing.png").string(), (dataDir() / "notes.png").string()}) {
+    for (const std::string& bad :
+         {(dataDir() / "missing.png").string(), (dataDir() / "notes.png").string()}) {
         gs().LoadIMG(bad, false, target);
         frames(1);
         EXPECT_FALSE(target->hasSprite());
@@ -138,8 +145,9 @@ TEST_F(GlobalState, AnOnlinePictureGoesWhereItsImageSays) {
         bool opponent;
         bool userFlag;
     };
-    for (const Case& c : {Case{"OpponentProfilePicture_Matchmaking", true, false},
-                          Case{"UserProfilePicture_MatchMaking", false, true}, Case{"Img_Header", false, false}}) {
+    for (const Case& c :
+         {Case{"OpponentProfilePicture_Matchmaking", true, false},
+          Case{"UserProfilePicture_MatchMaking", false, true}, Case{"Img_Header", false, false}}) {
         SCOPED_TRACE(c.imageName);
         startSplash();
         frames(1);

@@ -16,7 +16,7 @@
 namespace shelltest {
 
 class PictureServer {
-public:
+  public:
     explicit PictureServer(std::vector<std::uint8_t> png) : png_(std::move(png)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
@@ -39,10 +39,12 @@ public:
     PictureServer& operator=(const PictureServer&) = delete;
 
     /// http://127.0.0.1:<port>/<name>
-    std::string url(const std::string& name) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + name; }
+    std::string url(const std::string& name) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/" + name;
+    }
     int requests() const { return requests_; }
 
-private:
+  private:
     void serve() {
         while (!stop_) {
             pollfd p{listener_, POLLIN, 0};

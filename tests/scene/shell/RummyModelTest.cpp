@@ -84,10 +84,10 @@ TEST_F(RummyModel, AMissingOrBadKeyStopsTheCopyThere) {
     EXPECT_FALSE(model().SetPlayingTableData(bad, &problem));
     EXPECT_NE(problem.find("\"maxbv\""), std::string::npos) << problem;
     const TableData& t = model()._TableData;
-    EXPECT_EQ(t.TableId, "t78");                    // copied before the bad key
-    EXPECT_EQ(t._TableType, TableType::Pool);       // "gt" comes before it too
-    EXPECT_EQ(t.RaiseMaxValue, 100);                // kept
-    EXPECT_EQ(t.TableName, "Points Rummy");         // the name is built only after every key
+    EXPECT_EQ(t.TableId, "t78");               // copied before the bad key
+    EXPECT_EQ(t._TableType, TableType::Pool);  // "gt" comes before it too
+    EXPECT_EQ(t.RaiseMaxValue, 100);           // kept
+    EXPECT_EQ(t.TableName, "Points Rummy");    // the name is built only after every key
 
     Json noPoints = tableInfo("Pool");
     noPoints.erase("pt");

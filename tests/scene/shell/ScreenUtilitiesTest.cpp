@@ -64,8 +64,8 @@ TEST_F(ScreenUtilities, TheScreenRisesAboveAKeyboardThatWouldCoverTheInputArea) 
         int keyboard;
         float lift;
     };
-    const Case cases[] = {{false, 500, 0}, {true, 80, 0}, {true, 100, 0}, {true, 500, 404}, {true, 300, 204},
-                          {false, 300, 0}};
+    const Case cases[] = {{false, 500, 0},  {true, 80, 0},    {true, 100, 0},
+                          {true, 500, 404}, {true, 300, 204}, {false, 300, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyboard);
         engine::OnScreenKeyboard::setVisible(c.visible);

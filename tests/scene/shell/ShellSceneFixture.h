@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "../../e2e/StandinProcess.h"
+#include "account/AccountComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,6 @@
 #include "engine/device/Screen.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Facilities.h"
-#include "account/AccountComponents.h"
 #include "link/LinkComponents.h"
 #include "lobby/LobbyComponents.h"
 #include "shell/HandOver.h"

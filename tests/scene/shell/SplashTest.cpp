@@ -11,7 +11,7 @@ using namespace shelltest;
 namespace {
 
 class SplashScreen : public ShellScene {
-protected:
+  protected:
     Splash& splash() { return *Splash::Inst; }
     float fill() { return splash().LoadingFilledImg->fillAmount(); }
     std::string label() { return splash().Txt_LoadingValue->text(); }

@@ -123,7 +123,9 @@ TEST_F(UpdatePopUp, TheUpdateRoadOfEachFlavour) {
         if (c.downloads) {
             ASSERT_EQ(calls.size(), 2u);
             EXPECT_EQ(calls[0].rfind("com.qel.appupdate.DownloadApk.new(", 0), 0u) << calls[0];
-            EXPECT_EQ(calls[1], R"(com.qel.appupdate.DownloadApk.startDownloadingApk("https://example.in/app.apk", "Zemkora Rummy"))");
+            EXPECT_EQ(
+                calls[1],
+                R"(com.qel.appupdate.DownloadApk.startDownloadingApk("https://example.in/app.apk", "Zemkora Rummy"))");
         } else {
             EXPECT_TRUE(calls.empty()) << (calls.empty() ? "" : calls[0]);
         }

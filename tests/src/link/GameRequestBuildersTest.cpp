@@ -62,7 +62,8 @@ TEST(HandReport, SortsEachGroupIntoPureSequenceImpureSequenceSetOrOther) {
         {"k-3-1 | f-2-1 f-3-1",
          R"({"en":"SCD","data":{"gCards":{"pure":[],"seq":[],"set":[],"dwd":[["k-3-1"],["f-2-1","f-3-1"]]}}})"},
     };
-    for (const HandCase& c : cases) EXPECT_EQ(engine::writeJson(M::HandReport(hand(c.groups))), c.report) << c.groups;
+    for (const HandCase& c : cases)
+        EXPECT_EQ(engine::writeJson(M::HandReport(hand(c.groups))), c.report) << c.groups;
 }
 
 TEST(HandReport, ReadsTheCardManagersHandWhenThereIsOne) {
@@ -76,9 +77,11 @@ TEST(HandReport, ReadsTheCardManagersHandWhenThereIsOne) {
         c->card.number = number;
         return engine::Handle<CardController>(c);
     };
-    manager->card_group_list = {{card("f-5-1", "f", 5), card("f-6-1", "f", 6), card("f-7-1", "f", 7)}, {card("k-2-2", "k", 2)}};
-    EXPECT_EQ(engine::writeJson(M::SCD(hand("l-1-1 l-1-2"))),
-              R"({"en":"SCD","data":{"gCards":{"pure":[["f-5-1","f-6-1","f-7-1"]],"seq":[],"set":[],"dwd":[["k-2-2"]]}}})");
+    manager->card_group_list = {{card("f-5-1", "f", 5), card("f-6-1", "f", 6), card("f-7-1", "f", 7)},
+                                {card("k-2-2", "k", 2)}};
+    EXPECT_EQ(
+        engine::writeJson(M::SCD(hand("l-1-1 l-1-2"))),
+        R"({"en":"SCD","data":{"gCards":{"pure":[["f-5-1","f-6-1","f-7-1"]],"seq":[],"set":[],"dwd":[["k-2-2"]]}}})");
 }
 
 /// The signed-in player, the rummy table and the running game as the builders read them.
@@ -102,7 +105,8 @@ class Builders : public ::testing::Test {
 };
 
 TEST_F(Builders, EveryRequestHasItsExactKeysOrderAndValueForms) {
-    const std::vector<M::BallRecord> balls = {{"cue", 1.5f, 6.08f, -2.25f, 0, 90, 180}, {"8", 0, 0, 0.1f, 0, 0, 0}};
+    const std::vector<M::BallRecord> balls = {{"cue", 1.5f, 6.08f, -2.25f, 0, 90, 180},
+                                              {"8", 0, 0, 0.1f, 0, 0, 0}};
     const std::pair<Json, const char*> cases[] = {
         {M::PFCD(), R"({"en":"PFCD","data":{"id":"u-1"}})"},
         {M::PFOD(), R"({"en":"PFOD","data":{"id":"u-1"}})"},

@@ -18,13 +18,16 @@ struct Row {
 TEST(PoolTimeOut, DecidesEveryRowOfTheTable) {
     const Row rows[] = {
         {true, true, true, false, A::Nothing, false, ""},
-        {true, true, true, true, A::PassToOpponent, false, "In the Rejoin Case and Opponent is left and Timeout received"},
+        {true, true, true, true, A::PassToOpponent, false,
+         "In the Rejoin Case and Opponent is left and Timeout received"},
         {true, true, false, false, A::PassToOpponent, false, "In the Rejoin case and TimeOut received"},
         {true, true, false, true, A::PassToOpponent, false, "In the Rejoin case and TimeOut received"},
         {true, false, true, false, A::Nothing, false, ""},
         {true, false, true, true, A::TakeTurn, true, "In the Rejoin Case and Opponent is Left And Turn Pass"},
-        {true, false, false, false, A::TakeTurn, true, "In the Rejoin Case and TimeOut Received And Turn Pass"},
-        {true, false, false, true, A::TakeTurn, true, "In the Rejoin Case and TimeOut Received And Turn Pass"},
+        {true, false, false, false, A::TakeTurn, true,
+         "In the Rejoin Case and TimeOut Received And Turn Pass"},
+        {true, false, false, true, A::TakeTurn, true,
+         "In the Rejoin Case and TimeOut Received And Turn Pass"},
         {false, true, true, false, A::Nothing, false, ""},
         {false, true, true, true, A::PassToOpponent, false, "TimeOut Received And Pass Turn"},
         {false, true, false, false, A::PassToOpponent, false, "TimeOut Received And Pass Turn"},
@@ -36,8 +39,9 @@ TEST(PoolTimeOut, DecidesEveryRowOfTheTable) {
     };
     for (const Row& r : rows) {
         const PoolTimeOutDecision d = DecidePoolTimeOut(r.rejoined, r.mine, r.watcher, r.left);
-        const std::string row = std::string("rejoined ") + (r.rejoined ? "yes" : "no") + ", mine " + (r.mine ? "yes" : "no") +
-                                ", watcher " + (r.watcher ? "yes" : "no") + ", left " + (r.left ? "yes" : "no");
+        const std::string row = std::string("rejoined ") + (r.rejoined ? "yes" : "no") + ", mine " +
+                                (r.mine ? "yes" : "no") + ", watcher " + (r.watcher ? "yes" : "no") +
+                                ", left " + (r.left ? "yes" : "no");
         EXPECT_EQ(d.action, r.action) << row;
         EXPECT_EQ(d.clearTurnTaken, r.clearTurnTaken) << row;
         EXPECT_EQ(d.label, std::string_view(r.label)) << row;
@@ -54,13 +58,14 @@ TEST(PoolTimeOut, IsMineOnlyWhenItNamesThePlayersIdExactly) {
         {"u-17", "u-17", true},
         {"timeout_u-17", "u-17", true},
         {"tbl:u-17", "u-17", true},
-        {"u-117", "u-17", false},     // another player whose id ends the same way
+        {"u-117", "u-17", false},  // another player whose id ends the same way
         {"xu-17", "u-17", false},
-        {"u-17", "", false},          // no id yet: never mine
+        {"u-17", "", false},  // no id yet: never mine
         {"", "", false},
         {"7", "u-17", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(PoolTimeOutIsMine(c.timeout, c.id), c.mine) << c.timeout << " / " << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(PoolTimeOutIsMine(c.timeout, c.id), c.mine) << c.timeout << " / " << c.id;
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ const Case kCases[] = {
 TEST(MeldRules, GroupTestsOverTheTableOfCases) {
     for (const Case& c : kCases) {
         const auto cards = group(c.cards, c.wild);
-        SCOPED_TRACE(std::string(c.why) + ": " + c.cards + (c.wild ? ", wild " + std::to_string(c.wild) : ""));
+        SCOPED_TRACE(std::string(c.why) + ": " + c.cards +
+                     (c.wild ? ", wild " + std::to_string(c.wild) : ""));
         EXPECT_EQ(CheckPureSequence(cards), c.pure);
         EXPECT_EQ(CheckImpureSequence(cards), c.impure);
         EXPECT_EQ(CheckSet(cards), c.set);
