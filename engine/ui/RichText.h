@@ -15,8 +15,26 @@ struct RichTextLink {
     std::string text;  ///< its visible text
 };
 
+/// A tag met while walking markup: its name as written ("b", "size", "color", "a", ...), whether it
+/// closes, and its value (after "=", or the href of a link).
+struct RichTextTag {
+    std::string_view name;
+    bool closing = false;
+    std::string_view value;
+};
+
+/// Receives the markup as it is drawn: the visible pieces and the tags between them, in order.
+class RichTextVisitor {
+  public:
+    virtual ~RichTextVisitor() = default;
+    virtual void text(std::string_view piece) = 0;
+    virtual void tag(const RichTextTag& tag) = 0;
+};
+
 class RichText {
   public:
+    /// Walks the markup: visible pieces (<noparse> content included) and recognised tags, in order.
+    static void visit(std::string_view markup, RichTextVisitor& visitor);
     /// The text as it reads on screen: recognised tags removed, <noparse> content kept literally.
     static std::string plainText(std::string_view markup);
     /// A value made safe to insert into markup: it shows literally, "<" included.
