@@ -50,14 +50,16 @@ Font* Font::shared() {
     static std::unique_ptr<Font> font = [] {
         auto impl = std::make_unique<Impl>();
         const std::filesystem::path dir = fontDir();
-        const std::string files[2] = {(dir / "DejaVuSans.ttf").string(), (dir / "DejaVuSans-Bold.ttf").string()};
+        const std::string files[2] = {(dir / "DejaVuSans.ttf").string(),
+                                      (dir / "DejaVuSans-Bold.ttf").string()};
         if (FT_Init_FreeType(&impl->library) != 0) {
             Log::error("font: FreeType did not start; texts are not drawn");
             return std::unique_ptr<Font>();
         }
         for (int i = 0; i < 2; ++i) {
             if (FT_New_Face(impl->library, files[i].c_str(), 0, &impl->faces[i]) != 0) {
-                Log::error("font: cannot read \"" + files[i] + "\" (Debian package fonts-dejavu-core); texts are not drawn");
+                Log::error("font: cannot read \"" + files[i] +
+                           "\" (Debian package fonts-dejavu-core); texts are not drawn");
                 return std::unique_ptr<Font>();
             }
         }
@@ -71,7 +73,8 @@ Font::~Font() = default;
 
 const Glyph& Font::glyph(char32_t codePoint, int pixelSize, bool bold) {
     pixelSize = clampSize(pixelSize);
-    const std::uint64_t key = static_cast<std::uint64_t>(codePoint) | (static_cast<std::uint64_t>(pixelSize) << 32) |
+    const std::uint64_t key = static_cast<std::uint64_t>(codePoint) |
+                              (static_cast<std::uint64_t>(pixelSize) << 32) |
                               (static_cast<std::uint64_t>(bold) << 48);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     Glyph g;

@@ -12,9 +12,9 @@
 namespace engine {
 
 struct Glyph {
-    int width = 0, height = 0;  ///< of the coverage bitmap
-    int left = 0, top = 0;      ///< bitmap offset from the pen: right, and up from the baseline
-    float advance = 0;          ///< pen movement in pixels
+    int width = 0, height = 0;           ///< of the coverage bitmap
+    int left = 0, top = 0;               ///< bitmap offset from the pen: right, and up from the baseline
+    float advance = 0;                   ///< pen movement in pixels
     std::vector<std::uint8_t> coverage;  ///< width x height bytes
 };
 

@@ -23,14 +23,25 @@ constexpr std::array<std::string_view, 4> kSuitSigns = {"\u2660", "\u2665", "\u2
 int suitAt(std::string_view s, std::size_t& length) {
     if (s.empty()) return -1;
     switch (std::toupper(static_cast<unsigned char>(s[0]))) {
-        case 'S': length = 1; return 0;
-        case 'H': length = 1; return 1;
-        case 'D': length = 1; return 2;
-        case 'C': length = 1; return 3;
-        default: break;
+        case 'S':
+            length = 1;
+            return 0;
+        case 'H':
+            length = 1;
+            return 1;
+        case 'D':
+            length = 1;
+            return 2;
+        case 'C':
+            length = 1;
+            return 3;
+        default:
+            break;
     }
-    // U+2660..U+2667: spade, heart (outline), diamond (outline), club, spade (outline), heart, diamond, club (outline)
-    if (s.size() >= 3 && static_cast<unsigned char>(s[0]) == 0xE2 && static_cast<unsigned char>(s[1]) == 0x99) {
+    // U+2660..U+2667: spade, heart (outline), diamond (outline), club, spade (outline), heart, diamond, club
+    // (outline)
+    if (s.size() >= 3 && static_cast<unsigned char>(s[0]) == 0xE2 &&
+        static_cast<unsigned char>(s[1]) == 0x99) {
         const int c = static_cast<unsigned char>(s[2]) - 0xA0;
         static constexpr int kSuit[8] = {0, 1, 2, 3, 0, 1, 2, 3};
         if (c >= 0 && c < 8) {
@@ -42,7 +53,7 @@ int suitAt(std::string_view s, std::size_t& length) {
 }
 
 bool isRank(std::string_view r) {
-    static constexpr std::array<std::string_view, 13> kRanks = {"A", "2", "3", "4", "5", "6", "7",
+    static constexpr std::array<std::string_view, 13> kRanks = {"A", "2", "3",  "4", "5", "6", "7",
                                                                 "8", "9", "10", "J", "Q", "K"};
     return std::find(kRanks.begin(), kRanks.end(), r) != kRanks.end();
 }
@@ -110,12 +121,14 @@ bool drawCard(Picture& picture, TextPainter& text, const PictureRect& r, std::st
         return false;
     }
     const bool red = c.suit == 1 || c.suit == 2;
-    const Color ink = c.joker ? Color::bytes(120, 30, 150) : red ? Color::bytes(200, 20, 30) : Color::bytes(20, 20, 20);
+    const Color ink = c.joker ? Color::bytes(120, 30, 150)
+                      : red   ? Color::bytes(200, 20, 30)
+                              : Color::bytes(20, 20, 20);
     style.color = ink;
     style.richText = false;
     style.bold = true;
-    const PictureRect corner{inner.x + inner.width * 0.08f, inner.y + inner.height * 0.04f, inner.width * 0.6f,
-                             inner.height * 0.3f};
+    const PictureRect corner{inner.x + inner.width * 0.08f, inner.y + inner.height * 0.04f,
+                             inner.width * 0.6f, inner.height * 0.3f};
     if (c.joker) {
         style.fontSize = r.height * 0.15f;
         style.alignment = "MiddleCenter";
@@ -141,9 +154,10 @@ bool drawCard(Picture& picture, TextPainter& text, const PictureRect& r, std::st
         style.color = Color::bytes(230, 170, 0);
         style.alignment = "UpperRight";
         style.bold = false;
-        text.draw(picture, "\u2605",
-                  {inner.x, inner.y + inner.height * 0.03f, inner.width - inner.width * 0.06f, inner.height * 0.3f},
-                  style);
+        text.draw(
+            picture, "\u2605",
+            {inner.x, inner.y + inner.height * 0.03f, inner.width - inner.width * 0.06f, inner.height * 0.3f},
+            style);
     }
     return true;
 }
@@ -177,8 +191,9 @@ bool drawChessPiece(Picture& picture, TextPainter& text, const PictureRect& rect
 
 void drawPoolBall(Picture& picture, TextPainter& text, float cx, float cy, float radius, int number) {
     static constexpr Color kColours[8] = {
-        Color::bytes(245, 200, 0),  Color::bytes(20, 60, 200),  Color::bytes(220, 30, 30), Color::bytes(100, 30, 150),
-        Color::bytes(245, 120, 0),  Color::bytes(0, 130, 60),   Color::bytes(130, 20, 30), Color::bytes(15, 15, 15),
+        Color::bytes(245, 200, 0),  Color::bytes(20, 60, 200), Color::bytes(220, 30, 30),
+        Color::bytes(100, 30, 150), Color::bytes(245, 120, 0), Color::bytes(0, 130, 60),
+        Color::bytes(130, 20, 30),  Color::bytes(15, 15, 15),
     };
     const Color white = Color::bytes(248, 248, 240);
     picture.fillDisc(cx, cy, radius + 0.8f, Color(0, 0, 0, 0.5f));  // a thin shadow edge

@@ -15,7 +15,8 @@ class TextPainter;
 /// U+2660..U+2667), either way round, with "-", "_" or spaces between allowed; "*" anywhere marks it
 /// wild; "JOKER" (any case) is the joker. Hearts and diamonds are red. A face-down card when `faceUp`
 /// is false. Returns false, drawing a blank card with the text, when the text is no card.
-bool drawCard(Picture& picture, TextPainter& text, const PictureRect& rect, std::string_view card, bool faceUp = true);
+bool drawCard(Picture& picture, TextPainter& text, const PictureRect& rect, std::string_view card,
+              bool faceUp = true);
 
 /// A chess piece by its letter: K Q R B N P white, k q r b n p black; false for any other letter.
 bool drawChessPiece(Picture& picture, TextPainter& text, const PictureRect& rect, char piece);

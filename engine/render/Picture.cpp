@@ -183,9 +183,8 @@ void Picture::fillDisc(float cx, float cy, float radius, Color c) {
 
 void Picture::fillRing(float cx, float cy, float inner, float outer, Color c) {
     if (!(outer > 0)) return;
-    const PixelRect px = PictureRect{cx - outer - 1, cy - outer - 1, 2 * outer + 2, 2 * outer + 2}
-                             .pixels()
-                             .intersect(clip_);
+    const PixelRect px =
+        PictureRect{cx - outer - 1, cy - outer - 1, 2 * outer + 2, 2 * outer + 2}.pixels().intersect(clip_);
     std::uint8_t b[4];
     colorBytes(c, b);
     for (int y = px.y0; y < px.y1; ++y) {

@@ -18,7 +18,8 @@ struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     PixelRect intersect(const PixelRect& o) const {
-        PixelRect r{x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1, y1 < o.y1 ? y1 : o.y1};
+        PixelRect r{x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1,
+                    y1 < o.y1 ? y1 : o.y1};
         if (r.empty()) r = {};
         return r;
     }
@@ -80,7 +81,8 @@ class Picture {
     void fillPolygon(const float* xy, int n, Color c);
     /// An RGBA picture (rows top to bottom) stretched over the rectangle, tinted by `tint`; flips mirror it.
     void drawPixels(const std::uint8_t* rgba, int w, int h, const PictureRect& r, Color tint,
-                    FillShape shape = FillShape::Whole, float fill = 1, bool flipX = false, bool flipY = false);
+                    FillShape shape = FillShape::Whole, float fill = 1, bool flipX = false,
+                    bool flipY = false);
     /// A glyph's coverage (one byte a pixel, `pitch` bytes a row) with its top-left at (x, y).
     void drawCoverage(const std::uint8_t* coverage, int w, int h, int pitch, int x, int y, Color c);
 

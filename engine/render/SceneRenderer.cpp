@@ -34,9 +34,12 @@ bool hidden(const SceneObject& o) {
 FillShape fillShapeOf(const Image& image) {
     if (image.type() != "filled") return FillShape::Whole;
     switch (image.fillMethod()) {
-        case FillMethod::Horizontal: return FillShape::Horizontal;
-        case FillMethod::Vertical: return FillShape::Vertical;
-        case FillMethod::Radial360: return FillShape::Radial360;
+        case FillMethod::Horizontal:
+            return FillShape::Horizontal;
+        case FillMethod::Vertical:
+            return FillShape::Vertical;
+        case FillMethod::Radial360:
+            return FillShape::Radial360;
     }
     return FillShape::Whole;
 }
@@ -80,12 +83,24 @@ Color SceneRenderer::nameColor(std::string_view name) {
     const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, 1};
 }
@@ -195,10 +210,14 @@ void SceneRenderer::drawWorld(Picture& picture, const Camera& camera) {
     }
     auto rank = [](WorldItem::Kind k) {
         switch (k) {
-            case WorldItem::Kind::Box: return 0;
-            case WorldItem::Kind::Ball: return 1;
-            case WorldItem::Kind::Sprite: return 2;
-            case WorldItem::Kind::Line: return 3;
+            case WorldItem::Kind::Box:
+                return 0;
+            case WorldItem::Kind::Ball:
+                return 1;
+            case WorldItem::Kind::Sprite:
+                return 2;
+            case WorldItem::Kind::Line:
+                return 3;
         }
         return 0;
     };
@@ -285,7 +304,8 @@ void SceneRenderer::drawWorld(Picture& picture, const Camera& camera) {
                     return l->useWorldSpace() ? p : t.transformPoint(p);
                 };
                 auto widthAt = [&](Vec3 p, float worldWidth) {
-                    const Vec2 a = worldToPicture(camera, p), b = worldToPicture(camera, p + right * worldWidth);
+                    const Vec2 a = worldToPicture(camera, p),
+                               b = worldToPicture(camera, p + right * worldWidth);
                     return std::hypot(b.x - a.x, b.y - a.y);
                 };
                 for (int i = 0; i + 1 < n; ++i) {
@@ -302,8 +322,8 @@ void SceneRenderer::drawWorld(Picture& picture, const Camera& camera) {
                     if (d0 < near || d1 < near) continue;
                     const float w0 = l->startWidth() + (l->endWidth() - l->startWidth()) * f0;
                     const float w1 = l->startWidth() + (l->endWidth() - l->startWidth()) * f1;
-                    picture.line(a.x, a.y, b.x, b.y, std::max(1.0f, widthAt(p0, w0)), std::max(1.0f, widthAt(p1, w1)),
-                                 mix(f0), mix(f1));
+                    picture.line(a.x, a.y, b.x, b.y, std::max(1.0f, widthAt(p0, w0)),
+                                 std::max(1.0f, widthAt(p1, w1)), mix(f0), mix(f1));
                 }
                 break;
             }
@@ -311,7 +331,8 @@ void SceneRenderer::drawWorld(Picture& picture, const Camera& camera) {
     }
 }
 
-bool SceneRenderer::pictureRectOf(const SceneObject& o, const Canvas& canvas, PictureRect& out, float& scale) const {
+bool SceneRenderer::pictureRectOf(const SceneObject& o, const Canvas& canvas, PictureRect& out,
+                                  float& scale) const {
     const UiIndexEntry* entry = ui_ ? ui_->find(o) : nullptr;
     const RectTransform* rt = entry ? entry->rect : nullptr;
     if (!rt) return false;
@@ -328,8 +349,8 @@ bool SceneRenderer::pictureRectOf(const SceneObject& o, const Canvas& canvas, Pi
     return true;
 }
 
-void SceneRenderer::drawUi(Picture& picture, const SceneObject& o, const Canvas& canvas, const PixelRect& clip,
-                           bool layerRoot) {
+void SceneRenderer::drawUi(Picture& picture, const SceneObject& o, const Canvas& canvas,
+                           const PixelRect& clip, bool layerRoot) {
     if (hidden(o)) return;
     const UiIndexEntry* entry = ui_ ? ui_->find(o) : nullptr;
     if (!layerRoot && entry && entry->canvas && entry->canvas->isActiveAndEnabled() &&
@@ -361,7 +382,8 @@ void SceneRenderer::drawUi(Picture& picture, const SceneObject& o, const Canvas&
                 } else if (const auto& sprite = image->sprite()) {
                     drawSprite(picture, sprite->name, r, colour, shape, image->fillAmount(), false, false);
                 } else if (colour.r == 1 && colour.g == 1 && colour.b == 1) {
-                    // No sprite and no colour of its own: the art is not here, so a box named after the object.
+                    // No sprite and no colour of its own: the art is not here, so a box named after the
+                    // object.
                     drawSprite(picture, o.name(), r, colour, shape, image->fillAmount(), false, false);
                 } else {
                     picture.fillRect(r, colour, shape, image->fillAmount());
@@ -393,7 +415,8 @@ void SceneRenderer::drawUi(Picture& picture, const SceneObject& o, const Canvas&
 void SceneRenderer::drawSprite(Picture& picture, const std::string& name, const PictureRect& r, Color tint,
                                FillShape shape, float fill, bool flipX, bool flipY) {
     if (const Texture* tex = pictureFor(name)) {
-        picture.drawPixels(tex->pixels().data(), tex->width(), tex->height(), r, tint, shape, fill, flipX, flipY);
+        picture.drawPixels(tex->pixels().data(), tex->width(), tex->height(), r, tint, shape, fill, flipX,
+                           flipY);
         return;
     }
     const Color base = multiply(nameColor(name), tint);

@@ -46,8 +46,8 @@ class UiSystem;
 struct DrawContext {
     Picture& picture;
     TextPainter& text;
-    PictureRect rect;   ///< the object's rect transform in picture pixels
-    float scale = 1;    ///< picture pixels per unit of the object's rect
+    PictureRect rect;  ///< the object's rect transform in picture pixels
+    float scale = 1;   ///< picture pixels per unit of the object's rect
 };
 
 class SceneRenderer {
@@ -106,10 +106,11 @@ class SceneRenderer {
 
     void collect(const SceneObject& o, bool underCanvas);
     void drawWorld(Picture& picture, const Camera& camera);
-    void drawUi(Picture& picture, const SceneObject& o, const Canvas& canvas, const PixelRect& clip, bool layerRoot);
+    void drawUi(Picture& picture, const SceneObject& o, const Canvas& canvas, const PixelRect& clip,
+                bool layerRoot);
     bool pictureRectOf(const SceneObject& o, const Canvas& canvas, PictureRect& out, float& scale) const;
-    void drawSprite(Picture& picture, const std::string& name, const PictureRect& r, Color tint, FillShape shape,
-                    float fill, bool flipX, bool flipY);
+    void drawSprite(Picture& picture, const std::string& name, const PictureRect& r, Color tint,
+                    FillShape shape, float fill, bool flipX, bool flipY);
     /// The picture shipped for a sprite name, or null (looked up once).
     const Texture* pictureFor(const std::string& name);
     Vec2 worldToPicture(const Camera& camera, Vec3 world, float* depth = nullptr) const;

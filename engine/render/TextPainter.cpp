@@ -56,10 +56,12 @@ struct Collector : RichTextVisitor {
     std::vector<int>& sizes;
     int bold = 0;
     float scale;
-    Collector(Add a, std::vector<Color>& c, std::vector<int>& s, float k) : add(a), colors(c), sizes(s), scale(k) {}
+    Collector(Add a, std::vector<Color>& c, std::vector<int>& s, float k)
+        : add(a), colors(c), sizes(s), scale(k) {}
 
     void text(std::string_view piece) override {
-        for (std::size_t i = 0; i < piece.size();) add(nextCodePoint(piece, i), sizes.back(), bold > 0, colors.back());
+        for (std::size_t i = 0; i < piece.size();)
+            add(nextCodePoint(piece, i), sizes.back(), bold > 0, colors.back());
     }
     void tag(const RichTextTag& t) override {
         if (sameNoCase(t.name, "b")) {
@@ -81,7 +83,8 @@ struct Collector : RichTextVisitor {
             std::string_view v = unquote(t.value);
             float n = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            sizes.push_back(ec == std::errc() && n > 0 ? static_cast<int>(std::lround(n * scale)) : sizes.back());
+            sizes.push_back(ec == std::errc() && n > 0 ? static_cast<int>(std::lround(n * scale))
+                                                       : sizes.back());
         }
     }
 };
@@ -114,17 +117,17 @@ bool TextPainter::parseColor(std::string_view v, Color& out) {
         Color color;
     };
     static constexpr Named kNames[] = {
-        {"black", Color::bytes(0, 0, 0)},         {"white", Color::bytes(255, 255, 255)},
-        {"red", Color::bytes(255, 0, 0)},         {"green", Color::bytes(0, 128, 0)},
-        {"blue", Color::bytes(0, 0, 255)},        {"yellow", Color::bytes(255, 255, 0)},
-        {"orange", Color::bytes(255, 165, 0)},    {"cyan", Color::bytes(0, 255, 255)},
-        {"aqua", Color::bytes(0, 255, 255)},      {"magenta", Color::bytes(255, 0, 255)},
-        {"fuchsia", Color::bytes(255, 0, 255)},   {"grey", Color::bytes(128, 128, 128)},
-        {"gray", Color::bytes(128, 128, 128)},    {"silver", Color::bytes(192, 192, 192)},
-        {"purple", Color::bytes(128, 0, 128)},    {"brown", Color::bytes(165, 42, 42)},
-        {"lime", Color::bytes(0, 255, 0)},        {"maroon", Color::bytes(128, 0, 0)},
-        {"navy", Color::bytes(0, 0, 128)},        {"olive", Color::bytes(128, 128, 0)},
-        {"teal", Color::bytes(0, 128, 128)},      {"darkblue", Color::bytes(0, 0, 160)},
+        {"black", Color::bytes(0, 0, 0)},           {"white", Color::bytes(255, 255, 255)},
+        {"red", Color::bytes(255, 0, 0)},           {"green", Color::bytes(0, 128, 0)},
+        {"blue", Color::bytes(0, 0, 255)},          {"yellow", Color::bytes(255, 255, 0)},
+        {"orange", Color::bytes(255, 165, 0)},      {"cyan", Color::bytes(0, 255, 255)},
+        {"aqua", Color::bytes(0, 255, 255)},        {"magenta", Color::bytes(255, 0, 255)},
+        {"fuchsia", Color::bytes(255, 0, 255)},     {"grey", Color::bytes(128, 128, 128)},
+        {"gray", Color::bytes(128, 128, 128)},      {"silver", Color::bytes(192, 192, 192)},
+        {"purple", Color::bytes(128, 0, 128)},      {"brown", Color::bytes(165, 42, 42)},
+        {"lime", Color::bytes(0, 255, 0)},          {"maroon", Color::bytes(128, 0, 0)},
+        {"navy", Color::bytes(0, 0, 128)},          {"olive", Color::bytes(128, 128, 0)},
+        {"teal", Color::bytes(0, 128, 128)},        {"darkblue", Color::bytes(0, 0, 160)},
         {"lightblue", Color::bytes(173, 216, 230)},
     };
     for (const Named& n : kNames) {
@@ -136,7 +139,8 @@ bool TextPainter::parseColor(std::string_view v, Color& out) {
     return false;
 }
 
-PictureRect TextPainter::draw(Picture& picture, std::string_view text, const PictureRect& rect, const Style& style) {
+PictureRect TextPainter::draw(Picture& picture, std::string_view text, const PictureRect& rect,
+                              const Style& style) {
     return layout(text, rect, style, &picture);
 }
 
