@@ -35,7 +35,8 @@ void install(Console& console) {
                            std::ofstream out(a[0], std::ios::binary);
                            out.write(reinterpret_cast<const char*>(png.data()),
                                      static_cast<std::streamsize>(png.size()));
-                           if (!out || png.empty()) return CommandResult::error("cannot write \"" + a[0] + "\"");
+                           if (!out || png.empty())
+                               return CommandResult::error("cannot write \"" + a[0] + "\"");
                            c.print("screenshot " + a[0] + " " + std::to_string(picture.width()) + "x" +
                                    std::to_string(picture.height()));
                            return CommandResult::done();

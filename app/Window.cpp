@@ -21,7 +21,8 @@ engine::InputField* focusedField(engine::Engine& e) {
     engine::UiSystem* ui = engine::UiSystem::of(e);
     engine::SceneObject* o = ui ? ui->events().selected() : nullptr;
     auto* field = o ? o->getComponent<engine::InputField>() : nullptr;
-    return field && field->isActiveAndEnabled() && field->isFocused() && field->isInteractable() ? field : nullptr;
+    return field && field->isActiveAndEnabled() && field->isFocused() && field->isInteractable() ? field
+                                                                                                 : nullptr;
 }
 
 }  // namespace
@@ -98,7 +99,8 @@ void Window::fitWindow(int width, int height) {
 void Window::present() {
     if (!sdl_) return;
     renderer_.draw(picture_);
-    if (picture_.width() != textureW_ || picture_.height() != textureH_) fitWindow(picture_.width(), picture_.height());
+    if (picture_.width() != textureW_ || picture_.height() != textureH_)
+        fitWindow(picture_.width(), picture_.height());
     if (!texture_) return;
     SDL_UpdateTexture(texture_, nullptr, picture_.data(), picture_.width() * 4);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -123,7 +125,8 @@ bool Window::pump() {
                 open = false;
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (input && e.button.button == SDL_BUTTON_LEFT) input->mouseDown(screen(e.button.x, e.button.y));
+                if (input && e.button.button == SDL_BUTTON_LEFT)
+                    input->mouseDown(screen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (input) input->mouseMove(screen(e.motion.x, e.motion.y));
@@ -142,7 +145,8 @@ bool Window::pump() {
                 const bool down = e.type == SDL_KEYDOWN;
                 const SDL_Keycode k = e.key.keysym.sym;
                 if (k == SDLK_ESCAPE && input && !e.key.repeat) {
-                    down ? input->keyPress(engine::KeyCode::Escape) : input->keyRelease(engine::KeyCode::Escape);
+                    down ? input->keyPress(engine::KeyCode::Escape)
+                         : input->keyRelease(engine::KeyCode::Escape);
                 } else if (k == SDLK_BACKSPACE && down) {
                     eraseLast();
                 } else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && down) {

@@ -164,7 +164,7 @@ void SceneRenderer::draw(Picture& picture, int width, int height) {
     for (const auto& r : engine_.graph().persistentRoots()) collect(*r, false);
     if (camera) drawWorld(picture, *camera);
 
-    std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
+    std::sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const Layer& l : layers_) {
@@ -221,7 +221,7 @@ void SceneRenderer::drawWorld(Picture& picture, const Camera& camera) {
         }
         return 0;
     };
-    std::stable_sort(world_.begin(), world_.end(), [&](const WorldItem& a, const WorldItem& b) {
+    std::sort(world_.begin(), world_.end(), [&](const WorldItem& a, const WorldItem& b) {
         if (rank(a.kind) != rank(b.kind)) return rank(a.kind) < rank(b.kind);
         if (a.kind == WorldItem::Kind::Sprite && a.order != b.order) return a.order < b.order;
         if (a.kind <= WorldItem::Kind::Ball && a.depth != b.depth) return a.depth > b.depth;

@@ -37,9 +37,9 @@ std::string scene(const std::string& children, const std::string& extraRoots = "
 std::string box(const std::string& name, int x, int y, int w, int h, const std::string& components,
                 const std::string& children = "", const std::string& extra = "") {
     return R"({"name": ")" + name + "\"" + extra +
-           R"(, "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [)" + std::to_string(x) +
-           ", " + std::to_string(y) + R"(], "sizeDelta": [)" + std::to_string(w) + ", " + std::to_string(h) +
-           "]}}" + (components.empty() ? "" : ", " + components) + "]" +
+           R"(, "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [)" +
+           std::to_string(x) + ", " + std::to_string(y) + R"(], "sizeDelta": [)" + std::to_string(w) + ", " +
+           std::to_string(h) + "]}}" + (components.empty() ? "" : ", " + components) + "]" +
            (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}";
 }
 
@@ -118,7 +118,8 @@ TEST_F(Drawing, AButtonShowsItsColourAndHiddenOnesLeaveWhatIsBehind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         load(scene(box("Back", 0, 0, 320, 180, image(kBlue)) + "," +
-                   box("Panel", 0, 0, 200, 100, "", box("Btn_Play", 0, 0, 80, 40, image(kGreen) + R"(, {"type": "Button"})"), c.extra)));
+                   box("Panel", 0, 0, 200, 100, "",
+                       box("Btn_Play", 0, 0, 80, 40, image(kGreen) + R"(, {"type": "Button"})"), c.extra)));
         clock.advanceFrames(1);
         if (c.change) c.change(obj("Btn_Play"));
         redraw();
@@ -131,8 +132,8 @@ TEST_F(Drawing, SortingOrderDecidesWhatIsOnTop) {
     auto canvas = [](const std::string& name, int order, const std::string& colour) {
         return R"({"name": ")" + name +
                R"(", "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"referenceResolution": [320, 180], "sortingOrder": )" +
-               std::to_string(order) + R"(}}], "children": [)" + box(name + "_Fill", 0, 0, 100, 100, image(colour)) +
-               "]}";
+               std::to_string(order) + R"(}}], "children": [)" +
+               box(name + "_Fill", 0, 0, 100, 100, image(colour)) + "]}";
     };
     // Later in the file draws later at the same order; a higher order draws above whatever the file says.
     draw(R"({"objects": [)" + canvas("A", 0, kRed) + "," + canvas("B", 0, kBlue) + "]}");
@@ -141,8 +142,9 @@ TEST_F(Drawing, SortingOrderDecidesWhatIsOnTop) {
     EXPECT_EQ(px(0, 0), kRedPx);
 
     // A nested canvas that overrides sorting draws at its own order, above a later sibling.
-    const std::string nested = box("Popup", 0, 0, 60, 60,
-                                   image(kGreen) + R"(, {"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 10}})");
+    const std::string nested = box(
+        "Popup", 0, 0, 60, 60,
+        image(kGreen) + R"(, {"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 10}})");
     draw(scene(nested + "," + box("Cover", 0, 0, 100, 100, image(kRed))));
     EXPECT_EQ(px(0, 0), kGreenPx);
     EXPECT_EQ(px(40, 0), kRedPx);
@@ -152,12 +154,15 @@ TEST_F(Drawing, AScrollViewsViewportClipsItsContent) {
     // A 100 x 60 viewport; the content, 300 x 300, reaches far beyond it.
     const std::string content = box("Content", 0, 0, 300, 300, image(kGreen));
     const std::string view = box("Viewport", 0, 0, 100, 60, image("[0, 0, 0, 1]"), content);
-    draw(scene(box("Back", 0, 0, 320, 180, image(kBlue)) + "," +
-               box("Scroll", 0, 0, 100, 60, R"({"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport"}})", view)));
+    draw(scene(
+        box("Back", 0, 0, 320, 180, image(kBlue)) + "," +
+        box("Scroll", 0, 0, 100, 60,
+            R"({"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport"}})",
+            view)));
     EXPECT_EQ(px(0, 0), kGreenPx);
     EXPECT_EQ(px(45, 25), kGreenPx);
-    EXPECT_EQ(px(55, 0), kBluePx);   // right of the viewport
-    EXPECT_EQ(px(0, 35), kBluePx);   // above it
+    EXPECT_EQ(px(55, 0), kBluePx);  // right of the viewport
+    EXPECT_EQ(px(0, 35), kBluePx);  // above it
     EXPECT_EQ(px(-100, -60), kBluePx);
 }
 
@@ -173,12 +178,15 @@ TEST_F(Drawing, AFillShowsItsAmount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
-        draw(scene(box("Ring", 0, 0, 80, 80,
-                       image(kGreen, std::string(R"(, "type": "filled", "fillAmount": 0.25, "fillMethod": ")") + c.method + "\""))));
+        draw(scene(
+            box("Ring", 0, 0, 80, 80,
+                image(kGreen, std::string(R"(, "type": "filled", "fillAmount": 0.25, "fillMethod": ")") +
+                                  c.method + "\""))));
         const int x0 = 120, y0 = 50;  // the image's top left in the picture
         const int shown = count(kGreenPx, x0, y0, x0 + 80, y0 + 80);
         EXPECT_NEAR(shown, 80 * 80 / 4, 80) << "a quarter of the image";
-        EXPECT_GE(count(kGreenPx, x0 + c.x0, y0 + c.y0, x0 + c.x1, y0 + c.y1), shown - 80) << "in the right place";
+        EXPECT_GE(count(kGreenPx, x0 + c.x0, y0 + c.y0, x0 + c.x1, y0 + c.y1), shown - 80)
+            << "in the right place";
     }
 }
 
@@ -188,7 +196,7 @@ TEST_F(Drawing, SpritesWithoutAPictureAreBoxesInTheirNamesColour) {
     std::uint8_t c[4];
     colorBytes(SceneRenderer::nameColor("Btn_Proceed"), c);
     EXPECT_EQ(px(0, -10), (Rgba{c[0], c[1], c[2], 255}));  // inside, below the name
-    EXPECT_NE(px(0, -10), px(0, -70));                    // another name, another colour
+    EXPECT_NE(px(0, -10), px(0, -70));                     // another name, another colour
     const Rgba border = px(-60, -10);                      // the thin border is darker
     EXPECT_LT(border.r + border.g + border.b, c[0] + c[1] + c[2]);
     EXPECT_EQ(SceneRenderer::nameColor("Btn_Proceed"), SceneRenderer::nameColor("Btn_Proceed"));
@@ -222,12 +230,14 @@ struct Ink {
     int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1, n = 0;
     double sumX = 0, sumY = 0;
 };
-Ink inkOf(const Picture& p, std::function<bool(Rgba)> inked = [](Rgba c) { return c.r + c.g + c.b > 120; }) {
+Ink inkOf(
+    const Picture& p, std::function<bool(Rgba)> inked = [](Rgba c) { return c.r + c.g + c.b > 120; }) {
     Ink k;
     for (int y = 0; y < p.height(); ++y) {
         for (int x = 0; x < p.width(); ++x) {
             if (!inked(p.pixel(x, y))) continue;
-            k.x0 = std::min(k.x0, x), k.y0 = std::min(k.y0, y), k.x1 = std::max(k.x1, x), k.y1 = std::max(k.y1, y);
+            k.x0 = std::min(k.x0, x), k.y0 = std::min(k.y0, y), k.x1 = std::max(k.x1, x),
+            k.y1 = std::max(k.y1, y);
             ++k.n, k.sumX += x, k.sumY += y;
         }
     }
@@ -244,10 +254,12 @@ TEST_F(Drawing, ATextsInkLiesInItsRect) {
     const Case cases[] = {{"UpperLeft", 80, 45}, {"MiddleCenter", 120, 60}, {"LowerRight", 160, 75}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alignment);
-        draw(scene(box("Back", 0, 0, 320, 180, image("[0, 0, 0, 1]")) + "," +
-                   box("Txt_Title", -40, 30, 160, 60,
-                       std::string(R"({"type": "Text", "fields": {"text": "Play now", "fontSize": 20, "alignment": ")") + c.alignment +
-                           "\"}}")));
+        draw(scene(
+            box("Back", 0, 0, 320, 180, image("[0, 0, 0, 1]")) + "," +
+            box("Txt_Title", -40, 30, 160, 60,
+                std::string(
+                    R"({"type": "Text", "fields": {"text": "Play now", "fontSize": 20, "alignment": ")") +
+                    c.alignment + "\"}}")));
         const Ink k = inkOf(picture);
         ASSERT_GT(k.n, 50);
         EXPECT_GE(k.x0, 40);
@@ -263,7 +275,8 @@ TEST_F(Drawing, RichTextColoursBoldAndSizes) {
     ASSERT_NE(Font::shared(), nullptr);
     auto drawText = [&](const std::string& text, int wrapWidth = 300) {
         draw(scene(box("Back", 0, 0, 320, 180, image("[0, 0, 0, 1]")) + "," +
-                   box("Txt", 0, 0, wrapWidth, 160, R"({"type": "Text", "fields": {"text": ")" + text + R"(", "fontSize": 16}})")));
+                   box("Txt", 0, 0, wrapWidth, 160,
+                       R"({"type": "Text", "fields": {"text": ")" + text + R"(", "fontSize": 16}})")));
     };
     drawText("plain <color=red>red</color> <color=#00ff00>green</color>");
     auto reddish = [](Rgba c) { return c.r > 150 && c.g < 80 && c.b < 80; };
@@ -354,7 +367,7 @@ TEST_F(Drawing, ThreeDObjectsAreSeenFromTheirCamera) {
     std::uint8_t bed[4];
     colorBytes(SceneRenderer::nameColor("Bed"), bed);
     const Rgba bedPx{bed[0], bed[1], bed[2], 255};
-    EXPECT_EQ(picture.pixel(160 - 60, 90 + 30), bedPx);          // on the bed
+    EXPECT_EQ(picture.pixel(160 - 60, 90 + 30), bedPx);             // on the bed
     EXPECT_EQ(picture.pixel(160 + 100, 90), (Rgba{0, 0, 0, 255}));  // beyond it: the background
     EXPECT_EQ(picture.pixel(160 + 85, 90 - 40), bedPx) << "a trigger is not drawn";
     const Rgba ball = picture.pixel(160 + 45 + 8, 90);  // the red ball, off its white number spot
@@ -375,11 +388,15 @@ TEST_F(Drawing, GoldenPicture) {
     const std::string children =
         box("Back", 0, 0, 320, 180, image("[0.1, 0.2, 0.3, 1]")) + "," +
         box("Panel", -60, 10, 160, 120, image("[0.9, 0.85, 0.7, 1]"),
-            box("Bar", 0, -40, 120, 16, image("[0.2, 0.7, 0.3, 1]", R"(, "type": "filled", "fillMethod": "horizontal", "fillAmount": 0.6)")) + "," +
-                box("Glass", 20, 20, 80, 50, image("[1, 0, 0, 0.5]")) + "," +
+            box("Bar", 0, -40, 120, 16,
+                image("[0.2, 0.7, 0.3, 1]",
+                      R"(, "type": "filled", "fillMethod": "horizontal", "fillAmount": 0.6)")) +
+                "," + box("Glass", 20, 20, 80, 50, image("[1, 0, 0, 0.5]")) + "," +
                 box("Hidden", 0, 0, 150, 110, image("[1, 0, 1, 1]"), "", R"(, "scale": [0, 0, 0])")) +
         "," +
-        box("Timer", 90, 30, 70, 70, image("[0.95, 0.6, 0.1, 1]", R"(, "type": "filled", "fillAmount": 0.7)")) + "," +
+        box("Timer", 90, 30, 70, 70,
+            image("[0.95, 0.6, 0.1, 1]", R"(, "type": "filled", "fillAmount": 0.7)")) +
+        "," +
         box("Scroll", 90, -55, 90, 40, R"({"type": "ScrollRect", "fields": {"content": "Content"}})",
             box("Content", 30, 0, 120, 60, image("[0.5, 0.8, 1, 1]")));
     draw(scene(children));
@@ -396,7 +413,8 @@ TEST_F(Drawing, GoldenPicture) {
     ASSERT_EQ(expected.texture->height(), picture.height());
     int differing = 0;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) differing += !(expected.texture->pixel(x, y) == picture.pixel(x, y));
+        for (int x = 0; x < picture.width(); ++x)
+            differing += !(expected.texture->pixel(x, y) == picture.pixel(x, y));
     }
     EXPECT_EQ(differing, 0);
 }
