@@ -94,7 +94,8 @@ void LobbyDrawn1920x1080(benchmark::State& state) {
         const auto t1 = std::chrono::steady_clock::now();
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(picture.data());
-        if (ms.size() < ms.capacity()) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        if (ms.size() < ms.capacity())
+            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     report(state, ms);
     state.counters["allocations_per_frame"] =

@@ -29,11 +29,6 @@ click Btn_Rummy
 wait scene RumyyDashboard
 wait 1
 screenshot $out/rummy-lobby.png
-click Btn_QuikPlay
-wait 1
-click Btn_PointRummy
-wait 1
-screenshot $out/points-rummy.png
 SCRIPT
 
 VENTRO_DATA="$tmp/data" "$top/scripts/run.sh" --script "$tmp/script.txt" --until-script-end >"$tmp/out.txt" 2>"$tmp/log.txt" || {

@@ -31,8 +31,8 @@ class VirtualDisplay {
         if (pid_ == 0) {
             ::close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten",
+                     "tcp", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -102,18 +102,20 @@ class WindowE2e : public ventro::test::RunnerOnStandin {
         const std::string geometry = onDisplay("xdotool getwindowgeometry " + window);
         ASSERT_TRUE(std::regex_search(geometry, m, std::regex("Geometry: ([0-9]+)x([0-9]+)"))) << geometry;
         const double k = std::stod(m[1]) / pictureWidth;
-        onDisplay("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(x * k)) + " " +
-                  std::to_string(static_cast<int>(y * k)) + " click 1");
+        onDisplay("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(x * k)) +
+                  " " + std::to_string(static_cast<int>(y * k)) + " click 1");
     }
 
     VirtualDisplay x_;
 };
 
 TEST_F(WindowE2e, APlayerSignsInByClicksAndKeysInTheWindow) {
-    ASSERT_FALSE(x_.display().empty()) << "Xvfb did not start (Debian package xvfb, installed by scripts/bootstrap.sh)";
+    ASSERT_FALSE(x_.display().empty())
+        << "Xvfb did not start (Debian package xvfb, installed by scripts/bootstrap.sh)";
     ASSERT_NE(onDisplay("command -v xdotool"), "") << "xdotool is installed by scripts/bootstrap.sh";
     const fs::path output = data_ / "output.txt";
-    FILE* commands = popen(("DISPLAY=" + x_.display() + " " + runner() + " --window >" + output.string()).c_str(), "w");
+    FILE* commands =
+        popen(("DISPLAY=" + x_.display() + " " + runner() + " --window >" + output.string()).c_str(), "w");
     ASSERT_NE(commands, nullptr);
     auto say = [&](const std::string& lines) {
         std::fputs(lines.c_str(), commands);
@@ -141,11 +143,13 @@ TEST_F(WindowE2e, APlayerSignsInByClicksAndKeysInTheWindow) {
     onDisplay("xdotool key BackSpace");
     onDisplay("xdotool type --delay 40 456");
     clickAt(window, output, "Btn_Confirm");
-    ASSERT_TRUE(within(20, [] { return !requests("VERIFY_LOGIN_MOBILE").empty(); })) << readFile(output) << log();
+    ASSERT_TRUE(within(20, [] { return !requests("VERIFY_LOGIN_MOBILE").empty(); }))
+        << readFile(output) << log();
     EXPECT_EQ(requests("VERIFY_LOGIN_MOBILE").at(0)["data"]["otp"], "123456");
 
     say("wait scene RumyyDashboard 30\nscene\nscreenshot " + (data_ / "dashboard.png").string() + "\n");
-    EXPECT_TRUE(within(30, [&] { return has(readFile(output), "scene RumyyDashboard"); })) << readFile(output);
+    EXPECT_TRUE(within(30, [&] { return has(readFile(output), "scene RumyyDashboard"); }))
+        << readFile(output);
     EXPECT_TRUE(within(10, [&] { return fs::exists(data_ / "dashboard.png"); }));
     // The end of the commands stops the runner and closes its window.
     EXPECT_EQ(pclose(commands), 0) << readFile(output);
