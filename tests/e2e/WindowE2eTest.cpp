@@ -151,6 +151,12 @@ TEST_F(WindowE2e, APlayerSignsInByClicksAndKeysInTheWindow) {
     EXPECT_TRUE(within(30, [&] { return has(readFile(output), "scene RumyyDashboard"); }))
         << readFile(output);
     EXPECT_TRUE(within(10, [&] { return fs::exists(data_ / "dashboard.png"); }));
+    // Escape is the back key: on the dashboard it asks whether to leave.
+    onDisplay("xdotool key Escape");
+    say("wait 0.5\npopup\n");
+    EXPECT_TRUE(within(10, [&] { return has(readFile(output), "popup header \"Exit Game\""); }))
+        << readFile(output);
+
     // The end of the commands stops the runner and closes its window.
     EXPECT_EQ(pclose(commands), 0) << readFile(output);
 }

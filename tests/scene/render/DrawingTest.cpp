@@ -18,6 +18,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -380,6 +381,50 @@ TEST_F(Drawing, ThreeDObjectsAreSeenFromTheirCamera) {
     EXPECT_GT(line.r, 200);
     EXPECT_GT(line.g, 200);
     EXPECT_LT(line.b, 60);
+}
+
+// A game screen's component whose objects draw as cards.
+class CardFace : public Component {
+  public:
+    std::string card;
+    void readFields(FieldReader& f) override { f.read("card", card); }
+};
+
+TEST_F(Drawing, ARegisteredDrawerDrawsInsteadOfTheImage) {
+    ComponentRegistry::global().add<CardFace>("CardFace");
+    static const bool registered = [] {
+        SceneRenderer::addDrawer<CardFace>(
+            [](const CardFace& c, DrawContext& d) { return drawCard(d.picture, d.text, d.rect, c.card); });
+        return true;
+    }();
+    (void)registered;
+    draw(scene(
+        box("Back", 0, 0, 320, 180, image(kBlue)) + "," +
+        box("Card", 0, 0, 60, 90, image(kGreen) + R"(, {"type": "CardFace", "fields": {"card": "KD"}})") +
+        "," + box("Plain", 100, 0, 40, 40, image(kGreen))));
+    EXPECT_EQ(px(-20, -35), (Rgba{250, 250, 246, 255})) << "the card's face, not the image";
+    EXPECT_EQ(count(kGreenPx, 130, 45, 190, 135), 0);
+    EXPECT_EQ(px(100, 0), kGreenPx) << "objects without the component draw as usual";
+}
+
+TEST_F(Drawing, WorldSpritesAreSeenThroughTheCamera) {
+    // An orthographic camera looking along +z, 2 units high: 90 pixels a unit.
+    load(scene("", R"({"name": "Main Camera", "position": [0, 0, -10],
+      "components": [{"type": "Camera", "fields": {"orthographic": true, "orthographicSize": 1, "background": [0, 0, 0, 1]}}]},
+      {"name": "Cue", "position": [0.5, 0, 0], "components": [{"type": "SpriteRenderer"}]})"));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "cue_stick";
+    sprite->width = 100;  // one unit at 100 pixels a unit
+    sprite->height = 20;
+    obj("Cue").getComponents<SpriteRenderer>().at(0)->setSprite(std::shared_ptr<const Sprite>(sprite));
+    clock.advanceFrames(1);
+    redraw();
+    std::uint8_t c[4];
+    colorBytes(SceneRenderer::nameColor("cue_stick"), c);
+    const Rgba stick{c[0], c[1], c[2], 255};
+    EXPECT_EQ(picture.pixel(160 + 45 + 30, 90 + 5), stick);  // right of the centre, below the name
+    EXPECT_EQ(picture.pixel(160 - 10, 90), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(picture.pixel(160 + 45, 90 + 20), (Rgba{0, 0, 0, 255}));
 }
 
 // The golden picture: a scene without text, drawn pixel for pixel as tests/data/render/golden.png.
