@@ -10,23 +10,28 @@
 
 namespace {
 
-std::uint64_t walk(const ChessBoardModel& board, int sign, int depth) {
+std::uint64_t walk(ChessBoardModel& b, int sign, int depth) {
     std::uint64_t nodes = 0;
     for (int r = 0; r < kChessBoardSize; ++r) {
         for (int c = 0; c < kChessBoardSize; ++c) {
-            if (board.codes[r][c] * sign <= 0) continue;
-            const ChessMoveList moves = ChessMoveRules::MovesFrom(board, {r, c});
+            if (b.codes[r][c] * sign <= 0) continue;
+            const ChessMoveList moves = ChessMoveRules::MovesFrom(b, {r, c});
             if (depth == 1) {
                 nodes += moves.size();
                 continue;
             }
+            // Play each move in place and take it back: the walk copies no board.
             for (const ChessSquare to : moves) {
-                ChessBoardModel next = board;
-                next.codes[to.row][to.column] = next.codes[r][c];
-                next.codes[r][c] = 0;
-                next.firstStep[to.row][to.column] = false;
-                next.firstStep[r][c] = false;
-                nodes += walk(next, -sign, depth - 1);
+                const int taken = b.codes[to.row][to.column];
+                const bool takenFirst = b.firstStep[to.row][to.column], moverFirst = b.firstStep[r][c];
+                b.codes[to.row][to.column] = b.codes[r][c];
+                b.codes[r][c] = 0;
+                b.firstStep[to.row][to.column] = b.firstStep[r][c] = false;
+                nodes += walk(b, -sign, depth - 1);
+                b.codes[r][c] = b.codes[to.row][to.column];
+                b.codes[to.row][to.column] = taken;
+                b.firstStep[to.row][to.column] = takenFirst;
+                b.firstStep[r][c] = moverFirst;
             }
         }
     }
@@ -34,7 +39,7 @@ std::uint64_t walk(const ChessBoardModel& board, int sign, int depth) {
 }
 
 void BM_LocalRulesWalk(benchmark::State& state) {
-    const ChessBoardModel start = ChessBoardModel::Start();
+    ChessBoardModel start = ChessBoardModel::Start();
     const int depth = static_cast<int>(state.range(0));
     std::uint64_t nodes = 0;
     for (auto _ : state) {
@@ -42,9 +47,8 @@ void BM_LocalRulesWalk(benchmark::State& state) {
         benchmark::DoNotOptimize(nodes);
     }
     state.counters["nodes"] = static_cast<double>(nodes);
-    state.counters["nodes/s"] =
-        benchmark::Counter(static_cast<double>(nodes) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["nodes/s"] = benchmark::Counter(
+        static_cast<double>(nodes) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LocalRulesWalk)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,9 @@ constexpr bool onBoard(int row, int column) {
     return row >= 0 && row < kChessBoardSize && column >= 0 && column < kChessBoardSize;
 }
 
-constexpr int opposingKing(int code) { return code > 0 ? -kChessKing : code < 0 ? kChessKing : 0; }
+constexpr int opposingKing(int code) {
+    return code > 0 ? -kChessKing : code < 0 ? kChessKing : 0;
+}
 
 // The attacker's code of a kind against king `kingId`; 0 (no attacker) unless the king is 6 or -6.
 constexpr int attackerOf(int kingId, int kind) {
@@ -76,10 +78,12 @@ ChessSquare ChecIfKingHitedByQueenOnMoveEnd(const ChessIntBoard& board, ChessSqu
     const int code = codeAt(board, currentQueenChessBox);
     if (code == 0) return kNoChessSquare;
     const ChessSquare hit = raysFind(board, currentQueenChessBox, kDiagonalRays, opposingKing(code));
-    return hit != kNoChessSquare ? hit : raysFind(board, currentQueenChessBox, kStraightRays, opposingKing(code));
+    return hit != kNoChessSquare ? hit
+                                 : raysFind(board, currentQueenChessBox, kStraightRays, opposingKing(code));
 }
 
-ChessSquare CheckIfKingHitedByOtherKingOnMoveEnd(const ChessIntBoard& board, ChessSquare currentKingChessBox) {
+ChessSquare CheckIfKingHitedByOtherKingOnMoveEnd(const ChessIntBoard& board,
+                                                 ChessSquare currentKingChessBox) {
     const int code = codeAt(board, currentKingChessBox);
     if (code == 0) return kNoChessSquare;
     return stepsFind(board, currentKingChessBox, kKingSteps, opposingKing(code));
@@ -87,13 +91,20 @@ ChessSquare CheckIfKingHitedByOtherKingOnMoveEnd(const ChessIntBoard& board, Che
 
 ChessSquare CheckKing(const ChessIntBoard& board, ChessSquare CheckPlayerFor) {
     switch (PieceKind(codeAt(board, CheckPlayerFor))) {
-        case kChessPawn: return CheckIfKingHitedByPownOnMoveEnd(board, CheckPlayerFor);
-        case kChessRook: return CheckIfKingHitedByRookOnMoveEnd(board, CheckPlayerFor);
-        case kChessKnight: return CheckIfKingHitedByKnightOnMoveEnd(board, CheckPlayerFor);
-        case kChessBishop: return CheckIfKingHitedByBishopOnMoveEnd(board, CheckPlayerFor);
-        case kChessQueen: return ChecIfKingHitedByQueenOnMoveEnd(board, CheckPlayerFor);
-        case kChessKing: return CheckIfKingHitedByOtherKingOnMoveEnd(board, CheckPlayerFor);
-        default: return kNoChessSquare;
+        case kChessPawn:
+            return CheckIfKingHitedByPownOnMoveEnd(board, CheckPlayerFor);
+        case kChessRook:
+            return CheckIfKingHitedByRookOnMoveEnd(board, CheckPlayerFor);
+        case kChessKnight:
+            return CheckIfKingHitedByKnightOnMoveEnd(board, CheckPlayerFor);
+        case kChessBishop:
+            return CheckIfKingHitedByBishopOnMoveEnd(board, CheckPlayerFor);
+        case kChessQueen:
+            return ChecIfKingHitedByQueenOnMoveEnd(board, CheckPlayerFor);
+        case kChessKing:
+            return CheckIfKingHitedByOtherKingOnMoveEnd(board, CheckPlayerFor);
+        default:
+            return kNoChessSquare;
     }
 }
 
@@ -134,8 +145,9 @@ bool CheckIfKingHitedKing(const ChessIntBoard& board, ChessSquare MovableBoxForK
 
 bool IsSquareAttacked(const ChessIntBoard& board, ChessSquare square, int kingId) {
     return CheckIfAnyPawnHitedKing(board, square, kingId) || CheckIfAnyRookHitedKing(board, square, kingId) ||
-           CheckIfAnyKnightHitedKing(board, square, kingId) || CheckIfAnyBishopHitedKing(board, square, kingId) ||
-           CheckIfQueenHitedKing(board, square, kingId) || CheckIfKingHitedKing(board, square, kingId);
+           CheckIfAnyKnightHitedKing(board, square, kingId) ||
+           CheckIfAnyBishopHitedKing(board, square, kingId) || CheckIfQueenHitedKing(board, square, kingId) ||
+           CheckIfKingHitedKing(board, square, kingId);
 }
 
 ChessSquare FindPiece(const ChessIntBoard& board, int code) {

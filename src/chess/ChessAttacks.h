@@ -9,9 +9,11 @@
 namespace ChessAttacks {
 
 /// Knight steps in scan order: (+2,+1) (+2,-1) (-2,-1) (-2,+1) (+1,+2) (-1,+2) (-1,-2) (+1,-2).
-inline constexpr int kKnightSteps[8][2] = {{2, 1}, {2, -1}, {-2, -1}, {-2, 1}, {1, 2}, {-1, 2}, {-1, -2}, {1, -2}};
+inline constexpr int kKnightSteps[8][2] = {{2, 1}, {2, -1}, {-2, -1}, {-2, 1},
+                                           {1, 2}, {-1, 2}, {-1, -2}, {1, -2}};
 /// King steps in scan order: (+1,+1) (-1,-1) (+1,-1) (-1,+1) (0,+1) (0,-1) (+1,0) (-1,0).
-inline constexpr int kKingSteps[8][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+inline constexpr int kKingSteps[8][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1},
+                                         {0, 1}, {0, -1},  {1, 0},  {-1, 0}};
 /// Straight rays: down (towards row 7), up, right (towards column 7), left.
 inline constexpr int kStraightRays[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 /// Diagonal rays: down-right, down-left, up-left, up-right.

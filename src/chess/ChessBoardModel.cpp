@@ -58,7 +58,9 @@ std::string ChessSquareName(ChessSquare square) {
     return std::to_string(square.row) + " " + std::to_string(square.column);
 }
 
-std::string_view PieceColourWord(int code) { return code > 0 ? "White" : code < 0 ? "Black" : ""; }
+std::string_view PieceColourWord(int code) {
+    return code > 0 ? "White" : code < 0 ? "Black" : "";
+}
 
 std::string_view PieceKindWord(int kind) {
     return kind >= kChessPawn && kind <= kChessKing ? kKindWords[kind] : "";
@@ -79,7 +81,9 @@ std::string PieceNamePrefix(int code) {
     return PieceSprite(code) + " ";
 }
 
-std::span<const ChessStartPiece> ChessStartLayout() { return kStartLayout; }
+std::span<const ChessStartPiece> ChessStartLayout() {
+    return kStartLayout;
+}
 
 std::string StartPieceName(const ChessStartPiece& piece) {
     return std::string(piece.namePrefix) + std::to_string(piece.number);

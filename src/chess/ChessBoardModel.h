@@ -54,11 +54,17 @@ struct ChessBoardModel {
 // ---- Codes and sides ----
 
 /// +1 for seat colour 0 (White), -1 for 1 (Black), 0 for any other.
-constexpr int OwnSign(int myPlayerId) { return myPlayerId == 0 ? 1 : myPlayerId == 1 ? -1 : 0; }
+constexpr int OwnSign(int myPlayerId) {
+    return myPlayerId == 0 ? 1 : myPlayerId == 1 ? -1 : 0;
+}
 /// A piece code 1..6 or -1..-6.
-constexpr bool IsPieceCode(int code) { return code != 0 && code >= -kChessKing && code <= kChessKing; }
+constexpr bool IsPieceCode(int code) {
+    return code != 0 && code >= -kChessKing && code <= kChessKing;
+}
 /// The kind of a piece code (1..6), 0 for anything else.
-constexpr int PieceKind(int code) { return IsPieceCode(code) ? (code < 0 ? -code : code) : 0; }
+constexpr int PieceKind(int code) {
+    return IsPieceCode(code) ? (code < 0 ? -code : code) : 0;
+}
 /// The code is one of the local player's pieces (own sign x 1..6); never true without a colour.
 constexpr bool IsOwnPiece(int code, int myPlayerId) {
     const int sign = OwnSign(myPlayerId);
@@ -90,7 +96,7 @@ std::string PieceNamePrefix(int code);
 /// One piece of the start position.
 struct ChessStartPiece {
     ChessSquare square;
-    int pieceChild;               ///< child of "ChessPlayersHandler"
+    int pieceChild;  ///< child of "ChessPlayersHandler"
     int code;
     std::string_view sprite;      ///< child 0 image
     std::string_view redSprite;   ///< child 1 image; the White king's is "White_King_ red"
@@ -111,7 +117,8 @@ constexpr ChessSquare ChessSquareOfChild(int child, int myPlayerId) {
     constexpr int count = kChessBoardSize * kChessBoardSize;
     if (child < 0 || child >= count) return kNoChessSquare;
     if (myPlayerId == 0) return {child / kChessBoardSize, child % kChessBoardSize};
-    if (myPlayerId == 1) return {(count - 1 - child) / kChessBoardSize, (count - 1 - child) % kChessBoardSize};
+    if (myPlayerId == 1)
+        return {(count - 1 - child) / kChessBoardSize, (count - 1 - child) % kChessBoardSize};
     return kNoChessSquare;
 }
 /// The child of "BoxHandler" that shows a square; -1 for no colour or a square off the board.

@@ -21,15 +21,15 @@ bool readRequiredSquare(const engine::Json& data, const char* key, ChessSquare& 
         out = *square;
         return true;
     }
-    error = std::string("\"") + key + "\" " + (value ? "is not [row, column]: " + engine::jsonText(*value)
-                                                     : std::string("is missing"));
+    error = std::string("\"") + key + "\" " +
+            (value ? "is not [row, column]: " + engine::jsonText(*value) : std::string("is missing"));
     return false;
 }
 
 }  // namespace
 
-std::optional<ChessMoveBroadcast> ChessMoveBroadcast::Read(const engine::Json& data, std::string_view trimChars,
-                                                           std::string& error) {
+std::optional<ChessMoveBroadcast> ChessMoveBroadcast::Read(const engine::Json& data,
+                                                           std::string_view trimChars, std::string& error) {
     error.clear();
     ChessMoveBroadcast move;
     if (!readRequiredSquare(data, "source", move.source, error)) return std::nullopt;
@@ -95,10 +95,12 @@ std::optional<ChessMovePlan> ChessMovePlan::Make(const ChessIntBoard& board, con
     plan.captured = IsPieceCode(onTarget) ? onTarget : 0;
 
     switch (move.kind) {
-        case ChessMoveKind::Normal: break;
+        case ChessMoveKind::Normal:
+            break;
         case ChessMoveKind::Castling: {
-            const bool squares = IsOnBoard(move.tgtSrc) && IsOnBoard(move.tgtDes) && move.tgtSrc != move.tgtDes &&
-                                 move.tgtSrc != move.source && move.tgtSrc != move.dest && move.tgtDes != move.dest;
+            const bool squares = IsOnBoard(move.tgtSrc) && IsOnBoard(move.tgtDes) &&
+                                 move.tgtSrc != move.tgtDes && move.tgtSrc != move.source &&
+                                 move.tgtSrc != move.dest && move.tgtDes != move.dest;
             if (!squares) {
                 plan.skipped = "rook's move " + squareText(move.tgtSrc) + " -> " + squareText(move.tgtDes) +
                                " is not two squares of the board";
@@ -113,7 +115,8 @@ std::optional<ChessMovePlan> ChessMovePlan::Make(const ChessIntBoard& board, con
         case ChessMoveKind::EnPassant: {
             const ChessSquare taken = move.tgtDes;
             if (!IsOnBoard(taken) || taken == move.source || taken == move.dest) {
-                plan.skipped = "taken pawn's square " + squareText(taken) + " is not another square of the board";
+                plan.skipped =
+                    "taken pawn's square " + squareText(taken) + " is not another square of the board";
             } else if (!IsPieceCode(board[taken.row][taken.column])) {
                 plan.skipped = "no pawn to take on " + squareText(taken);
             } else {

@@ -2,7 +2,9 @@
 
 namespace {
 
-bool boardDigit(char c) { return c >= '0' && c < '0' + kChessBoardSize; }
+bool boardDigit(char c) {
+    return c >= '0' && c < '0' + kChessBoardSize;
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ ChessMovePathReply ChessMovePathReply::Read(const engine::Json& data, std::strin
         const engine::Json* dest = engine::getField(element, "dest");
         const std::string text = dest ? engine::trimmedValue(*dest) : std::string();
         if (text.size() < 2 || !boardDigit(text[0]) || !boardDigit(text[1])) {
-            problems.push_back("skipped a destination that is not two digits 0-7: " + engine::jsonText(element));
+            problems.push_back("skipped a destination that is not two digits 0-7: " +
+                               engine::jsonText(element));
             continue;
         }
         reply.dests.push_back({text[0] - '0', text[1] - '0'});

@@ -17,7 +17,9 @@ constexpr bool onBoard(int row, int column) {
 }
 
 // Of the other colour than `code` (both nonzero).
-constexpr bool isFoe(int other, int code) { return other != 0 && (other > 0) != (code > 0); }
+constexpr bool isFoe(int other, int code) {
+    return other != 0 && (other > 0) != (code > 0);
+}
 
 template <std::size_t N>
 void rays(const ChessBoardModel& board, ChessSquare from, const int (&directions)[N][2], ChessMoveList& out) {
@@ -110,13 +112,20 @@ ChessMoveList CheckForKing(const ChessBoardModel& board, ChessSquare currentKing
 ChessMoveList MovesFrom(const ChessBoardModel& board, ChessSquare square) {
     if (!IsOnBoard(square)) return {};
     switch (PieceKind(board.at(square))) {
-        case kChessPawn: return CheckForPown(board, square);
-        case kChessRook: return CheckForRook(board, square);
-        case kChessKnight: return CheckForKnight(board, square);
-        case kChessBishop: return CheckForBishop(board, square);
-        case kChessQueen: return CheckForQueen(board, square);
-        case kChessKing: return CheckForKing(board, square);
-        default: return {};
+        case kChessPawn:
+            return CheckForPown(board, square);
+        case kChessRook:
+            return CheckForRook(board, square);
+        case kChessKnight:
+            return CheckForKnight(board, square);
+        case kChessBishop:
+            return CheckForBishop(board, square);
+        case kChessQueen:
+            return CheckForQueen(board, square);
+        case kChessKing:
+            return CheckForKing(board, square);
+        default:
+            return {};
     }
 }
 
@@ -134,8 +143,8 @@ bool IsSafeMove(const ChessIntBoard& board, ChessSquare currentEmptyBox, ChessSq
 }
 
 std::array<ChessChildPlacement, 16> PlaceChessPlayerBasedOnMyID(int Id) {
-    constexpr int backRank[8] = {kChessRook,  kChessKnight, kChessBishop, kChessQueen,
-                                 kChessKing,  kChessBishop, kChessKnight, kChessRook};
+    constexpr int backRank[8] = {kChessRook, kChessKnight, kChessBishop, kChessQueen,
+                                 kChessKing, kChessBishop, kChessKnight, kChessRook};
     const int sign = OwnSign(Id);
     constexpr int first = 6 * kChessBoardSize;
     std::array<ChessChildPlacement, 16> out{};
@@ -147,7 +156,8 @@ std::array<ChessChildPlacement, 16> PlaceChessPlayerBasedOnMyID(int Id) {
     return out;
 }
 
-std::array<ChessChildPlacement, 64> SetChessBoxPropertiesBasedOnChessPlayer(std::span<const int, 32> pieceTypes) {
+std::array<ChessChildPlacement, 64> SetChessBoxPropertiesBasedOnChessPlayer(
+    std::span<const int, 32> pieceTypes) {
     std::array<ChessChildPlacement, 64> out{};
     for (int child = 0; child < 64; ++child) {
         if (child < 16) {

@@ -7,26 +7,61 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "chess/ChessBoardModel.h"
 
 /// Destinations of one piece, in the order the rules list them. No allocation: a queen reaches 27 at most.
+/// Squares are kept packed and handed out by value; only the listed ones are ever written.
 class ChessMoveList {
   public:
     static constexpr std::size_t kCapacity = 28;
 
-    void push(ChessSquare square) { squares_[size_++] = square; }
+    class Iterator {
+      public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = ChessSquare;
+        using difference_type = std::ptrdiff_t;
+        using reference = ChessSquare;
+        using pointer = void;
+        ChessSquare operator*() const { return {at_->row, at_->column}; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++at_;
+            return before;
+        }
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+
+      private:
+        friend class ChessMoveList;
+        explicit Iterator(const void* at) : at_(static_cast<const Packed*>(at)) {}
+        struct Packed {
+            std::int8_t row, column;
+        };
+        const Packed* at_ = nullptr;
+    };
+
+    ChessMoveList() {}  // the slots stay unwritten until listed
+    void push(ChessSquare square) {
+        squares_[size_++] = {static_cast<std::int8_t>(square.row), static_cast<std::int8_t>(square.column)};
+    }
     void clear() { size_ = 0; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    const ChessSquare& operator[](std::size_t i) const { return squares_[i]; }
-    const ChessSquare* begin() const { return squares_.data(); }
-    const ChessSquare* end() const { return squares_.data() + size_; }
+    ChessSquare operator[](std::size_t i) const { return {squares_[i].row, squares_[i].column}; }
+    Iterator begin() const { return Iterator(squares_); }
+    Iterator end() const { return Iterator(squares_ + size_); }
     bool contains(ChessSquare square) const;
 
   private:
-    std::array<ChessSquare, kCapacity> squares_{};
+    using Packed = Iterator::Packed;
+    Packed squares_[kCapacity];
     std::size_t size_ = 0;
 };
 
@@ -70,6 +105,7 @@ struct ChessChildPlacement {
 std::array<ChessChildPlacement, 16> PlaceChessPlayerBasedOnMyID(int Id);
 /// Every child square from the piece codes `pieceTypes` (the `PlayerType` of the 32 piece objects):
 /// children 0..15 take piece i, 48..63 piece i - 32, 16..47 code 0 with their reference kept.
-std::array<ChessChildPlacement, 64> SetChessBoxPropertiesBasedOnChessPlayer(std::span<const int, 32> pieceTypes);
+std::array<ChessChildPlacement, 64> SetChessBoxPropertiesBasedOnChessPlayer(
+    std::span<const int, 32> pieceTypes);
 
 }  // namespace ChessMoveRules

@@ -12,17 +12,23 @@ namespace {
 int backRankKind(int column, int queenColumn) {
     switch (column) {
         case 0:
-        case 7: return kChessRook;
+        case 7:
+            return kChessRook;
         case 1:
-        case 6: return kChessKnight;
+        case 6:
+            return kChessKnight;
         case 2:
-        case 5: return kChessBishop;
-        default: return column == queenColumn ? kChessQueen : kChessKing;
+        case 5:
+            return kChessBishop;
+        default:
+            return column == queenColumn ? kChessQueen : kChessKing;
     }
 }
 
 // The number in a back-rank piece's name: 0 on the queen's side, 1 on the king's.
-int backRankNumber(int column) { return column >= 5 ? 1 : 0; }
+int backRankNumber(int column) {
+    return column >= 5 ? 1 : 0;
+}
 
 ChessPieceSetup setup(int child, std::string_view colour, int sign, int kind, int number) {
     const std::string sprite = std::string(colour) + "_" + std::string(PieceKindWord(kind));
@@ -52,7 +58,8 @@ std::vector<ChessPieceSetup> AddandSetMyplayerList(int myPlayerId) {
             out.push_back(setup(child, colour, sign, kChessPawn, child - 2 * n));
         } else {
             const int column = child - 3 * n;
-            out.push_back(setup(child, colour, sign, backRankKind(column, queenColumn), backRankNumber(column)));
+            out.push_back(
+                setup(child, colour, sign, backRankKind(column, queenColumn), backRankNumber(column)));
         }
     }
     return out;
@@ -66,7 +73,8 @@ std::vector<ChessPieceSetup> AddAndSetOpponentPlayerList(int myPlayerId) {
     std::vector<ChessPieceSetup> out;
     out.reserve(16);
     constexpr int n = kChessBoardSize;
-    for (int child = n; child < 2 * n; ++child) out.push_back(setup(child, colour, sign, kChessPawn, child - n));
+    for (int child = n; child < 2 * n; ++child)
+        out.push_back(setup(child, colour, sign, kChessPawn, child - n));
     for (int child = 0; child < n; ++child)
         out.push_back(setup(child, colour, sign, backRankKind(child, queenColumn), backRankNumber(child)));
     return out;

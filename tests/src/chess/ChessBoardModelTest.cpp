@@ -33,7 +33,10 @@ TEST(ChessBoardModel, StartLayoutNamesSpritesAndPieceChildren) {
         children.insert(piece.pieceChild);
         names.insert(StartPieceName(piece));
         // Children 0..15 hold Black's rows 0 and 1, 16..31 White's rows 6 and 7, by column.
-        const int rowBase = piece.square.row == 0 ? 0 : piece.square.row == 1 ? 8 : piece.square.row == 6 ? 16 : 24;
+        const int rowBase = piece.square.row == 0   ? 0
+                            : piece.square.row == 1 ? 8
+                            : piece.square.row == 6 ? 16
+                                                    : 24;
         EXPECT_EQ(piece.pieceChild, rowBase + piece.square.column);
         EXPECT_EQ(piece.code, ChessBoardModel::Start().at(piece.square));
         EXPECT_EQ(piece.sprite, PieceSprite(piece.code));
@@ -65,9 +68,9 @@ TEST(ChessBoardModel, ChildrenOfBoxHandlerAreTurnedForBlack) {
         ChessSquare square;
     };
     const Case cases[] = {
-        {0, 0, {0, 0}},  {7, 0, {0, 7}},  {8, 0, {1, 0}},  {63, 0, {7, 7}}, {0, 1, {7, 7}},
-        {7, 1, {7, 0}},  {63, 1, {0, 0}}, {56, 1, {0, 7}}, {0, -1, kNoChessSquare}, {64, 0, kNoChessSquare},
-        {-1, 1, kNoChessSquare},
+        {0, 0, {0, 0}},          {7, 0, {0, 7}},          {8, 0, {1, 0}},          {63, 0, {7, 7}},
+        {0, 1, {7, 7}},          {7, 1, {7, 0}},          {63, 1, {0, 0}},         {56, 1, {0, 7}},
+        {0, -1, kNoChessSquare}, {64, 0, kNoChessSquare}, {-1, 1, kNoChessSquare},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ChessSquareOfChild(c.child, c.myPlayerId), c.square) << c.child << " for " << c.myPlayerId;

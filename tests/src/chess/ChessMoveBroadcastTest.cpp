@@ -6,7 +6,9 @@
 
 namespace {
 
-engine::Json json(const std::string& text) { return *engine::parseJson(text); }
+engine::Json json(const std::string& text) {
+    return *engine::parseJson(text);
+}
 
 std::optional<ChessMoveBroadcast> read(const std::string& text, std::string& error) {
     return ChessMoveBroadcast::Read(json(text), "\"", error);
@@ -26,7 +28,8 @@ TEST(ChessMoveBroadcast, ReadsEachKind) {
     EXPECT_EQ(passant->kind, ChessMoveKind::EnPassant);
     EXPECT_EQ(passant->tgtDes, (ChessSquare{3, 3}));
 
-    auto castle = read(R"({"source":[7,4],"dest":[7,6],"mType":"castling","tgtSrc":[7,7],"tgtDes":[7,5]})", error);
+    auto castle =
+        read(R"({"source":[7,4],"dest":[7,6],"mType":"castling","tgtSrc":[7,7],"tgtDes":[7,5]})", error);
     ASSERT_TRUE(castle) << error;
     EXPECT_EQ(castle->kind, ChessMoveKind::Castling);
     EXPECT_EQ(castle->tgtSrc, (ChessSquare{7, 7}));
@@ -68,7 +71,8 @@ TEST(ChessMoveBroadcast, RefusesWhatCannotBeReplayed) {
         EXPECT_EQ(error, c.error) << c.data;
     }
     std::string error;
-    EXPECT_FALSE(ChessMoveBroadcast::Read(engine::Json(""), "\"", error)) << "a \"data\" that is not an object";
+    EXPECT_FALSE(ChessMoveBroadcast::Read(engine::Json(""), "\"", error))
+        << "a \"data\" that is not an object";
 }
 
 struct Planned {
@@ -178,7 +182,8 @@ TEST(ChessMovePlan, PromotionChangesThePieceOnTheTarget) {
     for (const char* code : {"1", "6", "0", "-7"}) {
         Planned q;
         q.board.codes[1][0] = 1;
-        q.play(std::string(R"({"source":[1,0],"dest":[0,1],"mType":"promotion","tgtToken":")") + code + "\"}");
+        q.play(std::string(R"({"source":[1,0],"dest":[0,1],"mType":"promotion","tgtToken":")") + code +
+               "\"}");
         ASSERT_TRUE(q.plan);
         EXPECT_EQ(q.plan->promoteTo, 0) << code;
         EXPECT_FALSE(q.plan->skipped.empty()) << code;

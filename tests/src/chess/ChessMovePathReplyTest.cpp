@@ -13,8 +13,8 @@ ChessMovePathReply read(const std::string& text, std::vector<std::string>& probl
 
 TEST(ChessMovePathReply, ReadsDestinationsInOrder) {
     std::vector<std::string> problems;
-    const auto reply = read(R"({"list":[{"dest":"52"},{"dest":"\"40\""},{"dest":"777"},{"dest":34}],"isProm":"true"})",
-                            problems);
+    const auto reply = read(
+        R"({"list":[{"dest":"52"},{"dest":"\"40\""},{"dest":"777"},{"dest":34}],"isProm":"true"})", problems);
     EXPECT_FALSE(reply.empty);
     EXPECT_TRUE(reply.isProm);
     EXPECT_EQ(reply.dests, (std::vector<ChessSquare>{{5, 2}, {4, 0}, {7, 7}, {3, 4}}));

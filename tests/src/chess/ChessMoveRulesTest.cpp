@@ -37,7 +37,9 @@ ChessBoardModel model(const std::string& placement, bool firstStep = true) {
     return m;
 }
 
-std::vector<ChessSquare> list(const ChessMoveList& moves) { return {moves.begin(), moves.end()}; }
+std::vector<ChessSquare> list(const ChessMoveList& moves) {
+    return {moves.begin(), moves.end()};
+}
 
 using Squares = std::vector<ChessSquare>;
 
@@ -176,13 +178,20 @@ bool refAttacks(const ChessIntBoard& b, int fr, int fc, int tr, int tc) {
     };
     const int sr = (dr > 0) - (dr < 0), sc = (dc > 0) - (dc < 0);
     switch (std::abs(code)) {
-        case 1: return adc == 1 && dr == (code > 0 ? -1 : 1);
-        case 2: return (dr == 0 || dc == 0) && clear(sr, sc);
-        case 3: return (adr == 1 && adc == 2) || (adr == 2 && adc == 1);
-        case 4: return adr == adc && clear(sr, sc);
-        case 5: return (dr == 0 || dc == 0 || adr == adc) && clear(sr, sc);
-        case 6: return std::max(adr, adc) == 1;
-        default: return false;
+        case 1:
+            return adc == 1 && dr == (code > 0 ? -1 : 1);
+        case 2:
+            return (dr == 0 || dc == 0) && clear(sr, sc);
+        case 3:
+            return (adr == 1 && adc == 2) || (adr == 2 && adc == 1);
+        case 4:
+            return adr == adc && clear(sr, sc);
+        case 5:
+            return (dr == 0 || dc == 0 || adr == adc) && clear(sr, sc);
+        case 6:
+            return std::max(adr, adc) == 1;
+        default:
+            return false;
     }
 }
 
@@ -206,7 +215,8 @@ Squares refMoves(const ChessBoardModel& m, int r, int c) {
                 const int forward = code > 0 ? -1 : 1;
                 const bool start = r == (code > 0 ? 6 : 1) && m.firstStep[r][c];
                 if (tc == c && there == 0)
-                    ok = tr == r + forward || (start && tr == r + 2 * forward && m.codes[r + forward][c] == 0);
+                    ok =
+                        tr == r + forward || (start && tr == r + 2 * forward && m.codes[r + forward][c] == 0);
                 else
                     ok = there != 0 && refAttacks(m.codes, r, c, tr, tc);
             } else if (refAttacks(m.codes, r, c, tr, tc)) {
@@ -225,8 +235,9 @@ Squares refMoves(const ChessBoardModel& m, int r, int c) {
 }
 
 Squares sorted(Squares s) {
-    std::sort(s.begin(), s.end(),
-              [](ChessSquare a, ChessSquare b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
+    std::sort(s.begin(), s.end(), [](ChessSquare a, ChessSquare b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
     return s;
 }
 
@@ -252,8 +263,8 @@ TEST(ChessMoveRules, AgreesWithTheReferenceOnRandomBoards) {
             for (int c = 0; c < 8; ++c) {
                 if (m.codes[r][c] == 0) continue;
                 const Squares ours = list(MovesFrom(m, {r, c}));
-                ASSERT_EQ(sorted(ours), refMoves(m, r, c)) << "round " << round << " piece " << m.codes[r][c]
-                                                           << " on " << r << " " << c;
+                ASSERT_EQ(sorted(ours), refMoves(m, r, c))
+                    << "round " << round << " piece " << m.codes[r][c] << " on " << r << " " << c;
             }
         }
         // IsSafeMove agrees on every square for both kings.
@@ -263,7 +274,8 @@ TEST(ChessMoveRules, AgreesWithTheReferenceOnRandomBoards) {
             lifted[at.row][at.column] = 0;
             for (int r = 0; r < 8; ++r)
                 for (int c = 0; c < 8; ++c)
-                    ASSERT_EQ(IsSafeMove(m.codes, {r, c}, at), !refAttackedBy(lifted, r, c, king > 0 ? -1 : 1))
+                    ASSERT_EQ(IsSafeMove(m.codes, {r, c}, at),
+                              !refAttackedBy(lifted, r, c, king > 0 ? -1 : 1))
                         << "round " << round << " king " << king << " to " << r << " " << c;
         }
     }
