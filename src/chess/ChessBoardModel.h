@@ -76,6 +76,15 @@ constexpr bool IsOpponentPiece(int code, int myPlayerId) {
     return myPlayerId == 0 ? code < 0 : myPlayerId == 1 ? code >= 1 : false;
 }
 
+/// Which captured-piece area a taken piece goes to: each player's own lost pieces gather in that player's
+/// area ("Bg_UserDeadPlayers" for the local player, "Bg_OpponentDeadPlayers" for the opponent).
+enum class ChessSlotSide { None, User, Opponent };
+/// The area of a taken piece of code `code`; none without a colour or for a code that is not a piece.
+constexpr ChessSlotSide CapturedPieceSide(int code, int myPlayerId) {
+    if (OwnSign(myPlayerId) == 0 || !IsPieceCode(code)) return ChessSlotSide::None;
+    return IsOwnPiece(code, myPlayerId) ? ChessSlotSide::User : ChessSlotSide::Opponent;
+}
+
 // ---- Names ----
 
 /// "r c": the square's object name and `BoxName` ("6 4" for row 6, column 4).
@@ -88,7 +97,8 @@ std::string_view PieceKindWord(int kind);
 std::string PieceSprite(int code);
 /// The red sprite: the normal one with "_red" appended ("White_Queen_red"); "" for a non-piece code.
 std::string PieceRedSprite(int code);
-/// The name prefix of a numbered piece: the normal sprite and a blank ("White_Rook ").
+/// The name prefix of a numbered piece: the normal sprite and a blank ("White_Rook "). A promoted piece is
+/// named by its normal sprite alone ("Black_Queen").
 std::string PieceNamePrefix(int code);
 
 // ---- Start position ----

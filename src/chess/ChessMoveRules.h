@@ -16,6 +16,10 @@
 /// Destinations of one piece, in the order the rules list them. No allocation: a queen reaches 27 at most.
 /// Squares are kept packed and handed out by value; only the listed ones are ever written.
 class ChessMoveList {
+    struct Packed {
+        std::int8_t row, column;
+    };
+
   public:
     static constexpr std::size_t kCapacity = 28;
 
@@ -40,10 +44,7 @@ class ChessMoveList {
 
       private:
         friend class ChessMoveList;
-        explicit Iterator(const void* at) : at_(static_cast<const Packed*>(at)) {}
-        struct Packed {
-            std::int8_t row, column;
-        };
+        explicit Iterator(const Packed* at) : at_(at) {}
         const Packed* at_ = nullptr;
     };
 
@@ -60,7 +61,6 @@ class ChessMoveList {
     bool contains(ChessSquare square) const;
 
   private:
-    using Packed = Iterator::Packed;
     Packed squares_[kCapacity];
     std::size_t size_ = 0;
 };

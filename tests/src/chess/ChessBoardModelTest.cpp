@@ -102,6 +102,15 @@ TEST(ChessBoardModel, SidesAndNames) {
     EXPECT_FALSE(IsOpponentPiece(0, 0));
     EXPECT_FALSE(IsOpponentPiece(-2, 1));
     EXPECT_FALSE(IsOpponentPiece(-2, -1));
+
+    // Each side's lost pieces gather in that side's area.
+    EXPECT_EQ(CapturedPieceSide(-4, 0), ChessSlotSide::Opponent);
+    EXPECT_EQ(CapturedPieceSide(4, 0), ChessSlotSide::User);
+    EXPECT_EQ(CapturedPieceSide(4, 1), ChessSlotSide::Opponent);
+    EXPECT_EQ(CapturedPieceSide(-1, 1), ChessSlotSide::User);
+    EXPECT_EQ(CapturedPieceSide(-1, -1), ChessSlotSide::None);
+    EXPECT_EQ(CapturedPieceSide(0, 0), ChessSlotSide::None);
+    EXPECT_EQ(CapturedPieceSide(kChessUnplaced, 0), ChessSlotSide::None);
 }
 
 }  // namespace
