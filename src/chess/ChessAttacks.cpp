@@ -4,10 +4,6 @@ namespace ChessAttacks {
 
 namespace {
 
-constexpr bool onBoard(int row, int column) {
-    return row >= 0 && row < kChessBoardSize && column >= 0 && column < kChessBoardSize;
-}
-
 constexpr int opposingKing(int code) {
     return code > 0 ? -kChessKing : code < 0 ? kChessKing : 0;
 }
@@ -22,7 +18,7 @@ template <std::size_t N>
 ChessSquare stepsFind(const ChessIntBoard& board, ChessSquare from, const int (&steps)[N][2], int wanted) {
     for (const auto& step : steps) {
         const int r = from.row + step[0], c = from.column + step[1];
-        if (onBoard(r, c) && board[r][c] == wanted) return {r, c};
+        if (IsOnBoard(r, c) && board[r][c] == wanted) return {r, c};
     }
     return kNoChessSquare;
 }
@@ -32,11 +28,11 @@ template <std::size_t N>
 ChessSquare raysFind(const ChessIntBoard& board, ChessSquare from, const int (&rays)[N][2], int wanted) {
     for (const auto& ray : rays) {
         int r = from.row + ray[0], c = from.column + ray[1];
-        while (onBoard(r, c) && board[r][c] == 0) {
+        while (IsOnBoard(r, c) && board[r][c] == 0) {
             r += ray[0];
             c += ray[1];
         }
-        if (onBoard(r, c) && board[r][c] == wanted) return {r, c};
+        if (IsOnBoard(r, c) && board[r][c] == wanted) return {r, c};
     }
     return kNoChessSquare;
 }

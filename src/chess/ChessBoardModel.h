@@ -32,9 +32,11 @@ struct ChessSquare {
 inline constexpr ChessSquare kNoChessSquare{};
 
 /// Both row and column within 0..7.
+constexpr bool IsOnBoard(int row, int column) {
+    return row >= 0 && row < kChessBoardSize && column >= 0 && column < kChessBoardSize;
+}
 constexpr bool IsOnBoard(ChessSquare square) {
-    return square.row >= 0 && square.row < kChessBoardSize && square.column >= 0 &&
-           square.column < kChessBoardSize;
+    return IsOnBoard(square.row, square.column);
 }
 
 /// The integer board: [row][column] -> piece code.

@@ -12,10 +12,6 @@ namespace ChessMoveRules {
 
 namespace {
 
-constexpr bool onBoard(int row, int column) {
-    return row >= 0 && row < kChessBoardSize && column >= 0 && column < kChessBoardSize;
-}
-
 // Of the other colour than `code` (both nonzero).
 constexpr bool isFoe(int other, int code) {
     return other != 0 && (other > 0) != (code > 0);
@@ -26,12 +22,12 @@ void rays(const ChessBoardModel& board, ChessSquare from, const int (&directions
     const int code = board.at(from);
     for (const auto& d : directions) {
         int r = from.row + d[0], c = from.column + d[1];
-        while (onBoard(r, c) && board.codes[r][c] == 0) {
+        while (IsOnBoard(r, c) && board.codes[r][c] == 0) {
             out.push({r, c});
             r += d[0];
             c += d[1];
         }
-        if (onBoard(r, c) && isFoe(board.codes[r][c], code)) out.push({r, c});
+        if (IsOnBoard(r, c) && isFoe(board.codes[r][c], code)) out.push({r, c});
     }
 }
 
@@ -52,12 +48,12 @@ ChessMoveList CheckForPown(const ChessBoardModel& board, ChessSquare currentChes
     const int forward = code > 0 ? -1 : 1;
     const int startRow = code > 0 ? kChessBoardSize - 2 : 1;
     const int steps = board.firstStep[r][c] && r == startRow ? 2 : 1;
-    for (int i = 1, row = r + forward; i <= steps && onBoard(row, c) && board.codes[row][c] == 0;
+    for (int i = 1, row = r + forward; i <= steps && IsOnBoard(row, c) && board.codes[row][c] == 0;
          ++i, row += forward)
         out.push({row, c});
     const int row = r + forward;
-    if (onBoard(row, c - 1) && isFoe(board.codes[row][c - 1], code)) out.push({row, c - 1});
-    if (onBoard(row, c + 1) && isFoe(board.codes[row][c + 1], code)) out.push({row, c + 1});
+    if (IsOnBoard(row, c - 1) && isFoe(board.codes[row][c - 1], code)) out.push({row, c - 1});
+    if (IsOnBoard(row, c + 1) && isFoe(board.codes[row][c + 1], code)) out.push({row, c + 1});
     return out;
 }
 
@@ -74,7 +70,7 @@ ChessMoveList CheckForKnight(const ChessBoardModel& board, ChessSquare currentKn
     if (code == 0) return out;
     for (const auto& step : ChessAttacks::kKnightSteps) {
         const int r = currentKnightChessBox.row + step[0], c = currentKnightChessBox.column + step[1];
-        if (onBoard(r, c) && (board.codes[r][c] == 0 || isFoe(board.codes[r][c], code))) out.push({r, c});
+        if (IsOnBoard(r, c) && (board.codes[r][c] == 0 || isFoe(board.codes[r][c], code))) out.push({r, c});
     }
     return out;
 }
@@ -99,13 +95,17 @@ ChessMoveList CheckForKing(const ChessBoardModel& board, ChessSquare currentKing
     ChessMoveList out;
     const int code = pieceOf(board, currentKingChessBox, kChessKing);
     if (code == 0) return out;
-    ChessIntBoard lifted = board.codes;
-    lifted[currentKingChessBox.row][currentKingChessBox.column] = 0;
+    ChessMoveList candidates;
     for (const auto& step : ChessAttacks::kKingSteps) {
         const int r = currentKingChessBox.row + step[0], c = currentKingChessBox.column + step[1];
-        if (!onBoard(r, c) || !(board.codes[r][c] == 0 || isFoe(board.codes[r][c], code))) continue;
-        if (!ChessAttacks::IsSquareAttacked(lifted, {r, c}, code)) out.push({r, c});
+        if (IsOnBoard(r, c) && (board.codes[r][c] == 0 || isFoe(board.codes[r][c], code)))
+            candidates.push({r, c});
     }
+    if (candidates.empty()) return out;
+    ChessIntBoard lifted = board.codes;
+    lifted[currentKingChessBox.row][currentKingChessBox.column] = 0;
+    for (const ChessSquare square : candidates)
+        if (!ChessAttacks::IsSquareAttacked(lifted, square, code)) out.push(square);
     return out;
 }
 

@@ -17,7 +17,7 @@
 /// Squares are kept packed and handed out by value; only the listed ones are ever written.
 class ChessMoveList {
     struct Packed {
-        std::int8_t row, column;
+        std::uint8_t row, column;  // unsigned char: copying the unwritten slots is well defined
     };
 
   public:
@@ -50,7 +50,7 @@ class ChessMoveList {
 
     ChessMoveList() {}  // the slots stay unwritten until listed
     void push(ChessSquare square) {
-        squares_[size_++] = {static_cast<std::int8_t>(square.row), static_cast<std::int8_t>(square.column)};
+        squares_[size_++] = {static_cast<std::uint8_t>(square.row), static_cast<std::uint8_t>(square.column)};
     }
     void clear() { size_ = 0; }
     std::size_t size() const { return size_; }
