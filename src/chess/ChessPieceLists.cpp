@@ -30,53 +30,48 @@ int backRankNumber(int column) {
     return column >= 5 ? 1 : 0;
 }
 
-ChessPieceSetup setup(int child, std::string_view colour, int sign, int kind, int number) {
-    const std::string sprite = std::string(colour) + "_" + std::string(PieceKindWord(kind));
-    return {child, sprite, sprite + " " + std::to_string(number), sign * kind};
-}
+// One side's colour and sign, and the column its queen takes (king and queen swap when the player is Black).
+struct Side {
+    std::string_view colour;
+    int sign;
+    int queenColumn;
 
-// Colour word and sign of one side: `own` for the player's side, else the opponent's.
-void side(int myPlayerId, bool own, std::string_view& colour, int& sign) {
-    const int mySign = OwnSign(myPlayerId);
-    sign = own ? mySign : -mySign;
-    colour = PieceColourWord(sign);
-}
+    Side(int myPlayerId, bool own)
+        : sign(own ? OwnSign(myPlayerId) : -OwnSign(myPlayerId)), queenColumn(myPlayerId == 1 ? 4 : 3) {
+        colour = PieceColourWord(sign);
+    }
+
+    ChessPieceSetup pawn(int child, int number) const { return setup(child, kChessPawn, number); }
+    ChessPieceSetup backRank(int child, int column) const {
+        return setup(child, backRankKind(column, queenColumn), backRankNumber(column));
+    }
+
+  private:
+    ChessPieceSetup setup(int child, int kind, int number) const {
+        const std::string sprite = std::string(colour) + "_" + std::string(PieceKindWord(kind));
+        return {child, sprite, sprite + " " + std::to_string(number), sign * kind};
+    }
+};
 
 }  // namespace
 
 std::vector<ChessPieceSetup> AddandSetMyplayerList(int myPlayerId) {
-    std::string_view colour;
-    int sign = 0;
-    side(myPlayerId, true, colour, sign);
-    // The queen stands on child 27 (column 3) for White and on child 28 (column 4) for Black.
-    const int queenColumn = myPlayerId == 1 ? 4 : 3;
-    std::vector<ChessPieceSetup> out;
-    out.reserve(16);
+    const Side side(myPlayerId, true);
     constexpr int n = kChessBoardSize;
-    for (int child = 2 * n; child < 4 * n; ++child) {
-        if (child < 3 * n) {
-            out.push_back(setup(child, colour, sign, kChessPawn, child - 2 * n));
-        } else {
-            const int column = child - 3 * n;
-            out.push_back(
-                setup(child, colour, sign, backRankKind(column, queenColumn), backRankNumber(column)));
-        }
-    }
+    std::vector<ChessPieceSetup> out;
+    out.reserve(2 * n);
+    for (int child = 2 * n; child < 3 * n; ++child) out.push_back(side.pawn(child, child - 2 * n));
+    for (int child = 3 * n; child < 4 * n; ++child) out.push_back(side.backRank(child, child - 3 * n));
     return out;
 }
 
 std::vector<ChessPieceSetup> AddAndSetOpponentPlayerList(int myPlayerId) {
-    std::string_view colour;
-    int sign = 0;
-    side(myPlayerId, false, colour, sign);
-    const int queenColumn = myPlayerId == 1 ? 4 : 3;
-    std::vector<ChessPieceSetup> out;
-    out.reserve(16);
+    const Side side(myPlayerId, false);
     constexpr int n = kChessBoardSize;
-    for (int child = n; child < 2 * n; ++child)
-        out.push_back(setup(child, colour, sign, kChessPawn, child - n));
-    for (int child = 0; child < n; ++child)
-        out.push_back(setup(child, colour, sign, backRankKind(child, queenColumn), backRankNumber(child)));
+    std::vector<ChessPieceSetup> out;
+    out.reserve(2 * n);
+    for (int child = n; child < 2 * n; ++child) out.push_back(side.pawn(child, child - n));
+    for (int child = 0; child < n; ++child) out.push_back(side.backRank(child, child));
     return out;
 }
 
