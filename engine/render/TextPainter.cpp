@@ -11,15 +11,6 @@
 namespace engine {
 namespace {
 
-bool sameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 // The next code point of UTF-8 text; a bad byte reads as U+FFFD.
 char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     const auto b = static_cast<unsigned char>(s[i++]);
@@ -64,9 +55,9 @@ struct Collector : RichTextVisitor {
             add(nextCodePoint(piece, i), sizes.back(), bold > 0, colors.back());
     }
     void tag(const RichTextTag& t) override {
-        if (sameNoCase(t.name, "b")) {
+        if (RichText::equalsNoCase(t.name, "b")) {
             bold = std::max(0, bold + (t.closing ? -1 : 1));
-        } else if (sameNoCase(t.name, "color")) {
+        } else if (RichText::equalsNoCase(t.name, "color")) {
             if (t.closing) {
                 if (colors.size() > 1) colors.pop_back();
                 return;
@@ -75,7 +66,7 @@ struct Collector : RichTextVisitor {
             TextPainter::parseColor(unquote(t.value), c);
             c.a *= colors.front().a;
             colors.push_back(c);
-        } else if (sameNoCase(t.name, "size")) {
+        } else if (RichText::equalsNoCase(t.name, "size")) {
             if (t.closing) {
                 if (sizes.size() > 1) sizes.pop_back();
                 return;
@@ -131,7 +122,7 @@ bool TextPainter::parseColor(std::string_view v, Color& out) {
         {"lightblue", Color::bytes(173, 216, 230)},
     };
     for (const Named& n : kNames) {
-        if (sameNoCase(n.name, v)) {
+        if (RichText::equalsNoCase(n.name, v)) {
             out = n.color;
             return true;
         }

@@ -124,6 +124,10 @@ std::string RichText::plainText(std::string_view markup) {
     return out;
 }
 
+bool RichText::equalsNoCase(std::string_view a, std::string_view b) {
+    return engine::equalsNoCase(a, b);
+}
+
 void RichText::visit(std::string_view markup, RichTextVisitor& visitor) {
     walk(
         markup, [&](std::string_view piece) { visitor.text(piece); },

@@ -41,6 +41,8 @@ class RichText {
     static std::string escape(std::string_view value);
     /// The links of the markup, in order.
     static std::vector<RichTextLink> links(std::string_view markup);
+    /// The same letters, ignoring ASCII case (tag and colour names).
+    static bool equalsNoCase(std::string_view a, std::string_view b);
     /// Number of UTF-8 code points (lead bytes; stray continuation bytes are not counted).
     static std::size_t codePoints(std::string_view text);
 };

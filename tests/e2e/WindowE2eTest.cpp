@@ -73,14 +73,6 @@ class WindowE2e : public ventro::test::RunnerOnStandin {
         }
         return out;
     }
-    static bool within(double seconds, const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
-    }
     /// The picture point `locate NAME` printed in the runner's output, once it is there.
     bool located(const fs::path& output, const std::string& name, int& x, int& y, int& width) const {
         const std::regex line("locate " + name + " (-?[0-9]+) (-?[0-9]+) of ([0-9]+)x[0-9]+");
