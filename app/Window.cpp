@@ -43,10 +43,8 @@ Window::Window(engine::Engine& engine) : engine_(engine), renderer_(displayRende
 Window::~Window() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
-    if (window_) {
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    if (window_) SDL_DestroyWindow(window_);
+    if (initialised_) SDL_Quit();  // also ends what SDL started beside the video (its D-Bus connection)
 }
 
 bool Window::open(std::string& error) {
@@ -55,6 +53,7 @@ bool Window::open(std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    initialised_ = true;
     int w = 0, h = 0;
     renderer_.pictureSize(w, h);
     SDL_Rect usable{0, 0, w, h};
@@ -68,7 +67,6 @@ bool Window::open(std::string& error) {
                                SDL_WINDOW_RESIZABLE);
     if (!window_) {
         error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     sdl_ = SDL_CreateRenderer(window_, -1, 0);

@@ -57,6 +57,7 @@ class Window {
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
     float windowScale_ = 1;
+    bool initialised_ = false;
 };
 
 }  // namespace ventro
