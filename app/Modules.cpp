@@ -1,12 +1,16 @@
 #include "Modules.h"
 
 #include "account/AccountComponents.h"
+#include "chess/ChessComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/physics/Physics.h"
 #include "link/LinkComponents.h"
 #include "lobby/LobbyComponents.h"
+#include "pool/PoolComponents.h"
+#include "rummy/RummyComponents.h"
 #include "shell/ShellComponents.h"
+#include "wallet/WalletComponents.h"
 
 namespace ventro {
 
@@ -15,8 +19,12 @@ void registerModules(engine::Engine& engine) {
     RegisterShellComponents();
     RegisterLinkComponents();
     ConnectShellToLink();
-    RegisterLobbyComponents();
     RegisterAccountComponents();
+    RegisterLobbyComponents();
+    RegisterRummyComponents();
+    RegisterPoolComponents();
+    RegisterChessComponents();
+    RegisterWalletComponents();
     // Plug-in callbacks reach the scene's objects by name.
     engine::PluginBridge::main().setMessageRouter(
         [&engine](const std::string& object, const std::string& method, const std::string& text) {

@@ -164,3 +164,15 @@ bool ErrorPopUp::CancelShown() const {
 bool ErrorPopUp::RippleShown() const {
     return ReppleEffect && ReppleEffect->activeSelf();
 }
+
+void ShowOneButtonPopUp(const std::string& header, const std::string& message, const std::string& popUpType) {
+    ErrorPopUp* p = ErrorPopUp::Inst.get();
+    if (!p) {
+        engine::Log::warning("no message pop-up to show \"" + header + "\" / \"" + message + "\"");
+        return;
+    }
+    p->ShowErrorMsg(header, message);
+    p->PopUpType = popUpType;
+    if (p->Txt_ErrorPanelMsg) p->Txt_ErrorPanelMsg->setText("");
+    p->SetBtnPosition(1);
+}

@@ -65,3 +65,6 @@ class ErrorPopUp : public engine::Singleton<ErrorPopUp> {
   private:
     void SetShown(bool shown);
 };
+
+/// The one-button message pop-up: header, message and PopUpType, OK alone; logged when there is no pop-up.
+void ShowOneButtonPopUp(const std::string& header, const std::string& message, const std::string& popUpType);
