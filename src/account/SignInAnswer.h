@@ -24,5 +24,6 @@ struct SignInAnswer {
 
     /// Reads an answer over the record `base`; none, with the first problem in `error`, when a required key
     /// is missing or a value is not of its kind.
-    static std::optional<SignInAnswer> Read(const engine::Json& data, const UserData& base, std::string& error);
+    static std::optional<SignInAnswer> Read(const engine::Json& data, const UserData& base,
+                                            std::string& error);
 };

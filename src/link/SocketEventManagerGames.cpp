@@ -166,7 +166,8 @@ Json SocketEventManager::BALLSTABLE() {
 Json SocketEventManager::TURNPASS(Text turnId, const std::vector<BallRecord>& list, const Names& poted,
                                   const Names& solids, const Names& stripes, bool groupDecided,
                                   const Names& available) {
-    const HandOver::BallOwners owners = HandOver::PoolBallOwners ? HandOver::PoolBallOwners() : HandOver::BallOwners{};
+    const HandOver::BallOwners owners =
+        HandOver::PoolBallOwners ? HandOver::PoolBallOwners() : HandOver::BallOwners{};
     return envelope("TURNPASS", payload({{"tid", textValue(turnId)},
                                          {"isballdecided", booleanValue(groupDecided)},
                                          {"finalballposlist", balls(list)},

@@ -50,8 +50,8 @@ void SocketEventReceiver::Hold(const HeldList& list, const Json& message) {
     if (Json* held = list.find()) {
         Hold(*held, message, list.name);
     } else {
-        engine::Log::warning(std::string("no owner of the pending list ") + list.name +
-                             ": dropped " + LinkLog::MaskedText(message));
+        engine::Log::warning(std::string("no owner of the pending list ") + list.name + ": dropped " +
+                             LinkLog::MaskedText(message));
     }
 }
 

@@ -70,6 +70,8 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     HandOver::SetMatchGameMode = [](GameMode mode) {
         if (VentroController::Inst) VentroController::Inst->_gameMode = mode;
     };
-    HandOver::MatchStake = [] { return VentroController::Inst ? VentroController::Inst->CurrentPlaingBootValue : 0.0; };
+    HandOver::MatchStake = [] {
+        return VentroController::Inst ? VentroController::Inst->CurrentPlaingBootValue : 0.0;
+    };
     InstallPopUpActions();
 }

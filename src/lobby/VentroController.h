@@ -65,7 +65,6 @@ class VentroController : public engine::Singleton<VentroController> {
     /// The active scene's name.
     std::string GetCurrenScene() const;
 
-
   private:
     void KeepBootValuesAndOpenDashboard(const engine::Json& message, const char* event);
 };

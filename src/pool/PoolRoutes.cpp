@@ -65,40 +65,42 @@ void Ignore(const Received&) {}
 }  // namespace
 
 void RegisterPoolRoutes() {
-    Routes::Add(
-        "pool",
-        {
-            {"TIMEOUT",
-             [](const Received& r) {
-                 if (GlobalClass::GetCurrentScene() != "Pool") return r.Drop("outside the pool scene");
-                 if (!engine::hasField(r.data, "timeout")) return r.Drop("no \"timeout\"");
-                 ReceivePoolTimeOut(r.data);
-             }},
-            {"TAKESHORT", ToCall(&UserController::OnUserTurnTaken)},
-            {"BALLSTABLE",
-             [](const Received& r) {
-                 if (!engine::hasField(r.data, "uid")) return r.Drop("no \"uid\"");
-                 if (auto* s = Screen<RadivezIvarevUravere>(r)) s->OnOpponentBallStopedEventRecieved(r.data);
-             }},
-            {"TURNPASS",
-             [](const Received& r) {
-                 if (Rejoined()) {
-                     if (auto* s = Screen<ReConnectionHandler>(r)) s->PassTurnSetDataOnTableAndResumePlaying(r.data);
-                 } else if (auto* s = Screen<PhotonPlayingManager>(r)) {
-                     s->CheckAndMatchBallPositions(r.data);
-                 }
-             }},
-            {"TURNSTART",
-             [](const Received& r) {
-                 if (!Rejoined()) return r.Drop("not a rejoined match");
-                 if (auto* s = Screen<ReConnectionHandler>(r)) s->SetBallPositionOnTurnStartAndResumePlaying(r.data);
-             }},
-            {"WD", ToDataOrHold(&Winning::OnReceiveWinningData, HeldInGs::Game)},
-            {"WUL", ToData(&Winning::CheckOpponentAndDecideWinner)},
-            {"BL", ToData(&GamePlayController::OnUserExitGame)},
-            {"FINALBALLSPOS", &Ignore},
-            {"POTEDBALL", &Ignore},
-            {"STRIPSBALL", &Ignore},
-            {"SOLIDBALL", &Ignore},
-        });
+    Routes::Add("pool", {
+                            {"TIMEOUT",
+                             [](const Received& r) {
+                                 if (GlobalClass::GetCurrentScene() != "Pool")
+                                     return r.Drop("outside the pool scene");
+                                 if (!engine::hasField(r.data, "timeout")) return r.Drop("no \"timeout\"");
+                                 ReceivePoolTimeOut(r.data);
+                             }},
+                            {"TAKESHORT", ToCall(&UserController::OnUserTurnTaken)},
+                            {"BALLSTABLE",
+                             [](const Received& r) {
+                                 if (!engine::hasField(r.data, "uid")) return r.Drop("no \"uid\"");
+                                 if (auto* s = Screen<RadivezIvarevUravere>(r))
+                                     s->OnOpponentBallStopedEventRecieved(r.data);
+                             }},
+                            {"TURNPASS",
+                             [](const Received& r) {
+                                 if (Rejoined()) {
+                                     if (auto* s = Screen<ReConnectionHandler>(r))
+                                         s->PassTurnSetDataOnTableAndResumePlaying(r.data);
+                                 } else if (auto* s = Screen<PhotonPlayingManager>(r)) {
+                                     s->CheckAndMatchBallPositions(r.data);
+                                 }
+                             }},
+                            {"TURNSTART",
+                             [](const Received& r) {
+                                 if (!Rejoined()) return r.Drop("not a rejoined match");
+                                 if (auto* s = Screen<ReConnectionHandler>(r))
+                                     s->SetBallPositionOnTurnStartAndResumePlaying(r.data);
+                             }},
+                            {"WD", ToDataOrHold(&Winning::OnReceiveWinningData, HeldInGs::Game)},
+                            {"WUL", ToData(&Winning::CheckOpponentAndDecideWinner)},
+                            {"BL", ToData(&GamePlayController::OnUserExitGame)},
+                            {"FINALBALLSPOS", &Ignore},
+                            {"POTEDBALL", &Ignore},
+                            {"STRIPSBALL", &Ignore},
+                            {"SOLIDBALL", &Ignore},
+                        });
 }

@@ -44,7 +44,6 @@ void showPointBadges(const std::string& text) {
     }
 }
 
-
 /// "RMGTI" (reading the money mode) and "RJTR": the steps they share; false when the event is dropped.
 bool SeatRummyTable(const Received& r, bool readMode) {
     const Json& message = r.message;
@@ -173,7 +172,6 @@ void ReceiveRoundTimerStart(const Received& received) {
     }
 }
 
-
 /// The row that passes "data" to the rummy table's method, or holds the message while the table is absent.
 Route ToTableOrHold(void (PlayingController::*method)(const Json&)) {
     return ToDataOrHold(method, kRummyHeld);
@@ -192,49 +190,49 @@ Route ToCardsOrHold(void (CardManager::*method)(const Json&)) {
 const HeldList kRummyHeld{&RummyList, "RummyPlayingManager.RemainingEventList"};
 
 void RegisterRummyRoutes() {
-    Routes::Add(
-        "rummy",
-        {
-            {"RMGTI", [](const Received& r) { SeatRummyTable(r, true); }},
-            {"RJTR", [](const Received& r) { SeatRummyTable(r, false); }},
-            {"RTS",
-             [](const Received& r) {
-                 if (PlayingController::Inst) return ReceiveRoundTimerStart(r);
-                 r.Hold(kRummyHeld);
-             }},
-            {"RMJT", ToTableOrHold(&PlayingController::SetAndSitPlayerOnTable)},
-            {"SMC", ToTableOrHold(&PlayingController::SetCardAndStartGame)},
-            {"RMUTS", ToTableOrHold(&PlayingController::SetAndStartUserTurn)},
-            {"PFOD", ToCardsOrHold(&CardManager::OnReceivePickCardFromOpenDeck)},
-            {"PFCD", ToCardsOrHold(&CardManager::OnReceivePickCardFromCloseDeck)},
-            {"DSCRD", ToTableOrHold(&PlayingController::OnReceiveDiscardCard)},
-            {"SDC",
-             [](const Received& r) {
-                 if (!Screen<PlayingController>(r)) return;
-                 if (auto* c = Screen<CardManager>(r)) c->SetWildCardAndOpenDeck(r.data);
-             }},
-            {"DC", ToData(&PlayingController::OnReceiveDicardedCard)},
-            {"FNS", ToData(&PlayingController::OnReceiveFinishCard)},
-            {"DECL", ToData(&PlayingController::OnReceiveDeclare)},
-            {"INDECL", ToData(&PlayingController::OnInvalidDeclare)},
-            {"TUT", ToData(&PlayingController::OnReceiveUserTimeOut)},
-            {"DRC", ToData(&PlayingController::OnReceiveUserDrop)},
-            {"LT", ToData(&PlayingController::OnReceiveLeaveTable)},
-            {"RMLT", ToData(&PlayingController::OnReceiveLeaveTable)},
-            {"UPC", ToData(&PlayingController::UpdateUserPlayingCash)},
-            {"UTC", ToData(&PlayingController::AddUpdatedCashInList)},
-            {"CBV",
-             [](const Received& r) {
-                 if (!Screen<PlayingUIRummy>(r) || !Screen<PlayingController>(r)) return;
-                 const Json* prize = engine::getField(r.data, "finalPrize");
-                 if (!prize) throw std::runtime_error("no \"finalPrize\"");
-                 PlayingUIRummy::Inst->setWinAmount(engine::trimmedValue(*prize, VentrosConfig::TrimChars()));
-                 PlayingController::Inst->CollectBootValue(r.data);
-             }},
-            {"RMWD",
-             [](const Received& r) {
-                 if (auto* w = Screen<WinningRummy>(r))
-                     r.Owner().startCoroutine(w->OnReceiveWinningData(r.data, "winning"), "OnReceiveWinningData");
-             }},
-        });
+    Routes::Add("rummy", {
+                             {"RMGTI", [](const Received& r) { SeatRummyTable(r, true); }},
+                             {"RJTR", [](const Received& r) { SeatRummyTable(r, false); }},
+                             {"RTS",
+                              [](const Received& r) {
+                                  if (PlayingController::Inst) return ReceiveRoundTimerStart(r);
+                                  r.Hold(kRummyHeld);
+                              }},
+                             {"RMJT", ToTableOrHold(&PlayingController::SetAndSitPlayerOnTable)},
+                             {"SMC", ToTableOrHold(&PlayingController::SetCardAndStartGame)},
+                             {"RMUTS", ToTableOrHold(&PlayingController::SetAndStartUserTurn)},
+                             {"PFOD", ToCardsOrHold(&CardManager::OnReceivePickCardFromOpenDeck)},
+                             {"PFCD", ToCardsOrHold(&CardManager::OnReceivePickCardFromCloseDeck)},
+                             {"DSCRD", ToTableOrHold(&PlayingController::OnReceiveDiscardCard)},
+                             {"SDC",
+                              [](const Received& r) {
+                                  if (!Screen<PlayingController>(r)) return;
+                                  if (auto* c = Screen<CardManager>(r)) c->SetWildCardAndOpenDeck(r.data);
+                              }},
+                             {"DC", ToData(&PlayingController::OnReceiveDicardedCard)},
+                             {"FNS", ToData(&PlayingController::OnReceiveFinishCard)},
+                             {"DECL", ToData(&PlayingController::OnReceiveDeclare)},
+                             {"INDECL", ToData(&PlayingController::OnInvalidDeclare)},
+                             {"TUT", ToData(&PlayingController::OnReceiveUserTimeOut)},
+                             {"DRC", ToData(&PlayingController::OnReceiveUserDrop)},
+                             {"LT", ToData(&PlayingController::OnReceiveLeaveTable)},
+                             {"RMLT", ToData(&PlayingController::OnReceiveLeaveTable)},
+                             {"UPC", ToData(&PlayingController::UpdateUserPlayingCash)},
+                             {"UTC", ToData(&PlayingController::AddUpdatedCashInList)},
+                             {"CBV",
+                              [](const Received& r) {
+                                  if (!Screen<PlayingUIRummy>(r) || !Screen<PlayingController>(r)) return;
+                                  const Json* prize = engine::getField(r.data, "finalPrize");
+                                  if (!prize) throw std::runtime_error("no \"finalPrize\"");
+                                  PlayingUIRummy::Inst->setWinAmount(
+                                      engine::trimmedValue(*prize, VentrosConfig::TrimChars()));
+                                  PlayingController::Inst->CollectBootValue(r.data);
+                              }},
+                             {"RMWD",
+                              [](const Received& r) {
+                                  if (auto* w = Screen<WinningRummy>(r))
+                                      r.Owner().startCoroutine(w->OnReceiveWinningData(r.data, "winning"),
+                                                               "OnReceiveWinningData");
+                              }},
+                         });
 }

@@ -33,8 +33,8 @@ void Add(std::string_view owner, std::initializer_list<RouteRow> rows) {
     for (const RouteRow& row : rows) {
         const auto it = table.find(row.event);
         if (it != table.end() && it->second.owner != owner) {
-            throw std::logic_error("server event \"" + row.event + "\" is routed by both " + it->second.owner +
-                                   " and " + std::string(owner));
+            throw std::logic_error("server event \"" + row.event + "\" is routed by both " +
+                                   it->second.owner + " and " + std::string(owner));
         }
         table[row.event] = Row{std::string(owner), row.route};
     }
@@ -65,8 +65,8 @@ const HeldList Otp{&InGs<&GS::RemainingEventListForOTP>, "GS.RemainingEventListF
 }  // namespace HeldInGs
 
 Route PopUp(std::string header, std::string message, std::string popUpType) {
-    return [header = std::move(header), message = std::move(message),
-            popUpType = std::move(popUpType)](const Received&) { ShowOneButtonPopUp(header, message, popUpType); };
+    return [header = std::move(header), message = std::move(message), popUpType = std::move(popUpType)](
+               const Received&) { ShowOneButtonPopUp(header, message, popUpType); };
 }
 
 std::string MessageText(const engine::Json& data) {

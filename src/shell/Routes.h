@@ -8,7 +8,8 @@
 //       {"RT", ToData(&TransactionHistory::OnReceiveTransactionHistoryData)},   // absent: dropped, logged
 //       {"UDV", ToCall(&Wallete::SetSubmittedView)},
 //       {"MOVE", ToDataOrHold(&ChessPlayingManager::OnReceiveChessTokenMove, HeldInGs::Game)},
-//       {"CBL", [](const Received& r) { if (auto* s = Screen<MatchMacking>(r)) s->OnReceiveChessUserLeave(r.data); }},
+//       {"CBL", [](const Received& r) { if (auto* s = Screen<MatchMacking>(r))
+//       s->OnReceiveChessUserLeave(r.data); }},
 //   });
 //
 // A held message waits in its list until the screen that replays it starts (SocketEventReceiver::Replay).

@@ -35,7 +35,9 @@ void VentrosConfig::readFields(engine::FieldReader& fields) {
                   {{"ChooseServer", ConnectionType::ChooseServer}, {"WebSocket", ConnectionType::WebSocket}});
     fields.read("Version", Version);
     ReadEnumField(fields, "Flavour", Flavour,
-                  {{"Practice", GameMode::Practice}, {"Cash", GameMode::Cash}, {"PLAYWITHFRIEND", GameMode::PLAYWITHFRIEND}});
+                  {{"Practice", GameMode::Practice},
+                   {"Cash", GameMode::Cash},
+                   {"PLAYWITHFRIEND", GameMode::PLAYWITHFRIEND}});
     if (fields.has("allServer")) {
         std::vector<std::string> servers;
         fields.read("allServer", servers);

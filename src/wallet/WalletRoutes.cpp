@@ -44,27 +44,27 @@ void ReceiveBankData(const Received& r) {
 }  // namespace
 
 void RegisterWalletRoutes() {
-    Routes::Add("wallet",
-                {
-                    {"CASHFREE_REQ", ToData(&CashFeeCallback::OnReceieveCashFreeRequest)},
-                    {"CASHFREE_RES", ToData(&AddMoney::OnReceiveCashfreeRes)},
-                    {"DS", ToData(&Wallete::OnReceiveVerificationStatus)},
-                    {"UDV", ToCall(&Wallete::SetSubmittedView)},
-                    {"WITHDRAW_REQ_DATA", ToData(&Wallete::OnReceiveWithdrawalData)},
-                    {"RT", ToData(&TransactionHistory::OnReceiveTransactionHistoryData)},
-                    {"CHECK_RFC", ToData(&RedeemReferralPopup::OnReceiveRfcCheck)},
-                    {"CHECK_RF_USER", ToData(&RedeemReferralPopup::OnReceiveIsUserReferOrNot)},
-                    {"REDEEM", ToData(&RedeemReferralPopup::ShowRedeemSuccessMsg)},
-                    {"GET_REFERAL_LIST", ToData(&RefferanceProgramme::OnReceiveReferralList)},
-                    {"GLDD", ToData(&LuckyDraw::OnReceiveLuckyDrawData)},
-                    {"PARTICIPATE", ToData(&LuckyDraw::OnReceiveParticipatedData)},
-                    {"ADDBANKDATA", &ReceiveBankData},
-                    {"MINDEPOSITE",
-                     [](const Received& r) {
-                         engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeLeft);
-                         ShowOneButtonPopUp("Alert", MessageText(r.data), "");
-                     }},
-                    {"UPDATECHIPS",
-                     [](const Received& r) { ShowOneButtonPopUp("Alert", MessageText(r.data), ""); }},
-                });
+    Routes::Add(
+        "wallet",
+        {
+            {"CASHFREE_REQ", ToData(&CashFeeCallback::OnReceieveCashFreeRequest)},
+            {"CASHFREE_RES", ToData(&AddMoney::OnReceiveCashfreeRes)},
+            {"DS", ToData(&Wallete::OnReceiveVerificationStatus)},
+            {"UDV", ToCall(&Wallete::SetSubmittedView)},
+            {"WITHDRAW_REQ_DATA", ToData(&Wallete::OnReceiveWithdrawalData)},
+            {"RT", ToData(&TransactionHistory::OnReceiveTransactionHistoryData)},
+            {"CHECK_RFC", ToData(&RedeemReferralPopup::OnReceiveRfcCheck)},
+            {"CHECK_RF_USER", ToData(&RedeemReferralPopup::OnReceiveIsUserReferOrNot)},
+            {"REDEEM", ToData(&RedeemReferralPopup::ShowRedeemSuccessMsg)},
+            {"GET_REFERAL_LIST", ToData(&RefferanceProgramme::OnReceiveReferralList)},
+            {"GLDD", ToData(&LuckyDraw::OnReceiveLuckyDrawData)},
+            {"PARTICIPATE", ToData(&LuckyDraw::OnReceiveParticipatedData)},
+            {"ADDBANKDATA", &ReceiveBankData},
+            {"MINDEPOSITE",
+             [](const Received& r) {
+                 engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeLeft);
+                 ShowOneButtonPopUp("Alert", MessageText(r.data), "");
+             }},
+            {"UPDATECHIPS", [](const Received& r) { ShowOneButtonPopUp("Alert", MessageText(r.data), ""); }},
+        });
 }

@@ -250,7 +250,8 @@ class AppScene : public ::testing::Test {
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        auto d = std::filesystem::temp_directory_path() / ("ventro-scene-" + name + "-" + std::to_string(::getpid()));
+        auto d = std::filesystem::temp_directory_path() /
+                 ("ventro-scene-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d;
     }

@@ -473,7 +473,8 @@ TEST_F(DispatchRoutes, ASecondOwnerOfAnEventIsAStartUpErrorNamingBoth) {
         EXPECT_STREQ(e.what(), "server event \"MOVE\" is routed by both chess and wallet");
     }
     // The owner registering again replaces its own rows.
-    EXPECT_NO_THROW(Routes::Add("chess", {{"MOVE", ToDataOrHold(&ChessPlayingManager::OnReceiveChessTokenMove, HeldInGs::Game)}}));
+    EXPECT_NO_THROW(Routes::Add(
+        "chess", {{"MOVE", ToDataOrHold(&ChessPlayingManager::OnReceiveChessTokenMove, HeldInGs::Game)}}));
 }
 
 TEST_F(DispatchRoutes, RummyEventsWithoutTheRummyTableModelAreDroppedAndLogged) {

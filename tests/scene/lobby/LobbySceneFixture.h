@@ -74,7 +74,6 @@ class LobbyScene : public scenetest::AppScene {
         ASSERT_TRUE(server->handlers.count("res")) << "the link has no response handler";
         server->handlers.at("res")(Json::parse(envelope));
     }
-
 };
 
 }  // namespace lobbytest
