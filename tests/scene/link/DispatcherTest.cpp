@@ -1,4 +1,5 @@
-// The dispatcher: each event to its handler, its pending list or nowhere, with the conditions of its branch.
+// The dispatcher with every subsystem's rows as the runner registers them: each event to its row, its pending
+// list or a logged drop, the conditions of the rows, the one replay and the start-up error of a second owner.
 
 #include <functional>
 
