@@ -14,17 +14,21 @@
 
 namespace ventro {
 
-void registerModules(engine::Engine& engine) {
-    engine::Physics::registerComponents();
+void registerSubsystems() {
     RegisterShellComponents();
     RegisterLinkComponents();
-    ConnectShellToLink();
     RegisterAccountComponents();
     RegisterLobbyComponents();
     RegisterRummyComponents();
     RegisterPoolComponents();
     RegisterChessComponents();
     RegisterWalletComponents();
+}
+
+void registerModules(engine::Engine& engine) {
+    engine::Physics::registerComponents();
+    registerSubsystems();
+    ConnectShellToLink();
     // Plug-in callbacks reach the scene's objects by name.
     engine::PluginBridge::main().setMessageRouter(
         [&engine](const std::string& object, const std::string& method, const std::string& text) {

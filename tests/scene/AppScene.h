@@ -1,7 +1,8 @@
 #pragma once
 // The one fixture of the app's scene tests: the real scenes on a manual clock with every subsystem
 // registered, a preference store of the test's own, and the one scripted Socket.IO client the tests play
-// the server with. The shell, link and lobby fixtures are this one with their start-up.
+// the server with. Subsystems are registered as the runner registers them (ventro::registerSubsystems).
+// The shell, link and lobby fixtures are this one with their start-up.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,8 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountComponents.h"
-#include "chess/ChessComponents.h"
+#include "Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
@@ -31,17 +31,11 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Facilities.h"
 #include "engine/ui/Text.h"
-#include "link/LinkComponents.h"
 #include "link/SocketHandler.h"
 #include "link/SocketLinkClient.h"
-#include "lobby/LobbyComponents.h"
-#include "pool/PoolComponents.h"
-#include "rummy/RummyComponents.h"
 #include "shell/HandOver.h"
 #include "shell/Prefs.h"
-#include "shell/ShellComponents.h"
 #include "shell/VentrosConfig.h"
-#include "wallet/WalletComponents.h"
 
 namespace scenetest {
 
@@ -95,18 +89,6 @@ class ScriptedLink final : public SocketLinkClient {
     std::shared_ptr<Shared> s_;
 };
 
-/// Every subsystem's component types, rows and hand-overs, as the runner registers them.
-inline void RegisterSubsystems() {
-    RegisterShellComponents();
-    RegisterLinkComponents();
-    RegisterAccountComponents();
-    RegisterLobbyComponents();
-    RegisterRummyComponents();
-    RegisterPoolComponents();
-    RegisterChessComponents();
-    RegisterWalletComponents();
-}
-
 class AppScene : public ::testing::Test {
   protected:
     AppScene() : log(std::make_shared<engine::MemorySink>()), dir_(makeDir()) {
@@ -122,7 +104,7 @@ class AppScene : public ::testing::Test {
         engine::HttpClient::main().setSettings(http);
         engine::PluginBridge::main().clearCalls();
         engine::Inbox::main().clear();
-        RegisterSubsystems();
+        ventro::registerSubsystems();
     }
     ~AppScene() override {
         facilities_.reset();
