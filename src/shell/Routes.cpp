@@ -52,10 +52,6 @@ std::string OwnerOf(std::string_view event) {
     return it == table.end() ? std::string() : it->second.owner;
 }
 
-void Clear() {
-    Table().clear();
-}
-
 }  // namespace Routes
 
 namespace HeldInGs {

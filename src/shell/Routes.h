@@ -74,8 +74,6 @@ void Add(std::string_view owner, std::initializer_list<RouteRow> rows);
 const Route* Find(std::string_view event);
 /// Who added the event's row; "" when none did.
 std::string OwnerOf(std::string_view event);
-/// Forgets every row (tests).
-void Clear();
 
 }  // namespace Routes
 
