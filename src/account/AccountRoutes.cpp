@@ -126,74 +126,76 @@ void ReceiveVerifyMobile(const Received& r) {
         screen->SetAndOpenOtpScreen(r.data);
         screen->OpenMobileVarificationScreen();
     } else {
-        ShowOneButtonPopUp("Alert", "This mobile number already used, Try with another one.", "");
+        ErrorPopUp::ShowOneButtonPopUp("Alert", "This mobile number already used, Try with another one.", "");
     }
 }
 
 }  // namespace
 
 void RegisterAccountRoutes() {
-    Routes::Add("account",
-                {
-                    {"SP", &ReceiveSignIn},
-                    {"NR", PopUp("Registration", "User Not Registered.", "NR")},
-                    {"WP", PopUp("Wrong Password", "Wrong Password Entered !!", "WP")},
-                    {"ALREG", PopUp("Alert", "User Already Registered.", "")},
-                    {"NCC", PopUp("Alert", "Your account has been login with another device", "MultiLogin")},
-                    {"WOTP",
-                     [](const Received& r) {
-                         ShowOneButtonPopUp("OTP", MessageText(r.data), "OTP");
-                         if (MobileLoginVerification::Inst) MobileLoginVerification::Inst->ClearOtp();
-                         if (MobileVarification::Inst) MobileVarification::Inst->ClearOtp();
-                     }},
-                    {"FS", [](const Received& r) { ShowOneButtonPopUp("Alert", MessageText(r.data), ""); }},
-                    {"DONE", ToCall(&LoginProcess::ConnectAgain)},
-                    {"SREG", ToMessage(&Registration::OnReceiveRegistrationData)},
-                    {"VF", ToData(&EmailVerifyScreen::OnReceiveEmailVerification)},
-                    {"VFM", &ReceiveVerifyMobile},
-                    {"VERIFY_OTP", ToData(&MobileVarification::OnReceiveMobileVarification)},
-                    {"VMOBILE", ToData(&MobileVarification::OnReceiveMobileVarification)},
-                    {"RESEND",
-                     [](const Received& r) {
-                         if (MobileLoginVerification::Inst) {
-                             MobileLoginVerification::Inst->OnReceiveResendOtp(r.data);
-                         } else if (auto* s = Screen<MobileVarification>(r)) {
-                             s->OnReceiveResendOtp(r.data);
-                         }
-                     }},
-                    {"RESEND_OTP", ToData(&MobileVarification::OnReceiveResendOtp)},
-                    {"SMOTP",
-                     [](const Received& r) {
-                         MobileVarification* s = MobileVarification::Inst.get();
-                         if (!s) return r.Hold(HeldInGs::Mobile);
-                         engine::Log::info("____In The Mobile Is Not Null and SMOTP_____");
-                         s->SetAndOpenOtpScreen(r.data);
-                         s->OpenMobileVarificationScreen();
-                     }},
-                    {"GETMOBILE",
-                     [](const Received& r) {
-                         MobileVarification* s = MobileVarification::Inst.get();
-                         if (!s) return r.Hold(HeldInGs::Mobile);
-                         s->SetAndOpenEnterMobileScreen(r.data);
-                         s->OpenMobileVarificationScreen();
-                     }},
-                    {"OPENOTP",
-                     [](const Received& r) {
-                         if (MobileLoginVerification::Inst) {
-                             MobileLoginVerification::Inst->SetAndOpenOtpScreen(r.data);
-                             return;
-                         }
-                         // Held until the sign-in's code panel starts in "Login".
-                         r.Hold(HeldInGs::Otp);
-                         r.Owner().engine().loadScene(std::string(GlobalClass::Login));
-                     }},
-                    {"UA", ToData(&AvtarScreen::OnReceiveUpdateAvtaar)},
-                    {"MYACCOUNT", ToData(&UserProfile::SetProfileData)},
-                    {"HISTORY", ToData(&UserProfile::OnReceiveGameHistoryData)},
-                    {"GFM", ToData(&UserSupport::OnReceiveUserSupport)},
-                    {"GAF", ToData(&FeedBack::OnReceiveFeedbackUsers)},
-                    {"IU", ToData(&FindFriend::OnReceveSearchFriendData)},
-                    {"ALLF", ToData(&FindFriend::OnReceiveRequestedUserList)},
-                    {"LPR", ToData(&FindFriend::OnReceivePendingFriendList)},
-                });
+    Routes::Add(
+        "account",
+        {
+            {"SP", &ReceiveSignIn},
+            {"NR", PopUp("Registration", "User Not Registered.", "NR")},
+            {"WP", PopUp("Wrong Password", "Wrong Password Entered !!", "WP")},
+            {"ALREG", PopUp("Alert", "User Already Registered.", "")},
+            {"NCC", PopUp("Alert", "Your account has been login with another device", "MultiLogin")},
+            {"WOTP",
+             [](const Received& r) {
+                 ErrorPopUp::ShowOneButtonPopUp("OTP", MessageText(r.data), "OTP");
+                 if (MobileLoginVerification::Inst) MobileLoginVerification::Inst->ClearOtp();
+                 if (MobileVarification::Inst) MobileVarification::Inst->ClearOtp();
+             }},
+            {"FS",
+             [](const Received& r) { ErrorPopUp::ShowOneButtonPopUp("Alert", MessageText(r.data), ""); }},
+            {"DONE", ToCall(&LoginProcess::ConnectAgain)},
+            {"SREG", ToMessage(&Registration::OnReceiveRegistrationData)},
+            {"VF", ToData(&EmailVerifyScreen::OnReceiveEmailVerification)},
+            {"VFM", &ReceiveVerifyMobile},
+            {"VERIFY_OTP", ToData(&MobileVarification::OnReceiveMobileVarification)},
+            {"VMOBILE", ToData(&MobileVarification::OnReceiveMobileVarification)},
+            {"RESEND",
+             [](const Received& r) {
+                 if (MobileLoginVerification::Inst) {
+                     MobileLoginVerification::Inst->OnReceiveResendOtp(r.data);
+                 } else if (auto* s = Screen<MobileVarification>(r)) {
+                     s->OnReceiveResendOtp(r.data);
+                 }
+             }},
+            {"RESEND_OTP", ToData(&MobileVarification::OnReceiveResendOtp)},
+            {"SMOTP",
+             [](const Received& r) {
+                 MobileVarification* s = MobileVarification::Inst.get();
+                 if (!s) return r.Hold(HeldInGs::Mobile);
+                 engine::Log::info("____In The Mobile Is Not Null and SMOTP_____");
+                 s->SetAndOpenOtpScreen(r.data);
+                 s->OpenMobileVarificationScreen();
+             }},
+            {"GETMOBILE",
+             [](const Received& r) {
+                 MobileVarification* s = MobileVarification::Inst.get();
+                 if (!s) return r.Hold(HeldInGs::Mobile);
+                 s->SetAndOpenEnterMobileScreen(r.data);
+                 s->OpenMobileVarificationScreen();
+             }},
+            {"OPENOTP",
+             [](const Received& r) {
+                 if (MobileLoginVerification::Inst) {
+                     MobileLoginVerification::Inst->SetAndOpenOtpScreen(r.data);
+                     return;
+                 }
+                 // Held until the sign-in's code panel starts in "Login".
+                 r.Hold(HeldInGs::Otp);
+                 r.Owner().engine().loadScene(std::string(GlobalClass::Login));
+             }},
+            {"UA", ToData(&AvtarScreen::OnReceiveUpdateAvtaar)},
+            {"MYACCOUNT", ToData(&UserProfile::SetProfileData)},
+            {"HISTORY", ToData(&UserProfile::OnReceiveGameHistoryData)},
+            {"GFM", ToData(&UserSupport::OnReceiveUserSupport)},
+            {"GAF", ToData(&FeedBack::OnReceiveFeedbackUsers)},
+            {"IU", ToData(&FindFriend::OnReceveSearchFriendData)},
+            {"ALLF", ToData(&FindFriend::OnReceiveRequestedUserList)},
+            {"LPR", ToData(&FindFriend::OnReceivePendingFriendList)},
+        });
 }

@@ -165,8 +165,9 @@ bool ErrorPopUp::RippleShown() const {
     return ReppleEffect && ReppleEffect->activeSelf();
 }
 
-void ShowOneButtonPopUp(const std::string& header, const std::string& message, const std::string& popUpType) {
-    ErrorPopUp* p = ErrorPopUp::Inst.get();
+void ErrorPopUp::ShowOneButtonPopUp(const std::string& header, const std::string& message,
+                                    const std::string& popUpType) {
+    ErrorPopUp* p = Inst.get();
     if (!p) {
         engine::Log::warning("no message pop-up to show \"" + header + "\" / \"" + message + "\"");
         return;

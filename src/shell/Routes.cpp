@@ -62,7 +62,7 @@ const HeldList Otp{&InGs<&GS::RemainingEventListForOTP>, "GS.RemainingEventListF
 
 Route PopUp(std::string header, std::string message, std::string popUpType) {
     return [header = std::move(header), message = std::move(message), popUpType = std::move(popUpType)](
-               const Received&) { ShowOneButtonPopUp(header, message, popUpType); };
+               const Received&) { ErrorPopUp::ShowOneButtonPopUp(header, message, popUpType); };
 }
 
 std::string MessageText(const engine::Json& data) {

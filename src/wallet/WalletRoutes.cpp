@@ -38,7 +38,7 @@ void ReceiveBankData(const Received& r) {
         const Json* m = engine::getField(data, "message");
         message = m ? engine::trimmedValue(*m, chars) : "";
     }
-    ShowOneButtonPopUp("Alert", message, "");
+    ErrorPopUp::ShowOneButtonPopUp("Alert", message, "");
 }
 
 }  // namespace
@@ -63,8 +63,9 @@ void RegisterWalletRoutes() {
             {"MINDEPOSITE",
              [](const Received& r) {
                  engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeLeft);
-                 ShowOneButtonPopUp("Alert", MessageText(r.data), "");
+                 ErrorPopUp::ShowOneButtonPopUp("Alert", MessageText(r.data), "");
              }},
-            {"UPDATECHIPS", [](const Received& r) { ShowOneButtonPopUp("Alert", MessageText(r.data), ""); }},
+            {"UPDATECHIPS",
+             [](const Received& r) { ErrorPopUp::ShowOneButtonPopUp("Alert", MessageText(r.data), ""); }},
         });
 }
