@@ -4,12 +4,12 @@
 // (SocketEventReceiver) finds the row of each message, runs it, and is the host a row holds, drops or
 // starts coroutines through.
 //
-//   Routes::Add("wallet", {
-//       {"RT", ToData(&TransactionHistory::OnReceiveTransactionHistoryData)},   // absent: dropped, logged
-//       {"UDV", ToCall(&Wallete::SetSubmittedView)},
+//   Routes::Add("chess", {
+//       {"CWD", ToData(&WinningChess::OnReceiveWinningDataChess)},  // absent: dropped with a line
 //       {"MOVE", ToDataOrHold(&ChessPlayingManager::OnReceiveChessTokenMove, HeldInGs::Game)},
-//       {"CBL", [](const Received& r) { if (auto* s = Screen<MatchMacking>(r))
-//       s->OnReceiveChessUserLeave(r.data); }},
+//       {"CBL", [](const Received& r) {
+//            if (auto* s = Screen<MatchMacking>(r)) s->OnReceiveChessUserLeave(r.data);
+//        }},
 //   });
 //
 // A held message waits in its list until the screen that replays it starts (SocketEventReceiver::Replay).
