@@ -13,15 +13,12 @@
 #include <new>
 #include <vector>
 
-#include "account/AccountComponents.h"
+#include "Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Facilities.h"
-#include "link/LinkComponents.h"
-#include "lobby/LobbyComponents.h"
-#include "shell/ShellComponents.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -49,11 +46,7 @@ struct Lobby {
     Lobby() {
         static const bool registered = [] {
             engine::Physics::registerComponents();
-            RegisterShellComponents();
-            RegisterLinkComponents();
-            ConnectShellToLink();
-            RegisterLobbyComponents();
-            RegisterAccountComponents();
+            ventro::registerSubsystems();
             return true;
         }();
         (void)registered;
