@@ -4,44 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-#include <sstream>
-#include <string>
-
 #include "rummy/MeldRules.h"
 
-// --- Allocation counting -----------------------------------------------------------------------------------
-
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-
-void* countedAlloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "../tests/src/rummy/HandText.h"
+#include "CountedAllocations.h"
 
 namespace {
 
@@ -69,35 +35,15 @@ const char* const kHands[2][7] = {
     },
 };
 
-HandGroups parse(const std::string& text, int wildNumber) {
-    HandGroups groups(1);
-    std::istringstream in(text);
-    for (std::string word; in >> word;) {
-        if (word == "|") {
-            groups.emplace_back();
-            continue;
-        }
-        HandCard c;
-        const auto first = word.find('-');
-        const auto second = word.find('-', first + 1);
-        c.name = word;
-        c.card.type = word.substr(0, first);
-        c.card.number = std::stoi(word.substr(first + 1, second - first - 1));
-        c.card.wildorNot = c.card.type != "j" && c.card.number == wildNumber;
-        groups.back().push_back(c);
-    }
-    return groups;
-}
-
 void EvaluateLayout(benchmark::State& state) {
     const int cards = static_cast<int>(state.range(0));
     const int groups = static_cast<int>(state.range(1));
-    const HandGroups hand = parse(kHands[cards == 14 ? 1 : 0][groups - 1], 7);
+    const HandGroups cardsInGroups = hand(kHands[cards == 14 ? 1 : 0][groups - 1], 7);
     HandEvaluation evaluation;
-    MeldRules::EvaluateHand(hand, evaluation);  // warm-up sizes the reused evaluation
+    MeldRules::EvaluateHand(cardsInGroups, evaluation);  // warm-up sizes the reused evaluation
     const std::uint64_t before = gAllocations.load();
     for (auto _ : state) {
-        MeldRules::EvaluateHand(hand, evaluation);
+        MeldRules::EvaluateHand(cardsInGroups, evaluation);
         benchmark::DoNotOptimize(evaluation.TotalScore);
         benchmark::ClobberMemory();
     }

@@ -23,6 +23,15 @@ const MeldCard& meld(const HandCard& card) {
     return card.card;
 }
 
+// Suit letters compared without a call for the usual one-letter suit.
+bool sameSuit(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.size() == 1 ? a[0] == b[0] : a == b);
+}
+
+bool printedJoker(std::string_view suit) {
+    return sameSuit(suit, kJokerSuit);
+}
+
 bool isRank(int number) {
     return number >= kAce && number <= kKing;
 }
@@ -92,7 +101,7 @@ GroupFacts gather(std::span<const Card> group) {
         const bool rank = isRank(card.number);
         const RankMask b = rank ? bit(card.number) : 0;
         // Wild cards count by their own suit and number in a pure sequence.
-        if (card.type == kJokerSuit || card.type != firstSuit || !rank || (f.all & b)) {
+        if (printedJoker(card.type) || !sameSuit(card.type, firstSuit) || !rank || (f.all & b)) {
             f.pureFit = false;
         } else {
             f.all |= b;
@@ -107,12 +116,14 @@ GroupFacts gather(std::span<const Card> group) {
             continue;
         }
         if (f.naturalCount > 0) {
-            if (card.type != naturalSuit || (f.naturals & b)) f.naturalsFit = false;
+            if (!sameSuit(card.type, naturalSuit) || (f.naturals & b)) f.naturalsFit = false;
             if (card.number != naturalNumber) f.setFit = false;
         }
         if (f.setFit) {
             const auto end = f.setSuits.begin() + static_cast<std::ptrdiff_t>(f.naturalCount);
-            if (std::find(f.setSuits.begin(), end, std::string_view(card.type)) != end) f.setFit = false;
+            if (std::any_of(f.setSuits.begin(), end,
+                            [&](std::string_view s) { return sameSuit(s, card.type); }))
+                f.setFit = false;
             f.setSuits[f.naturalCount] = card.type;
         }
         if (f.naturalCount == 0) {
@@ -156,7 +167,7 @@ bool isSequence(MeldClass meldClass) {
 namespace MeldRules {
 
 bool IsJokerCard(const MeldCard& card) {
-    return card.type == kJokerSuit || card.wildorNot;
+    return card.wildorNot || printedJoker(card.type);
 }
 
 int CardPoint(const MeldCard& card) {
