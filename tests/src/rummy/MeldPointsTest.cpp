@@ -1,6 +1,6 @@
 // Points, labels and the hand's score, and a randomized comparison of the meld rules with a plain
 // implementation written from the rules as stated: sorted number lists, the joker budget walked gap by
-// gap, and every label and the score recomputed group by group with the hand tests.
+// gap, the hand tests, and the labels and the score group by group from them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,10 +203,8 @@ bool pureImpure(const HandGroups& h) {
         if (pure(g) || impure(g)) ++seqs;
     return onlyPure(h) && seqs >= 2;
 }
-// The label as text and background, recomputing the hand tests for each group.
-std::pair<std::string, std::string> label(const HandGroups& h, const std::vector<HandCard>& g) {
-    const bool a = pureImpure(h);
-    const bool b = onlyPure(h);
+// The label as text and background; a and b are the two hand tests.
+std::pair<std::string, std::string> label(bool a, bool b, const std::vector<HandCard>& g) {
     const std::string p = " (" + std::to_string(points(g)) + ")";
     if (g.size() == 1) return {"", ""};
     if (pure(g)) return {"Pure Sequence", "lbl_green"};
@@ -219,14 +217,15 @@ std::pair<std::string, std::string> label(const HandGroups& h, const std::vector
     return {"Invalid" + p, "lbl_red"};
 }
 int score(const HandGroups& h) {
+    const bool a = pureImpure(h), b = onlyPure(h);
     int total = 0;
     for (const auto& g : h) {
         if (g.size() < 2) {
             total += points(g);
         } else if (pure(g) || impure(g)) {
-            total += onlyPure(h) ? 0 : points(g);
+            total += b ? 0 : points(g);
         } else if (set(g)) {
-            total += pureImpure(h) ? 0 : points(g);
+            total += a ? 0 : points(g);
         } else {
             total += points(g);
         }
@@ -324,8 +323,9 @@ TEST(MeldPoints, LabelsAndScoreAgreeWithThePlainRulesOnAMillionRandomHands) {
         EvaluateHand(h, e);
         bool same = e.TotalScore == plain::score(h) && e.onlyPureSequence == plain::onlyPure(h) &&
                     e.pureImpureSequence == plain::pureImpure(h) && e.groups.size() == h.size();
+        const bool a = plain::pureImpure(h), b = plain::onlyPure(h);
         for (std::size_t k = 0; same && k < h.size(); ++k) {
-            const auto [label, background] = plain::label(h, h[k]);
+            const auto [label, background] = plain::label(a, b, h[k]);
             same = LabelText(e.groups[k].label, e.groups[k].points) == label &&
                    LabelBackground(e.groups[k].label) == background;
         }
