@@ -241,6 +241,14 @@ namespace {
 
 const char* const kSuits[] = {"f", "k", "l", "c"};
 
+// A million of each in an optimised build; a tenth in the unoptimised sanitizer build, which is some
+// fifty times slower.
+#ifdef NDEBUG
+constexpr int kRounds = 1'000'000;
+#else
+constexpr int kRounds = 100'000;
+#endif
+
 struct Dealer {
     std::mt19937 rng{20261230};
     int wild = 0;  // 0: the indicator is a printed joker
@@ -290,10 +298,10 @@ struct Dealer {
 
 }  // namespace
 
-TEST(MeldPoints, GroupTestsAgreeWithThePlainRulesOnAMillionRandomGroups) {
+TEST(MeldPoints, GroupTestsAgreeWithThePlainRulesOnRandomGroups) {
     Dealer dealer;
     int pures = 0, impures = 0, sets = 0;
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (int i = 0; i < kRounds; ++i) {
         if (i % 16 == 0) dealer.newDeal();
         const std::vector<HandCard> g = dealer.group();
         const bool p = plain::pure(g), q = plain::impure(g), s = plain::set(g);
@@ -308,15 +316,15 @@ TEST(MeldPoints, GroupTestsAgreeWithThePlainRulesOnAMillionRandomGroups) {
         }
     }
     // The generator reaches every class often.
-    EXPECT_GT(pures, 20'000);
-    EXPECT_GT(impures, 20'000);
-    EXPECT_GT(sets, 10'000);
+    EXPECT_GT(pures, kRounds / 50);
+    EXPECT_GT(impures, kRounds / 50);
+    EXPECT_GT(sets, kRounds / 100);
 }
 
-TEST(MeldPoints, LabelsAndScoreAgreeWithThePlainRulesOnAMillionRandomHands) {
+TEST(MeldPoints, LabelsAndScoreAgreeWithThePlainRulesOnRandomHands) {
     Dealer dealer;
     HandEvaluation e;
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (int i = 0; i < kRounds; ++i) {
         dealer.newDeal();
         HandGroups h(static_cast<std::size_t>(dealer.pick(1, 7)));
         for (auto& g : h) g = dealer.group();
