@@ -4,6 +4,8 @@
 #include <array>
 #include <numeric>
 
+#include "rummy/HandReport.h"
+
 namespace {
 
 int classValue(std::size_t size, MeldClass meldClass) {
@@ -40,20 +42,6 @@ bool removeFirstNamed(HandGroups& groups, std::string_view name, HandCard* remov
         return true;
     }
     return false;
-}
-
-std::vector<std::vector<std::string>>& classOf(ClassifiedGroups& report, MeldClass meldClass) {
-    switch (meldClass) {
-        case MeldClass::PureSequence:
-            return report.pure;
-        case MeldClass::ImpureSequence:
-            return report.seq;
-        case MeldClass::Set:
-            return report.set;
-        case MeldClass::Other:
-            break;
-    }
-    return report.dwd;
 }
 
 std::vector<std::string> texts(const std::vector<HandCard>& group) {
@@ -264,26 +252,12 @@ Arrangement ArrangeHand(HandGroups groups, float totalWidth, float cardWidth) {
         arrangement.evaluation.groups.push_back(evaluation.groups[i]);
     }
     arrangement.layout = CardArrangement(arrangement.groups, arrangement.evaluation, totalWidth, cardWidth);
-    arrangement.report = ClassifyGroups(arrangement.groups, arrangement.evaluation);
+    arrangement.report = HandReport::Classify(arrangement.groups, arrangement.evaluation);
     return arrangement;
 }
 
 float StartSpreadX(int i, float totalWidth, float cardWidth) {
     return cardWidth / 2 + static_cast<float>(i) * (totalWidth - cardWidth) / 12;
-}
-
-ClassifiedGroups ClassifyGroups(const HandGroups& groups) {
-    ClassifiedGroups report;
-    for (const auto& group : groups) classOf(report, MeldRules::ClassifyGroup(group)).push_back(texts(group));
-    return report;
-}
-
-ClassifiedGroups ClassifyGroups(const HandGroups& groups, const HandEvaluation& evaluation) {
-    if (evaluation.groups.size() != groups.size()) return ClassifyGroups(groups);
-    ClassifiedGroups report;
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        classOf(report, evaluation.groups[i].meldClass).push_back(texts(groups[i]));
-    return report;
 }
 
 bool ReportThisLayout(bool& canSendGroping, std::size_t groupCount) {

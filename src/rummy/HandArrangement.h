@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "link/SocketEventManager.h"
 #include "rummy/CardDetail.h"
 #include "rummy/HandCard.h"
 #include "rummy/MeldRules.h"
@@ -19,12 +20,6 @@
 struct CardGroupArrange {
     int index = 0;
     std::vector<HandCard> card_list;
-};
-
-/// The groups of a hand report by class: each group its card texts in group order, the groups of a
-/// class in hand order; a class without groups is empty.
-struct ClassifiedGroups {
-    std::vector<std::vector<std::string>> pure, seq, set, dwd;
 };
 
 /// Where one card stands after a layout.
@@ -53,12 +48,13 @@ struct HandLayout {
 };
 
 /// Everything one arrangement of the hand produces: the groups in class order, their evaluation (one
-/// entry per group, same order), the layout and the report.
+/// entry per group, same order), the layout and the groups classified for the report ("SCD":
+/// SocketEventManager::SCD(report)).
 struct Arrangement {
     HandGroups groups;
     HandEvaluation evaluation;
     HandLayout layout;
-    ClassifiedGroups report;
+    std::vector<SocketEventManager::ClassifiedGroup> report;
 };
 
 namespace HandArrangement {
@@ -127,10 +123,6 @@ float StartSpreadX(int i, float totalWidth, float cardWidth);
 
 // ---- Report ----
 
-/// The groups by class ("pure", "seq", "set", "dwd").
-ClassifiedGroups ClassifyGroups(const HandGroups& groups);
-/// The same from an evaluation of these groups.
-ClassifiedGroups ClassifyGroups(const HandGroups& groups, const HandEvaluation& evaluation);
 /// Whether this layout sends the report: never for a hand without groups; with `canSendGroping` false
 /// this one is skipped and the flag set again.
 bool ReportThisLayout(bool& canSendGroping, std::size_t groupCount);

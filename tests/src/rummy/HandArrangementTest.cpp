@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HandText.h"
+#include "engine/json/JsonWriter.h"
 #include "rummy/HandArrangement.h"
 
 using namespace HandArrangement;
@@ -211,17 +212,23 @@ TEST(HandArrangement, ArrangeHandOrdersEvaluatesOnceAndReports) {
     EXPECT_EQ(a.layout.cards.size(), 12u);
     EXPECT_EQ(a.layout.labels.back().kind, LabelKind::None);
 
-    const std::vector<std::vector<std::string>> pure = {{"f-3-1", "f-4-1", "f-5-1"}};
-    const std::vector<std::vector<std::string>> seq = {{"k-4-1", "j-0-1", "k-6-1"}};
-    const std::vector<std::vector<std::string>> set = {{"l-7-1", "c-7-1", "f-7-1"}};
-    const std::vector<std::vector<std::string>> dwd = {{"k-9-1", "l-11-1"}, {"c-2-1"}};
-    EXPECT_EQ(a.report.pure, pure);
-    EXPECT_EQ(a.report.seq, seq);
-    EXPECT_EQ(a.report.set, set);
-    EXPECT_EQ(a.report.dwd, dwd);
-    const ClassifiedGroups direct = ClassifyGroups(a.groups);
-    EXPECT_EQ(direct.dwd, dwd);
-    EXPECT_TRUE(ClassifyGroups(hand("k-9-1 l-11-1")).pure.empty());
+    // The report: each group in hand order with its class.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> report = {
+        {"pure", {"f-3-1", "f-4-1", "f-5-1"}},
+        {"seq", {"k-4-1", "j-0-1", "k-6-1"}},
+        {"set", {"l-7-1", "c-7-1", "f-7-1"}},
+        {"dwd", {"k-9-1", "l-11-1"}},
+        {"dwd", {"c-2-1"}},
+    };
+    ASSERT_EQ(a.report.size(), report.size());
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        EXPECT_EQ(a.report[i].meld, report[i].first) << i;
+        EXPECT_EQ(a.report[i].cards, report[i].second) << i;
+    }
+    EXPECT_EQ(
+        engine::writeJson(SocketEventManager::SCD(a.report)),
+        R"({"en":"SCD","data":{"gCards":{"pure":[["f-3-1","f-4-1","f-5-1"]],"seq":[["k-4-1","j-0-1","k-6-1"]],)"
+        R"("set":[["l-7-1","c-7-1","f-7-1"]],"dwd":[["k-9-1","l-11-1"],["c-2-1"]]}}})");
 }
 
 TEST(HandArrangement, ReportSkipsOnceAfterTheFinishAndNeverForAnEmptyHand) {
