@@ -109,8 +109,6 @@ void Window::present() {
 
 bool Window::pump() {
     if (!window_) return true;
-    engine::Input* input = nullptr;
-    if (engine::UiSystem* ui = engine::UiSystem::of(engine_)) input = &ui->input();
     // Window points are in picture pixels (the renderer's logical size): the engine wants screen pixels.
     auto screen = [&](int x, int y) {
         return renderer_.pictureToScreen({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
@@ -123,32 +121,29 @@ bool Window::pump() {
                 open = false;
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (input && e.button.button == SDL_BUTTON_LEFT)
-                    input->mouseDown(screen(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    queue_.push_back({Pending::Down, screen(e.button.x, e.button.y), {}});
                 break;
             case SDL_MOUSEMOTION:
-                if (input) input->mouseMove(screen(e.motion.x, e.motion.y));
+                queue_.push_back({Pending::Move, screen(e.motion.x, e.motion.y), {}});
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (input && e.button.button == SDL_BUTTON_LEFT) {
-                    input->mouseMove(screen(e.button.x, e.button.y));
-                    input->mouseUp();
-                }
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    queue_.push_back({Pending::Up, screen(e.button.x, e.button.y), {}});
                 break;
             case SDL_TEXTINPUT:
-                typeText(e.text.text);
+                queue_.push_back({Pending::Type, {}, e.text.text});
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const bool down = e.type == SDL_KEYDOWN;
                 const SDL_Keycode k = e.key.keysym.sym;
-                if (k == SDLK_ESCAPE && input && !e.key.repeat) {
-                    down ? input->keyPress(engine::KeyCode::Escape)
-                         : input->keyRelease(engine::KeyCode::Escape);
+                if (k == SDLK_ESCAPE && !e.key.repeat) {
+                    queue_.push_back({down ? Pending::BackDown : Pending::BackUp, {}, {}});
                 } else if (k == SDLK_BACKSPACE && down) {
-                    eraseLast();
+                    queue_.push_back({Pending::Erase, {}, {}});
                 } else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && down) {
-                    endEdit();
+                    queue_.push_back({Pending::Submit, {}, {}});
                 }
                 break;
             }
@@ -156,7 +151,49 @@ bool Window::pump() {
                 break;
         }
     }
+    deliver();
     return open;
+}
+
+void Window::deliver() {
+    engine::UiSystem* ui = engine::UiSystem::of(engine_);
+    if (!ui) return queue_.clear();
+    engine::Input& input = ui->input();
+    // Pointer input takes effect at the next frames; typing goes to the field focused by then, so a key
+    // waits until the presses before it have been taken in, and whatever came after waits behind it.
+    while (!queue_.empty()) {
+        Pending& p = queue_.front();
+        const bool typing = p.kind == Pending::Type || p.kind == Pending::Erase || p.kind == Pending::Submit;
+        if (typing && input.pendingEvents() > 0) break;
+        switch (p.kind) {
+            case Pending::Down:
+                input.mouseDown(p.at);
+                break;
+            case Pending::Move:
+                input.mouseMove(p.at);
+                break;
+            case Pending::Up:
+                input.mouseMove(p.at);
+                input.mouseUp();
+                break;
+            case Pending::BackDown:
+                input.keyPress(engine::KeyCode::Escape);
+                break;
+            case Pending::BackUp:
+                input.keyRelease(engine::KeyCode::Escape);
+                break;
+            case Pending::Type:
+                typeText(p.text.c_str());
+                break;
+            case Pending::Erase:
+                eraseLast();
+                break;
+            case Pending::Submit:
+                endEdit();
+                break;
+        }
+        queue_.pop_front();
+    }
 }
 
 void Window::typeText(const char* utf8) {

@@ -4,10 +4,12 @@
 // pointer input; typed text goes into the focused input field (Backspace deletes, Return ends the edit);
 // Escape is the back key. Closing the window stops the runner. Without --window none of this exists.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Vec2.h"
 #include "engine/render/Picture.h"
 
 struct SDL_Window;
@@ -44,6 +46,14 @@ class Window {
     void present();
 
   private:
+    /// A window event on its way to the engine.
+    struct Pending {
+        enum Kind { Down, Move, Up, Type, Erase, Submit, BackDown, BackUp } kind;
+        engine::Vec2 at;   ///< screen pixels, for the pointer
+        std::string text;  ///< typed text
+    };
+    /// Hands queued events to the engine in order (see pump).
+    void deliver();
     void typeText(const char* utf8);
     void eraseLast();
     void endEdit();
@@ -58,6 +68,7 @@ class Window {
     int textureW_ = 0, textureH_ = 0;
     float windowScale_ = 1;
     bool initialised_ = false;
+    std::deque<Pending> queue_;
 };
 
 }  // namespace ventro
