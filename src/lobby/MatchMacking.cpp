@@ -19,10 +19,6 @@ using engine::Json;
 
 namespace {
 
-std::string ownId() {
-    return GS::Inst ? GS::Inst->_userData.Id : std::string();
-}
-
 void stopOverlay() {
     if (Preloader::Inst) Preloader::Inst->stopPreLoader();
 }
@@ -52,9 +48,8 @@ void MatchMacking::SetFooter(const std::string& text) {
 
 void MatchMacking::OpenMatchMackingScreen(float scale) {
     SetFooter("");
-    cancelInvoke("ShowInstructionOnMatchMakingFooter");
-    invoke("ShowInstructionOnMatchMakingFooter", kFooterDelaySeconds,
-           &MatchMacking::ShowInstructionOnMatchMakingFooter);
+    reinvoke("ShowInstructionOnMatchMakingFooter", kFooterDelaySeconds,
+             &MatchMacking::ShowInstructionOnMatchMakingFooter);
     lobby::SetScale(&object(), scale);
 }
 
@@ -90,7 +85,7 @@ void MatchMacking::ShowAvatar(const char* objectName, const std::string& picture
 
 void MatchMacking::ShowPlayerOnMatchMackingScreen(const PoolUsersData& data) {
     stopOverlay();
-    if (data.UserId != ownId() || !VentroController::Inst) return;
+    if (data.UserId != GS::SignedInPlayerId() || !VentroController::Inst) return;
     VentroController& v = *VentroController::Inst;
     if (v.isUserAlowed) return;
     v.isUserAlowed = true;
@@ -106,7 +101,7 @@ void MatchMacking::ShowChessPlayerOnMatchMackingScreen(const ChessUsersData& dat
     stopOverlay();
     if (!VentroController::Inst) return;
     VentroController& v = *VentroController::Inst;
-    if (data.UserId == ownId()) {
+    if (data.UserId == GS::SignedInPlayerId()) {
         if (!v.isUserAlowed) {
             v.isUserAlowed = true;
             showFirstChild(lobby::Below(User.get(), "UserProfileMask"));
@@ -129,9 +124,8 @@ void MatchMacking::OnBothChessPlayerFind() {
     lobby::SetScale(*this, "Btn_MatchMakingClose", 0);
     cancelInvoke("ShowInstructionOnMatchMakingFooter");
     SetFooter("");
-    cancelInvoke("CheckAndStartChessPlaying");
-    invokeRepeating("CheckAndStartChessPlaying", kPollSeconds, kPollSeconds,
-                    &MatchMacking::CheckAndStartChessPlaying);
+    reinvokeRepeating("CheckAndStartChessPlaying", kPollSeconds, kPollSeconds,
+                      &MatchMacking::CheckAndStartChessPlaying);
 }
 
 void MatchMacking::CheckAndStartChessPlaying() {
@@ -157,7 +151,7 @@ void MatchMacking::ShowChessOpponentPlayer() {
     v.isOpponentAlowed = true;
     showFirstChild(lobby::Below(Oponent.get(), "OponentProfileMask"));
     for (const ChessUsersData& seat : v._ChessUserData) {
-        if (seat.UserId == ownId()) continue;
+        if (seat.UserId == GS::SignedInPlayerId()) continue;
         lobby::SetText(lobby::Below(Oponent.get(), "Txt_OponentName"), lobby::Literal(seat.UserName));
         ShowAvatar("OpponentProfilePicture_Matchmaking", seat.UserProfilePic);
         if (GS::Inst) {
@@ -190,7 +184,7 @@ void MatchMacking::OnMatchPlayerFind(const Json& data) {
                 break;
             }
             v._PoolUsersData.push_back(*seat);
-            if (seat->UserId == ownId()) {
+            if (seat->UserId == GS::SignedInPlayerId()) {
                 ShowAvatar("UserProfilePicture_MatchMaking", seat->UserProfilePic);
                 if (GS::Inst) GS::Inst->IsUserProfileLoadedOnMatchMaking = true;
             } else {
@@ -204,8 +198,8 @@ void MatchMacking::OnMatchPlayerFind(const Json& data) {
             }
         }
     }
-    cancelInvoke("CheckAndStartPlaying");
-    invokeRepeating("CheckAndStartPlaying", kPollSeconds, kPollSeconds, &MatchMacking::CheckAndStartPlaying);
+    reinvokeRepeating("CheckAndStartPlaying", kPollSeconds, kPollSeconds,
+                      &MatchMacking::CheckAndStartPlaying);
 }
 
 void MatchMacking::CheckAndStartPlaying() {
@@ -235,7 +229,7 @@ void MatchMacking::ShowOpponentPlayer() {
     v.isOpponentAlowed = true;
     showFirstChild(lobby::Below(Oponent.get(), "OponentProfileMask"));
     for (const PoolUsersData& seat : v._PoolUsersData) {
-        if (seat.UserId == ownId()) continue;
+        if (seat.UserId == GS::SignedInPlayerId()) continue;
         lobby::SetText(lobby::Below(Oponent.get(), "Txt_OponentName"), lobby::Literal(seat.UserName));
         if (GS::Inst) {
             GS::Inst->_opponentData.Id = seat.UserId;
@@ -259,7 +253,7 @@ void MatchMacking::OnClickBtns(const std::string& btnName) {
 void MatchMacking::OnReceiveChessUserLeave(const Json& data) {
     engine::Log::info("MatchMacking.OnReceiveChessUserLeave " + engine::writeJson(data));
     const auto uid = engine::fieldText(data, "uid");
-    if (!uid || uid->empty() || *uid != ownId()) return;
+    if (!uid || uid->empty() || *uid != GS::SignedInPlayerId()) return;
     if (!engine::fieldBool(data, "isLeave")) {
         engine::Log::warning("\"CBL\" without a boolean \"isLeave\": dropped");
         return;

@@ -4,7 +4,7 @@
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 #include "engine/device/Device.h"
 #include "engine/device/Reachability.h"
 #include "engine/net/HttpClient.h"
@@ -42,6 +42,10 @@ void VentrosConfig::readFields(engine::FieldReader& fields) {
             return fields.fail("allServer", "holds more than three addresses");
         for (std::size_t i = 0; i < servers.size(); ++i) allServer[i] = servers[i];
     }
+}
+
+std::string VentrosConfig::TrimChars() {
+    return Inst ? Inst->trim_char_arry : std::string(engine::kQuote);
 }
 
 void VentrosConfig::Awake() {

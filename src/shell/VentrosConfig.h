@@ -65,6 +65,9 @@ class VentrosConfig : public engine::Singleton<VentrosConfig> {
     /// The restricted states, trimmed, joined with ", ".
     std::string States;
 
+    /// The characters trimmed from received values: the configuration's, the quote without one.
+    static std::string TrimChars();
+
     void readFields(engine::FieldReader& fields) override;
     void Awake() override;
     void Start() override;
