@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "RunnerOnStandin.h"
+#include "support/Poll.h"
 
 namespace {
 
@@ -65,12 +66,9 @@ class SignIn : public ventro::test::RunnerOnStandin {
     }
     /// Waits (real time) until `done` holds; false after `seconds`.
     static bool within(double seconds, const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
+        const auto limit =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+        return testsupport::pollUntil(limit, done, std::chrono::milliseconds(50));
     }
 
     /// The id the runner made for this data directory on its first start.
