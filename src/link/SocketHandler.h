@@ -10,7 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/MulticastEvent.h"
 #include "engine/core/Routine.h"
@@ -63,6 +66,8 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     /// Logs the envelope (masked) and emits it as "req"; logged as dropped when the link is down. A NaN or
     /// infinite number goes out as 0, logged.
     void SendData(const engine::Json& envelope);
+    /// How many requests of that name have gone out to the server (the runner's "wait sent").
+    std::int64_t SentCount(std::string_view en) const;
 
     /// The client in use (tests).
     SocketLinkClient* client() const { return socket.get(); }
@@ -83,4 +88,5 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     std::unique_ptr<SocketLinkClient> socket;
     bool initialised_ = false;
     engine::RoutineHandle reconnecting_;
+    std::map<std::string, std::int64_t, std::less<>> sent_;
 };
