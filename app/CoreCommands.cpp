@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Console.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
@@ -49,12 +52,13 @@ bool parseCount(const std::string& s, long long& out) {
     return ec == std::errc() && p == end;
 }
 
-/// The object at `path` is active and it and every parent have an x scale above 0.
+/// The object at `path` is active, and it and every parent have an x scale above 0 that no tween is
+/// still changing (a panel that opens with a tween is shown once it stands still).
 bool shownAt(engine::Engine& e, const std::string& path) {
     const engine::SceneObject* o = e.findPath(path);
     if (!o || !o->activeInHierarchy()) return false;
     for (; o; o = o->parent()) {
-        if (!(o->transform().localScale().x > 0)) return false;
+        if (!(o->transform().localScale().x > 0) || engine::Tweens::isTweening(*o)) return false;
     }
     return true;
 }
@@ -88,8 +92,14 @@ void install(Console& console) {
     console.addWaitKind("scene",
                         {"scene NAME",
                          [](const std::string& name, Console& c) {
+                             // Active, and one frame on, so that its objects have started.
                              engine::Engine* e = &c.engine();
-                             return std::function<bool()>([e, name] { return e->activeSceneName() == name; });
+                             auto seenAt = std::make_shared<std::int64_t>(-1);
+                             return std::function<bool()>([e, name, seenAt] {
+                                 if (e->activeSceneName() != name) return false;
+                                 if (*seenAt < 0) *seenAt = e->time().frameCount();
+                                 return e->time().frameCount() > *seenAt;
+                             });
                          },
                          [](const std::string& name) { return "scene \"" + name + "\" not reached"; }});
     console.addWaitKind("object",

@@ -28,7 +28,8 @@ bool pollUntil(std::chrono::milliseconds limit, Done&& done, Step&& step,
 template <class Done>
 bool pollUntil(std::chrono::milliseconds limit, Done&& done,
                std::chrono::milliseconds pause = std::chrono::milliseconds(1)) {
-    return pollUntil(limit, done, [] {}, pause);
+    return pollUntil(
+        limit, done, [] {}, pause);
 }
 
 /// pollUntil that drains the main-thread inbox before each try, so callbacks of network clients run.
