@@ -128,12 +128,17 @@ void MatchMacking::OnBothChessPlayerFind() {
                       &MatchMacking::CheckAndStartChessPlaying);
 }
 
-void MatchMacking::CheckAndStartChessPlaying() {
+bool MatchMacking::BothProfilesLoaded(const char* poll) {
     if (!GS::Inst || !GS::Inst->IsUserProfileLoadedOnMatchMaking ||
         !GS::Inst->ISOpponentProfileLoadedOnMAtchMaking)
-        return;
-    cancelInvoke("CheckAndStartChessPlaying");
-    startCoroutine(StartChessPlayingOnUserProfileUpload(), "StartChessPlayingOnUserProfileUpload");
+        return false;
+    cancelInvoke(poll);
+    return true;
+}
+
+void MatchMacking::CheckAndStartChessPlaying() {
+    if (BothProfilesLoaded("CheckAndStartChessPlaying"))
+        startCoroutine(StartChessPlayingOnUserProfileUpload(), "StartChessPlayingOnUserProfileUpload");
 }
 
 engine::Routine MatchMacking::StartChessPlayingOnUserProfileUpload() {
@@ -144,21 +149,29 @@ engine::Routine MatchMacking::StartChessPlayingOnUserProfileUpload() {
     engine().loadScene(std::string(GlobalClass::Chess));
 }
 
-void MatchMacking::ShowChessOpponentPlayer() {
+template <class Seat, class OnSeat>
+void MatchMacking::ShowOpponentOf(const std::vector<Seat>& seats, OnSeat onOpponent) {
     if (!VentroController::Inst) return;
     VentroController& v = *VentroController::Inst;
     if (v.isOpponentAlowed) return;
     v.isOpponentAlowed = true;
     showFirstChild(lobby::Below(Oponent.get(), "OponentProfileMask"));
-    for (const ChessUsersData& seat : v._ChessUserData) {
+    for (const Seat& seat : seats) {
         if (seat.UserId == GS::SignedInPlayerId()) continue;
         lobby::SetText(lobby::Below(Oponent.get(), "Txt_OponentName"), lobby::Literal(seat.UserName));
-        ShowAvatar("OpponentProfilePicture_Matchmaking", seat.UserProfilePic);
+        onOpponent(seat);
         if (GS::Inst) {
             GS::Inst->_opponentData.Id = seat.UserId;
             GS::Inst->_opponentData.Name = seat.UserName;
         }
     }
+}
+
+void MatchMacking::ShowChessOpponentPlayer() {
+    if (!VentroController::Inst) return;
+    ShowOpponentOf(VentroController::Inst->_ChessUserData, [this](const ChessUsersData& seat) {
+        ShowAvatar("OpponentProfilePicture_Matchmaking", seat.UserProfilePic);
+    });
 }
 
 void MatchMacking::OnMatchPlayerFind(const Json& data) {
@@ -203,11 +216,8 @@ void MatchMacking::OnMatchPlayerFind(const Json& data) {
 }
 
 void MatchMacking::CheckAndStartPlaying() {
-    if (!GS::Inst || !GS::Inst->IsUserProfileLoadedOnMatchMaking ||
-        !GS::Inst->ISOpponentProfileLoadedOnMAtchMaking)
-        return;
-    cancelInvoke("CheckAndStartPlaying");
-    startCoroutine(StartPlayingOnUserProfileUpload(), "StartPlayingOnUserProfileUpload");
+    if (BothProfilesLoaded("CheckAndStartPlaying"))
+        startCoroutine(StartPlayingOnUserProfileUpload(), "StartPlayingOnUserProfileUpload");
 }
 
 engine::Routine MatchMacking::StartPlayingOnUserProfileUpload() {
@@ -224,18 +234,7 @@ engine::Routine MatchMacking::StartPlayingOnUserProfileUpload() {
 
 void MatchMacking::ShowOpponentPlayer() {
     if (!VentroController::Inst) return;
-    VentroController& v = *VentroController::Inst;
-    if (v.isOpponentAlowed) return;
-    v.isOpponentAlowed = true;
-    showFirstChild(lobby::Below(Oponent.get(), "OponentProfileMask"));
-    for (const PoolUsersData& seat : v._PoolUsersData) {
-        if (seat.UserId == GS::SignedInPlayerId()) continue;
-        lobby::SetText(lobby::Below(Oponent.get(), "Txt_OponentName"), lobby::Literal(seat.UserName));
-        if (GS::Inst) {
-            GS::Inst->_opponentData.Id = seat.UserId;
-            GS::Inst->_opponentData.Name = seat.UserName;
-        }
-    }
+    ShowOpponentOf(VentroController::Inst->_PoolUsersData, [](const PoolUsersData&) {});
 }
 
 void MatchMacking::OnClickBtns(const std::string& btnName) {

@@ -5,6 +5,7 @@
 // found the player may close it, which leaves the search. First instance wins.
 
 #include <string>
+#include <vector>
 
 #include "chess/ChessUsersData.h"
 #include "engine/core/Handle.h"
@@ -56,6 +57,11 @@ class MatchMacking : public engine::Singleton<MatchMacking> {
     engine::Routine StartChessPlayingOnUserProfileUpload();
 
   private:
+    /// Both players' pictures are loaded: the poll `poll` ends and the match may start.
+    bool BothProfilesLoaded(const char* poll);
+    /// Once per match: the opponent's seat of `seats` named on the screen and kept as the opponent.
+    template <class Seat, class OnSeat>
+    void ShowOpponentOf(const std::vector<Seat>& seats, OnSeat onOpponent);
     void FindSeats();
     void SetFooter(const std::string& text);
     /// Puts the avatar of `picture` on the named object, the default one when the value is unusable.
