@@ -4,9 +4,5 @@
 #include "link/SocketHandler.h"
 
 void SendRequest(const engine::Json& envelope) {
-    if (SocketHandler::Inst) {
-        SocketHandler::Inst->SendData(envelope);
-    } else {
-        engine::Log::warning("no socket link: the request is not sent");
-    }
+    SocketHandler::Send(envelope);
 }

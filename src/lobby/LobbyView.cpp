@@ -110,11 +110,7 @@ std::string NumberText(float value) {
 }
 
 void Send(const engine::Json& envelope) {
-    if (SocketHandler::Inst) {
-        SocketHandler::Inst->SendData(envelope);
-    } else {
-        engine::Log::warning("no socket link: dropped " + engine::writeJson(envelope));
-    }
+    SocketHandler::Send(envelope);
 }
 
 void PlayDashboardMusic() {

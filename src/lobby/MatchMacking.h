@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "chess/ChessUsersData.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
-#include "pool/PoolUsersData.h"
+#include "lobby/SeatRecords.h"
 
 namespace engine {
 class SceneObject;
@@ -62,6 +61,8 @@ class MatchMacking : public engine::Singleton<MatchMacking> {
     /// Once per match: the opponent's seat of `seats` named on the screen and kept as the opponent.
     template <class Seat, class OnSeat>
     void ShowOpponentOf(const std::vector<Seat>& seats, OnSeat onOpponent);
+    /// Empties the pool or chess search: the seats, the search flags and the opponent's picture.
+    void ClearSearch();
     void FindSeats();
     void SetFooter(const std::string& text);
     /// Puts the avatar of `picture` on the named object, the default one when the value is unusable.

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "rummy/RummyPlayingManager.h"
 #include "shell/ErrorPopUp.h"
+#include "shell/VentrosConfig.h"
 
 using namespace linktest;
 
@@ -23,7 +23,7 @@ class LoginScreen : public LinkScene {
         startLink();
         runFor(2.05);
         serverOpens();
-        RummyPlayingManager::Inst->_GameMode = flavour;
+        VentrosConfig::Inst->Flavour = flavour;
         ASSERT_EQ(engine().loadSceneNow("Login"), "");
         frames(1);
         ASSERT_TRUE(Login::Inst);
@@ -114,15 +114,16 @@ TEST_F(LoginScreen, TheTicksStartSetAndToggleAndOnlyTheMobileAndGoogleRoadsNeedT
     EXPECT_EQ(takeAlert(), "");
     ASSERT_EQ(requests().size(), 1u);
     EXPECT_EQ(requests()[0],
-              Json::parse(R"({"en":"LOGIN","data":{"username":"mira@example.in","ult":"guest","pwd":"secret-1"}})"));
+              Json::parse(
+                  R"({"en":"LOGIN","data":{"username":"mira@example.in","ult":"guest","pwd":"secret-1"}})"));
 
     login().OnClickBtn("AgePolicy");
     EXPECT_EQ(tick(login().Btn_AgePolicy), "checked");
 }
 
 TEST_F(LoginScreen, TheEmailRoadWithABadPasswordOrAddressSendsAndShowsNothing) {
-    for (const auto& [email, password] : {std::pair{"mira@example.in", "has blank"}, std::pair{"mira", "secret-1"},
-                                          std::pair{"mira@example.in", ""}}) {
+    for (const auto& [email, password] : {std::pair{"mira@example.in", "has blank"},
+                                          std::pair{"mira", "secret-1"}, std::pair{"mira@example.in", ""}}) {
         SCOPED_TRACE(std::string(email) + " / " + password);
         type("InputLoginEmailId", email);
         type("InputLoginPassword", password);
