@@ -142,11 +142,25 @@ void MatchMacking::CheckAndStartChessPlaying() {
 }
 
 engine::Routine MatchMacking::StartChessPlayingOnUserProfileUpload() {
+    return StartMatch(true);
+}
+
+engine::Routine MatchMacking::StartMatch(bool chess) {
     co_await engine::WaitSeconds(1);
     StopFindOpponentAnimation();
-    ShowChessOpponentPlayer();
+    if (chess) {
+        ShowChessOpponentPlayer();
+    } else {
+        ShowOpponentPlayer();
+    }
     co_await engine::WaitSeconds(2);
-    engine().loadScene(std::string(GlobalClass::Chess));
+    if (chess) {
+        engine().loadScene(std::string(GlobalClass::Chess));
+    } else if (RadivezIvarevUravere::Inst) {
+        startCoroutine(RadivezIvarevUravere::Inst->WaitAndStartGame(), "WaitAndStartGame");
+    } else {
+        engine::Log::warning("no realtime-room manager: the pool match cannot start");
+    }
 }
 
 template <class Seat, class OnSeat>
@@ -221,15 +235,7 @@ void MatchMacking::CheckAndStartPlaying() {
 }
 
 engine::Routine MatchMacking::StartPlayingOnUserProfileUpload() {
-    co_await engine::WaitSeconds(1);
-    StopFindOpponentAnimation();
-    ShowOpponentPlayer();
-    co_await engine::WaitSeconds(2);
-    if (RadivezIvarevUravere::Inst) {
-        startCoroutine(RadivezIvarevUravere::Inst->WaitAndStartGame(), "WaitAndStartGame");
-    } else {
-        engine::Log::warning("no realtime-room manager: the pool match cannot start");
-    }
+    return StartMatch(false);
 }
 
 void MatchMacking::ShowOpponentPlayer() {

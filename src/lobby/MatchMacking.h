@@ -58,6 +58,8 @@ class MatchMacking : public engine::Singleton<MatchMacking> {
   private:
     /// Both players' pictures are loaded: the poll `poll` ends and the match may start.
     bool BothProfilesLoaded(const char* poll);
+    /// A second on, the opponent revealed; two more, the chess table or the pool game starts.
+    engine::Routine StartMatch(bool chess);
     /// Once per match: the opponent's seat of `seats` named on the screen and kept as the opponent.
     template <class Seat, class OnSeat>
     void ShowOpponentOf(const std::vector<Seat>& seats, OnSeat onOpponent);

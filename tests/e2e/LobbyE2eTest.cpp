@@ -27,16 +27,12 @@ class Lobby : public ventro::test::RunnerOnStandin {
     Lobby() : RunnerOnStandin("lobby.json") {}
 
     /// Start-up, then the mobile-number sign-in; ends on the main dashboard.
-    static constexpr const char* kSignIn =
-        "wait scene Login 30\n"
-        "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\nwait "
-        "shown Canvas/MobileLoginVerification/Bg_EnterOTP\n"
-        "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\nscene\n";
+    static std::string signIn() { return std::string("wait scene Login 30\n") + kMobileSignIn; }
 };
 
 TEST_F(Lobby, FromTheGameSelectionTheRummyLobbyJoinsAPointsTable) {
     const std::string out =
-        run(std::string(kSignIn) +
+        run(signIn() +
             "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
             "Btn_BackRummyType\nwait scene GameSelection 30\nscene\n"
             "click Btn_Rummy\nwait scene RumyyDashboard 30\nscene\n"
@@ -63,7 +59,7 @@ TEST_F(Lobby, FromTheGameSelectionTheRummyLobbyJoinsAPointsTable) {
 
 TEST_F(Lobby, APrivateTableIsEnteredByItsCode) {
     const std::string out =
-        run(std::string(kSignIn) +
+        run(signIn() +
             "click Btn_PrivateTable\n"
             "wait shown Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/Viewport_PrivateTable\n"
             "type InputField_EnterCodeJoinTable XK42\nendedit InputField_EnterCodeJoinTable\n"
@@ -76,7 +72,7 @@ TEST_F(Lobby, APrivateTableIsEnteredByItsCode) {
 
 TEST_F(Lobby, AChessLevelIsConfirmedAndTheSearchLoadsTheChessTable) {
     const std::string out =
-        run(std::string(kSignIn) +
+        run(signIn() +
             "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
             "Btn_BackRummyType\nwait scene GameSelection 30\n"
             "click Btn_Chess\nwait scene EightBallPoolDashboard 30\nscene\n"

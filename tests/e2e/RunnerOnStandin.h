@@ -20,6 +20,12 @@ namespace ventro::test {
 
 class RunnerOnStandin : public ::testing::Test {
   protected:
+    /// The mobile-number sign-in on scene "Login" with the stand-in's code; ends on the main dashboard.
+    static constexpr const char* kMobileSignIn =
+        "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\n"
+        "wait shown Canvas/MobileLoginVerification/Bg_EnterOTP\n"
+        "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\nscene\n";
+
     using Json = StandinProcess::Json;
 
     static void SetUpTestSuite() { standin_ = std::make_unique<StandinProcess>(StandinProcess::Options{}); }

@@ -88,10 +88,6 @@ class SignIn : public ventro::test::RunnerOnStandin {
 
     static constexpr const char* kStartUp = "wait scene Login 30\n";
     static constexpr const char* kDashboard = "wait scene RumyyDashboard 30\nscene\n";
-    static constexpr const char* kMobileRoad =
-        "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\nwait "
-        "shown Canvas/MobileLoginVerification/Bg_EnterOTP\n"
-        "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\nscene\n";
 };
 
 TEST_F(SignIn, ANewPlayerSignsInByMobileNumberThroughAWrongCodeAndAResend) {
@@ -138,7 +134,7 @@ TEST_F(SignIn, ANewPlayerSignsInByMobileNumberThroughAWrongCodeAndAResend) {
 }
 
 TEST_F(SignIn, AReturningPlayerIsSignedInAutomaticallyWithOneRequestAndAgainAfterDone) {
-    run(std::string(kStartUp) + kMobileRoad);
+    run(std::string(kStartUp) + kMobileSignIn);
     ASSERT_EQ(requests("VERIFY_LOGIN_MOBILE").size(), 1u);
     standin_->control({{"op", "clear"}});
 
