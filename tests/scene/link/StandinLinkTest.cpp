@@ -234,7 +234,7 @@ TEST_F(StandinLink, TheSignInAnswerFillsThePlayerAndItsUpdatesReachTheListeners)
     EXPECT_EQ(Prefs::Get().getString(PrefKeys::ult), "guest");
     EXPECT_EQ(Prefs::Get().getString(PrefKeys::USERNAME), "Asha");
     EXPECT_EQ(Prefs::Get().getString(PrefKeys::MOBILE), "9876543210");
-    EXPECT_TRUE(log->contains("<b>___In The Load Scree____</b>RumyyDashboard"));
+    EXPECT_TRUE(pumpUntil([this] { return engine().activeSceneName() == "RumyyDashboard"; }, 2));
     EXPECT_FALSE(log->contains("from-the-server"));
 }
 
