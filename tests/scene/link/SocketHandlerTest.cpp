@@ -160,6 +160,7 @@ TEST_F(Link, OfflineTheNoticeShowsEveryTwoSecondsFromOneRoutine) {
 TEST_F(Link, TheStartUpNetworkNoticeClosesWhenTheLinkOpens) {
     engine::Reachability::set(engine::NetworkReachability::NotReachable);
     startLink();
+    frames(1);
     const ErrorPopUp& p = *ErrorPopUp::Inst;
     ASSERT_TRUE(p.IsShown());
     EXPECT_EQ(p.MessageText(), "Restoring Network");

@@ -1,0 +1,137 @@
+// Fuzz target: a "res" from the server through the link into the real scenes. The app starts as the scene
+// tests start it (the persistent root of "Splash", the link on a client the target plays, a signed-in
+// player), the first input byte picks the scene open, and the rest is the envelope's text as the server
+// sends it. After each envelope a few frames run, so that what the handlers start runs too.
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "FuzzTarget.h"
+#include "account/AccountComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Inbox.h"
+#include "engine/core/Log.h"
+#include "engine/core/ManualClock.h"
+#include "engine/device/Reachability.h"
+#include "engine/ui/Facilities.h"
+#include "link/LinkComponents.h"
+#include "link/SocketHandler.h"
+#include "link/SocketLinkClient.h"
+#include "lobby/LobbyComponents.h"
+#include "shell/GS.h"
+#include "shell/HandOver.h"
+#include "shell/PrefKeys.h"
+#include "shell/Prefs.h"
+#include "shell/ShellComponents.h"
+#include "shell/VentrosConfig.h"
+
+namespace {
+
+using engine::Json;
+
+constexpr std::array<const char*, 6> kScenes = {"Splash", "Login", "RumyyDashboard", "GameSelection",
+                                                "EightBallPoolDashboard", "Rummy"};
+
+// The server side of the link: opens at once, answers the heartbeat, forgets what is sent.
+class FuzzClient final : public SocketLinkClient {
+  public:
+    void setUrl(const std::string&) override {}
+    void on(const std::string& name, EventHandler handler) override {
+        if (name == "res") res = handler;
+        if (name == "hb") hb_ = std::move(handler);
+    }
+    void onOpen(std::function<void()> handler) override { open_ = std::move(handler); }
+    void onClose(TextHandler) override {}
+    void onError(TextHandler) override {}
+    void connect() override {
+        if (open_) open_();
+    }
+    void close() override {}
+    bool emit(std::string_view name, const Json&) override {
+        if (name == "hb" && hb_) hb_(Json());
+        return true;
+    }
+
+    static inline EventHandler res;
+
+  private:
+    EventHandler hb_;
+    std::function<void()> open_;
+};
+
+struct App {
+    App() {
+        // Whatever address an envelope names, web requests go to a closed loopback port and fail at once.
+        for (const char* proxy : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            ::setenv(proxy, "http://127.0.0.1:9", 1);
+        ::unsetenv("no_proxy");
+        ::unsetenv("NO_PROXY");
+        dir = std::filesystem::temp_directory_path() / ("ventro-fuzz-dispatcher-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        Prefs::Use(dir);
+        Prefs::Get().setString(PrefKeys::ULT, "mobile");
+        Prefs::Get().setString(PrefKeys::MOBILE, "9876543210");
+        engine::Reachability::set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        HandOver::Reset();
+        VentrosConfig::Overrides = {};
+        VentrosConfig::Overrides.connectionType = ConnectionType::WebSocket;
+        RegisterShellComponents();
+        RegisterLinkComponents();
+        RegisterAccountComponents();
+        ConnectShellToLink();
+        RegisterLobbyComponents();
+        SocketHandler::MakeClient = [] { return std::make_unique<FuzzClient>(); };
+        engine::Engine::Settings s;
+        s.assetsDir = VENTRO_ASSETS_DIR;
+        eng = std::make_unique<engine::Engine>(s);
+        facilities = std::make_unique<engine::Facilities>(*eng);
+        clock = std::make_unique<engine::ManualClock>(*eng);
+        if (!eng->loadSceneNow("Splash").empty()) fuzz::failed("no Splash scene", __FILE__, __LINE__);
+        clock->advanceFrames(1);
+        SocketHandler::Inst->Create();
+        for (int i = 0; i < 600 && !(SocketHandler::Inst && SocketHandler::Inst->IsConnected()); ++i)
+            clock->advanceFrames(1);
+        if (!FuzzClient::res) fuzz::failed("the link did not come up", __FILE__, __LINE__);
+        UserData& u = GS::Inst->_userData;
+        u.Id = "u-1";
+        u.Name = "Asha";
+        u.Ult = "mobile";
+        u.Chips = 2500;
+    }
+
+    void open(std::size_t scene) {
+        if (scene == current) return;
+        current = scene;
+        eng->loadSceneNow(kScenes[scene]);
+        clock->advanceFrames(1);
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<engine::Facilities> facilities;
+    std::unique_ptr<engine::ManualClock> clock;
+    std::size_t current = 0;
+};
+
+App& app() {
+    static App* a = new App();  // lives until the process ends, as the app's own run does
+    return *a;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    App& a = app();
+    a.open(data[0] % kScenes.size());
+    const std::string envelope(fuzz::text(data + 1, size - 1));
+    FuzzClient::res(Json(envelope));  // a text "res" is parsed by the link as the server's would be
+    a.clock->advanceFrames(2);
+    engine::Inbox::main().drain();
+    return 0;
+}
