@@ -1,8 +1,8 @@
 // Runs a fuzz target once on each file named (folders: each file in them) without libFuzzer: the normal
 // build's test of the targets over their seed corpora, and a way to replay a crash with any compiler.
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,8 +16,11 @@ int main(int argc, char** argv) {
         if (std::filesystem::is_directory(p)) {
             for (const auto& e : std::filesystem::recursive_directory_iterator(p))
                 if (e.is_regular_file()) files.push_back(e.path());
-        } else {
+        } else if (std::filesystem::is_regular_file(p)) {
             files.push_back(p);
+        } else {
+            std::cerr << argv[0] << ": no file or folder \"" << p.string() << "\"\n";
+            return 2;
         }
     }
     if (files.empty()) {

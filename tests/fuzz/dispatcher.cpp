@@ -1,7 +1,8 @@
 // Fuzz target: a "res" from the server through the link into the real scenes. The app starts as the scene
 // tests start it (the persistent root of "Splash", the link on a client the target plays, a signed-in
-// player), the first input byte picks the scene open, and the rest is the envelope's text as the server
-// sends it. After each envelope a few frames run, so that what the handlers start runs too.
+// player; the link on the scene tests' scripted client), the first input byte picks the scene open, and the
+// rest is the envelope's text as the server sends it. After each envelope a few frames run, so that what the
+// handlers start runs too.
 
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "../scene/lobby/LobbySceneFixture.h"  // the scene tests' scripted client: the server's side of the link
 #include "FuzzTarget.h"
 #include "account/AccountComponents.h"
 #include "engine/core/Engine.h"
@@ -34,35 +36,8 @@ namespace {
 
 using engine::Json;
 
-constexpr std::array<const char*, 6> kScenes = {"Splash", "Login", "RumyyDashboard", "GameSelection",
-                                                "EightBallPoolDashboard", "Rummy"};
-
-// The server side of the link: opens at once, answers the heartbeat, forgets what is sent.
-class FuzzClient final : public SocketLinkClient {
-  public:
-    void setUrl(const std::string&) override {}
-    void on(const std::string& name, EventHandler handler) override {
-        if (name == "res") res = handler;
-        if (name == "hb") hb_ = std::move(handler);
-    }
-    void onOpen(std::function<void()> handler) override { open_ = std::move(handler); }
-    void onClose(TextHandler) override {}
-    void onError(TextHandler) override {}
-    void connect() override {
-        if (open_) open_();
-    }
-    void close() override {}
-    bool emit(std::string_view name, const Json&) override {
-        if (name == "hb" && hb_) hb_(Json());
-        return true;
-    }
-
-    static inline EventHandler res;
-
-  private:
-    EventHandler hb_;
-    std::function<void()> open_;
-};
+constexpr std::array<const char*, 6> kScenes = {
+    "Splash", "Login", "RumyyDashboard", "GameSelection", "EightBallPoolDashboard", "Rummy"};
 
 struct App {
     App() {
@@ -71,7 +46,8 @@ struct App {
             ::setenv(proxy, "http://127.0.0.1:9", 1);
         ::unsetenv("no_proxy");
         ::unsetenv("NO_PROXY");
-        dir = std::filesystem::temp_directory_path() / ("ventro-fuzz-dispatcher-" + std::to_string(::getpid()));
+        dir =
+            std::filesystem::temp_directory_path() / ("ventro-fuzz-dispatcher-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         Prefs::Use(dir);
         Prefs::Get().setString(PrefKeys::ULT, "mobile");
@@ -85,7 +61,7 @@ struct App {
         RegisterAccountComponents();
         ConnectShellToLink();
         RegisterLobbyComponents();
-        SocketHandler::MakeClient = [] { return std::make_unique<FuzzClient>(); };
+        SocketHandler::MakeClient = [s = link] { return std::make_unique<lobbytest::ScriptedClient>(s); };
         engine::Engine::Settings s;
         s.assetsDir = VENTRO_ASSETS_DIR;
         eng = std::make_unique<engine::Engine>(s);
@@ -96,7 +72,7 @@ struct App {
         SocketHandler::Inst->Create();
         for (int i = 0; i < 600 && !(SocketHandler::Inst && SocketHandler::Inst->IsConnected()); ++i)
             clock->advanceFrames(1);
-        if (!FuzzClient::res) fuzz::failed("the link did not come up", __FILE__, __LINE__);
+        if (!link->deliver) fuzz::failed("the link did not come up", __FILE__, __LINE__);
         UserData& u = GS::Inst->_userData;
         u.Id = "u-1";
         u.Name = "Asha";
@@ -111,6 +87,8 @@ struct App {
         clock->advanceFrames(1);
     }
 
+    std::shared_ptr<lobbytest::ScriptedClient::Shared> link =
+        std::make_shared<lobbytest::ScriptedClient::Shared>();
     std::filesystem::path dir;
     std::unique_ptr<engine::Engine> eng;
     std::unique_ptr<engine::Facilities> facilities;
@@ -130,8 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     App& a = app();
     a.open(data[0] % kScenes.size());
     const std::string envelope(fuzz::text(data + 1, size - 1));
-    FuzzClient::res(Json(envelope));  // a text "res" is parsed by the link as the server's would be
+    a.link->deliver(Json(envelope));  // a text "res" is parsed by the link as the server's would be
     a.clock->advanceFrames(2);
     engine::Inbox::main().drain();
+    a.link->sent.clear();
     return 0;
 }

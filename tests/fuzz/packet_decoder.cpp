@@ -16,7 +16,8 @@ void socketIo(std::string_view text) {
         auto back = SocketIoCodec::decode(again, error);
         FUZZ_CHECK(back.has_value());
         FUZZ_CHECK(back->type == packet->type && back->nsp == packet->nsp && back->ackId == packet->ackId &&
-                   back->attachments == packet->attachments && back->data.has_value() == packet->data.has_value());
+                   back->attachments == packet->attachments &&
+                   back->data.has_value() == packet->data.has_value());
         FUZZ_CHECK(SocketIoCodec::encode(*back) == again);
     }
     const auto event = SocketIoCodec::decodeEvent(text, error);

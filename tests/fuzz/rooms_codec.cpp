@@ -30,7 +30,8 @@ void properties(std::string_view text) {
     nlohmann::ordered_json out;
     if (!RoomCodec::propertiesToJson(props, out, error)) return;
     std::string again;
-    FUZZ_CHECK(RoomCodec::propertiesFromJson(out, again) == props || out.dump().find("NaN") != std::string::npos);
+    FUZZ_CHECK(RoomCodec::propertiesFromJson(out, again) == props ||
+               out.dump().find("NaN") != std::string::npos);
 }
 
 }  // namespace
