@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "../scene/lobby/LobbySceneFixture.h"  // the scene tests' scripted client: the server's side of the link
+#include "../scene/AppScene.h"  // the scene tests' scripted link: the server's side of the link
 #include "FuzzTarget.h"
-#include "account/AccountComponents.h"
+#include "Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
@@ -23,13 +23,10 @@
 #include "engine/ui/Facilities.h"
 #include "link/LinkComponents.h"
 #include "link/SocketHandler.h"
-#include "link/SocketLinkClient.h"
-#include "lobby/LobbyComponents.h"
 #include "shell/GS.h"
 #include "shell/HandOver.h"
 #include "shell/PrefKeys.h"
 #include "shell/Prefs.h"
-#include "shell/ShellComponents.h"
 #include "shell/VentrosConfig.h"
 
 namespace {
@@ -56,12 +53,11 @@ struct App {
         HandOver::Reset();
         VentrosConfig::Overrides = {};
         VentrosConfig::Overrides.connectionType = ConnectionType::WebSocket;
-        RegisterShellComponents();
-        RegisterLinkComponents();
-        RegisterAccountComponents();
+        ventro::registerSubsystems();  // as the runner registers them
         ConnectShellToLink();
-        RegisterLobbyComponents();
-        SocketHandler::MakeClient = [s = link] { return std::make_unique<lobbytest::ScriptedClient>(s); };
+        link->autoOpen = true;
+        link->answerHeartbeat = true;
+        SocketHandler::MakeClient = [s = link] { return std::make_unique<scenetest::ScriptedLink>(s); };
         engine::Engine::Settings s;
         s.assetsDir = VENTRO_ASSETS_DIR;
         eng = std::make_unique<engine::Engine>(s);
@@ -72,7 +68,7 @@ struct App {
         SocketHandler::Inst->Create();
         for (int i = 0; i < 600 && !(SocketHandler::Inst && SocketHandler::Inst->IsConnected()); ++i)
             clock->advanceFrames(1);
-        if (!link->deliver) fuzz::failed("the link did not come up", __FILE__, __LINE__);
+        if (!link->handlers.count("res")) fuzz::failed("the link did not come up", __FILE__, __LINE__);
         UserData& u = GS::Inst->_userData;
         u.Id = "u-1";
         u.Name = "Asha";
@@ -108,9 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     App& a = app();
     a.open(data[0] % kScenes.size());
     const std::string envelope(fuzz::text(data + 1, size - 1));
-    a.link->deliver(Json(envelope));  // a text "res" is parsed by the link as the server's would be
+    a.link->handlers["res"](Json(envelope));  // a text "res" is parsed by the link as the server's would be
     a.clock->advanceFrames(2);
     engine::Inbox::main().drain();
-    a.link->sent.clear();
+    a.link->emitted.clear();
+    a.link->requests.clear();
     return 0;
 }
