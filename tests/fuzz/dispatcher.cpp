@@ -83,8 +83,8 @@ struct App {
         clock->advanceFrames(1);
     }
 
-    std::shared_ptr<lobbytest::ScriptedClient::Shared> link =
-        std::make_shared<lobbytest::ScriptedClient::Shared>();
+    std::shared_ptr<scenetest::ScriptedLink::Shared> link =
+        std::make_shared<scenetest::ScriptedLink::Shared>();
     std::filesystem::path dir;
     std::unique_ptr<engine::Engine> eng;
     std::unique_ptr<engine::Facilities> facilities;

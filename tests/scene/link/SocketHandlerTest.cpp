@@ -175,7 +175,7 @@ TEST_F(Link, TheStartUpNetworkNoticeClosesWhenTheLinkOpens) {
 TEST_F(Link, AnOpeningLinkLeavesAnUnreadAlertOpen) {
     startLink();
     runFor(2.05);
-    ShowOneButtonPopUp("Alert", "Your account has been login with another device", "MultiLogin");
+    ErrorPopUp::ShowOneButtonPopUp("Alert", "Your account has been login with another device", "MultiLogin");
     serverOpens();
     EXPECT_TRUE(ErrorPopUp::Inst->IsShown());
 }
