@@ -13,6 +13,7 @@
 #include "lobby/VentroController.h"
 #include "pool/GamePlayController.h"
 #include "pool/PlayingInstructionController.h"
+#include "pool/PoolTableComponents.h"
 #include "pool/RadivezIvarevUravere.h"
 #include "pool/ReConnectionHandler.h"
 #include "pool/StickDragController.h"
@@ -74,6 +75,7 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     registry.add<UserController>("UserController");
     registry.add<PlayingInstructionController>("PlayingInstructionController");
     registry.add<StickDragController>("StickDragController");
+    RegisterPoolTableComponents(registry);
     registry.add<PlayingController>("PlayingController");
     registry.add<RummyPlayer>("RummyPlayer");
     registry.add<CardController>("CardController");

@@ -1,0 +1,22 @@
+#include "pool/Cues.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "lobby/LobbyView.h"
+
+void Cues::OpenCueScreen() {
+    if (engine::SceneObject* content = object().find("Content_Cues")) {
+        if (auto* rt = content->getComponent<engine::RectTransform>()) {
+            engine::Vec3 p = rt->anchoredPosition3D();
+            p.y = 0;
+            rt->setAnchoredPosition3D(p);
+        }
+    }
+    transform().setLocalScale({1, 1, 1});
+}
+
+void Cues::CloseCueScreen() {
+    lobby::ClickSound();
+    transform().setLocalScale({0, 0, 0});
+}
