@@ -44,7 +44,8 @@ float SpeedSum(Vec3 v) {
 }
 
 bool IsEightBallGame() {
-    return !VentroController::Inst || VentroController::Inst->_ventroSelectionType != VentroSelectionType::NineBallPool;
+    return !VentroController::Inst ||
+           VentroController::Inst->_ventroSelectionType != VentroSelectionType::NineBallPool;
 }
 
 // The order the pocket path visits the trigger's points: the first three twice.
@@ -205,7 +206,8 @@ void Ball::StartPotPath() {
 void Ball::Update() {
     if (!canBallMoveForGoal) return;
     if (!GoalMovementPos.empty()) {
-        const std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(index), GoalMovementPos.size() - 1);
+        const std::size_t i =
+            std::min<std::size_t>(static_cast<std::size_t>(index), GoalMovementPos.size() - 1);
         nextPoint = GoalMovementPos[i]->transform().position();
         const float step = speed * static_cast<float>(engine().time().delta());
         transform().setPosition(Vec3::moveTowards(transform().position(), nextPoint, step));
@@ -283,7 +285,8 @@ void Ball::HideBallAndMoveToGrill() {
     if (PotedBall::Inst)
         startCoroutine(PotedBall::Inst->ShowBallOnGrill(&object()), "ShowBallOnGrill");
     else
-        engine::Log::warning("pool: no ball-return rail on the table; ball " + name() + " stays in its pocket");
+        engine::Log::warning("pool: no ball-return rail on the table; ball " + name() +
+                             " stays in its pocket");
 }
 
 void Ball::ResetPotedAnimationVariables() {

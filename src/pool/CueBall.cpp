@@ -86,7 +86,8 @@ void CueBall::OnCollisionEnter(const engine::Collision& c) {
             gp->CueBall_List.push_back(&object());
         }
         IsCueBallPotAnimationRunning = IsCueBallTouch_Bottom = IsCueBallPoted = true;
-        if (PlayingInstructionController::Inst) PlayingInstructionController::Inst->ShowCueBallPotedInstruction();
+        if (PlayingInstructionController::Inst)
+            PlayingInstructionController::Inst->ShowCueBallPotedInstruction();
         HideCueBallAndMoveToGrill();
     }
     if (pooltags::Contains(tag, "border") && body) {
@@ -122,12 +123,13 @@ void CueBall::OnBallContact(const engine::Collision& c, Vec3 n) {
         invoke("CompleteFirstHit", kFirstHitSeconds, &CueBall::CompleteFirstHit);
     }
     // The foul of the first ball touched, once per shot.
-    const bool eightBall =
-        !VentroController::Inst || VentroController::Inst->_ventroSelectionType != VentroSelectionType::NineBallPool;
+    const bool eightBall = !VentroController::Inst ||
+                           VentroController::Inst->_ventroSelectionType != VentroSelectionType::NineBallPool;
     if (eightBall) {
         if (gp && gp->IsBallDecided && !IsBallCollisionChecked) {
             IsBallCollisionChecked = true;
-            const bool viewer = VentroController::Inst && VentroController::Inst->_gameMode == GameMode::Cash &&
+            const bool viewer = VentroController::Inst &&
+                                VentroController::Inst->_gameMode == GameMode::Cash &&
                                 !(RadivezIvarevUravere::Inst && RadivezIvarevUravere::Inst->isServer);
             if (!viewer) CheckIfUserHitWrongBall();
         }
@@ -159,15 +161,15 @@ void CueBall::OnBallContact(const engine::Collision& c, Vec3 n) {
     const Vec3 right = Vec3::cross(u, f);
     const float dir = Vec3::dot(Vec3::cross(body->velocity().normalized(), otherballdir), u);
     const float radius = Constant::Inst ? Constant::Inst->_ballRedius : 0.25f;
-    DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(dir, left, right, c.relativeVelocity,
-                                                                c.contactCount > 0 ? c.contact(0).point : Vec3(),
-                                                                n * radius, c.rigidbody, otherballdir);
+    DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(
+        dir, left, right, c.relativeVelocity, c.contactCount > 0 ? c.contact(0).point : Vec3(), n * radius,
+        c.rigidbody, otherballdir);
 }
 
 void CueBall::DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(float Dir, Vec3 left, Vec3 right,
-                                                                         Vec3 relativeVelocity, Vec3, Vec3,
-                                                                         engine::Rigidbody* otherBody,
-                                                                         Vec3 OtherBallDir) {
+                                                                          Vec3 relativeVelocity, Vec3, Vec3,
+                                                                          engine::Rigidbody* otherBody,
+                                                                          Vec3 OtherBallDir) {
     if (!body || !otherBody) return;
     const Vec3 side = Dir < 0 ? right : left;
     const Vec3 velocity = body->velocity();
@@ -186,7 +188,8 @@ void CueBall::DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(float 
     if (gp && gp->IsCueAdjusterActive) {
         gp->IsCueAdjusterActive = false;
         gp->CanGiveAngularVelocity = true;
-        if (engine::SceneObject* marker = engine().find("Btn_Marker")) marker->transform().setLocalPosition({});
+        if (engine::SceneObject* marker = engine().find("Btn_Marker"))
+            marker->transform().setLocalPosition({});
         // The panel's direction may have any length: the cue ball leaves at the spin speed whatever it is.
         cueballdir = gp->AfterCueAdjustCueDir.normalized();
         newSpeed = kSpinSpeed;

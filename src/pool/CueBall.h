@@ -20,7 +20,8 @@ class Rigidbody;
 class SceneObject;
 }  // namespace engine
 
-class CueBall : public engine::Singleton<CueBall, engine::SingletonRule::Overwrite>, public engine::PhysicsHandler {
+class CueBall : public engine::Singleton<CueBall, engine::SingletonRule::Overwrite>,
+                public engine::PhysicsHandler {
   public:
     /// The first ball contact counts as complete this long after the latest one.
     static constexpr double kFirstHitSeconds = 0.1;
@@ -78,12 +79,10 @@ class CueBall : public engine::Singleton<CueBall, engine::SingletonRule::Overwri
     /// Both bodies' new velocities after a ball contact: the struck ball along `OtherBallDir` at 0.7 of the
     /// relative speed; the cue ball along the tangent `left` or `right` (chosen by the sign of `Dir`) at a
     /// share of its speed, or along the spin direction at speed 2.
-    void DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(float Dir, engine::Vec3 left, engine::Vec3 right,
-                                                                     engine::Vec3 relativeVelocity,
-                                                                     engine::Vec3 collisionPoint,
-                                                                     engine::Vec3 atCollisonCueBallPos,
-                                                                     engine::Rigidbody* otherBody,
-                                                                     engine::Vec3 OtherBallDir);
+    void DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(
+        float Dir, engine::Vec3 left, engine::Vec3 right, engine::Vec3 relativeVelocity,
+        engine::Vec3 collisionPoint, engine::Vec3 atCollisonCueBallPos, engine::Rigidbody* otherBody,
+        engine::Vec3 OtherBallDir);
     /// 8-ball with groups assigned: the foul of a first ball of the wrong group.
     void CheckIfUserHitWrongBall();
     /// The first object touched in this shot whose tag contains "ball", or null.

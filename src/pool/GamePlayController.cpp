@@ -15,7 +15,8 @@
 namespace {
 
 bool NineBallGame() {
-    return VentroController::Inst && VentroController::Inst->_ventroSelectionType == VentroSelectionType::NineBallPool;
+    return VentroController::Inst &&
+           VentroController::Inst->_ventroSelectionType == VentroSelectionType::NineBallPool;
 }
 
 void RemoveByName(std::vector<Ball*>& list, const std::string& name) {
@@ -70,7 +71,8 @@ void GamePlayController::SetBallsToIsTrigger(bool val) {
 
 bool GamePlayController::IsBallBreaked() const {
     for (std::size_t i = 0; i < BallList.size() && i < IntialPosBalls.size(); ++i)
-        if ((BallList[i]->transform().position() - IntialPosBalls[i]).sqrMagnitude() > kBreakTolerance) return true;
+        if ((BallList[i]->transform().position() - IntialPosBalls[i]).sqrMagnitude() > kBreakTolerance)
+            return true;
     return false;
 }
 
@@ -103,7 +105,8 @@ void GamePlayController::RemoveStripesPotedBall(const std::string& ballName) {
 }
 
 void GamePlayController::UpdateSolidBallListToShow() {
-    engine::Log::info("pool: solids left " + std::to_string(SolidBall_List.size()) + " (the strip comes with the HUD)");
+    engine::Log::info("pool: solids left " + std::to_string(SolidBall_List.size()) +
+                      " (the strip comes with the HUD)");
 }
 
 void GamePlayController::UpdateStripesBallListToShow() {

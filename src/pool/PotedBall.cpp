@@ -42,7 +42,8 @@ void PotedBall::Awake() {
     GrillTurnPoint = engine().find("GrillTurnPoint");
     GrillEndPoint = engine().find("GrillEndPoint");
     if (!GrillStartPoint || !GrillTurnPoint || !GrillEndPoint)
-        engine::Log::warning("pool: the ball-return rail lacks one of its points; potted balls stay where they are");
+        engine::Log::warning(
+            "pool: the ball-return rail lacks one of its points; potted balls stay where they are");
 }
 
 engine::Routine PotedBall::ShowBallOnGrill(SceneObject* b) {
@@ -98,7 +99,8 @@ namespace {
 
 // One step of the second leg: toward the end, turned as if rolling along the rail.
 void RollTowardEnd(SceneObject& obj, const SceneObject& end, float step) {
-    obj.transform().setPosition(Vec3::moveTowards(obj.transform().position(), end.transform().position(), step));
+    obj.transform().setPosition(
+        Vec3::moveTowards(obj.transform().position(), end.transform().position(), step));
     const Vec3 rail = end.transform().eulerAngles();
     obj.transform().setEulerAngles({engine::Random::shared().range(0.0f, 360.0f), rail.y, rail.z});
 }

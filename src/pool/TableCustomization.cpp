@@ -72,16 +72,19 @@ void LightHandler::Awake() {
     RightLightHandler = engine().find("RightLightHandler");
 }
 
-void LightHandler::Apply(engine::SceneObject* slider, const char* light, const char* text, const char* label) {
+void LightHandler::Apply(engine::SceneObject* slider, const char* light, const char* text,
+                         const char* label) {
     auto* s = slider ? slider->getComponent<engine::Slider>() : nullptr;
     engine::Light* l = LightOf(engine().find(light));
     if (!s || !l) {
-        engine::Log::warning(std::string("pool: the light panel lacks its slider or the light \"") + light + "\"");
+        engine::Log::warning(std::string("pool: the light panel lacks its slider or the light \"") + light +
+                             "\"");
         return;
     }
     l->setIntensity(s->value() * 100);
     if (engine::SceneObject* t = engine().find(text))
-        if (auto* label_ = t->getComponent<engine::Text>()) label_->setText(label + engine::formatFloat(l->intensity()));
+        if (auto* label_ = t->getComponent<engine::Text>())
+            label_->setText(label + engine::formatFloat(l->intensity()));
 }
 
 void LightHandler::OnValueChangedCenterLight() {

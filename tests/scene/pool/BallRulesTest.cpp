@@ -60,16 +60,16 @@ TEST_F(BallRules, CushionReplacesTheReboundFlatOnTheTable) {
 }
 
 TEST_F(BallRules, ExtraPushGoesToTheStruckBallByApproachAngle) {
-    // n points from the struck ball "4" toward the striker "3"; the striker's direction makes angle a with -n.
-    // An angle above 90 counts 90 less: 172 is 82.
+    // n points from the struck ball "4" toward the striker "3"; the striker's direction makes angle a with
+    // -n. An angle above 90 counts 90 less: 172 is 82.
     const Vec3 n{-1, 0, 0};
     struct Case {
         float angle;
         float rel;
         const char* expect;  // "push", "damp" or "none"
     };
-    const Case cases[] = {{0, 6, "push"},  {82, 6, "push"}, {82.5f, 6, "damp"}, {90, 6, "damp"},
-                          {172, 6, "push"}, {0, 2, "none"}, {0, 2.01f, "push"}};
+    const Case cases[] = {{0, 6, "push"},   {82, 6, "push"}, {82.5f, 6, "damp"}, {90, 6, "damp"},
+                          {172, 6, "push"}, {0, 2, "none"},  {0, 2.01f, "push"}};
     for (const Case& c : cases) {
         Ball& striker = ball("3");
         engine::Rigidbody& struck = body("4");

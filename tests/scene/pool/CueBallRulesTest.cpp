@@ -40,8 +40,8 @@ TEST_F(CueBallRules, FactorByAngleToTheTangentAndRelativeSpeed) {
         float rel;
         float factor;
     };
-    const Case cases[] = {{82, 10, 0.3f}, {90, 10, 0.3f}, {82, 10.5f, 0.5f}, {90, 12, 0.5f}, {81.9f, 6, 0.7f},
-                          {45, 6, 0.7f}};
+    const Case cases[] = {{82, 10, 0.3f}, {90, 10, 0.3f},   {82, 10.5f, 0.5f},
+                          {90, 12, 0.5f}, {81.9f, 6, 0.7f}, {45, 6, 0.7f}};
     const Vec3 left{1, 0, 0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
@@ -49,8 +49,8 @@ TEST_F(CueBallRules, FactorByAngleToTheTangentAndRelativeSpeed) {
         cue().body->setVelocity(v);
         body("5").setVelocity({1, 0, 1});
         const Vec3 otherDir{0, 0, 1};
-        cue().DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(1, left, -left, {0, 0, c.rel}, {}, {},
-                                                                          &body("5"), otherDir);
+        cue().DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(1, left, -left, {0, 0, c.rel}, {},
+                                                                          {}, &body("5"), otherDir);
         ExpectNear(body("5").velocity(), otherDir * (c.rel * 0.7f));
         ExpectNear(cue().body->velocity(), left * (v.magnitude() * c.factor), 1e-3f);
     }
@@ -60,8 +60,8 @@ TEST_F(CueBallRules, SpinLeavesEveryContactAtSpeedTwoAndIsUsedUp) {
     cue().body->setVelocity({0, 0, 8});
     gp().IsCueAdjusterActive = true;
     gp().AfterCueAdjustCueDir = {3, 0, 4};  // the panel's geometry gives any length
-    cue().DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(1, {1, 0, 0}, {-1, 0, 0}, {0, 0, 8}, {}, {},
-                                                                      &body("5"), {0, 0, 1});
+    cue().DecideBallVelocityBasedOnCollisionAngleAndCollisionVelocity(1, {1, 0, 0}, {-1, 0, 0}, {0, 0, 8}, {},
+                                                                      {}, &body("5"), {0, 0, 1});
     ExpectNear(cue().body->velocity(), {1.2f, 0, 1.6f});
     EXPECT_FALSE(gp().IsCueAdjusterActive);
     EXPECT_TRUE(gp().CanGiveAngularVelocity);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -45,8 +46,8 @@ class PoolScene : public ::testing::Test {
     }
 
     /// Opens scene "Pool" for a game of `type` in `mode` at table level `level`.
-    void open(VentroSelectionType type = VentroSelectionType::EightBallPool, GameMode mode = GameMode::Practice,
-              const std::string& level = "Bronze") {
+    void open(VentroSelectionType type = VentroSelectionType::EightBallPool,
+              GameMode mode = GameMode::Practice, const std::string& level = "Bronze") {
         engine::Engine::Settings s;
         s.assetsDir = VENTRO_ASSETS_DIR;
         engine_ = std::make_unique<engine::Engine>(s);
@@ -69,8 +70,15 @@ class PoolScene : public ::testing::Test {
     GamePlayController& gp() { return *GamePlayController::Inst; }
     CueBall& cue() { return *CueBall::Inst; }
     engine::SceneObject* find(const std::string& name) { return engine_->find(name); }
-    Ball& ball(const std::string& name) { return *find(name)->getComponent<Ball>(); }
-    engine::Rigidbody& body(const std::string& name) { return *find(name)->getComponent<engine::Rigidbody>(); }
+    Ball& ball(const std::string& name) { return need(need(find(name)).getComponent<Ball>()); }
+    engine::Rigidbody& body(const std::string& name) {
+        return need(need(find(name)).getComponent<engine::Rigidbody>());
+    }
+    template <class T>
+    static T& need(T* p) {
+        if (!p) throw std::runtime_error("the table lacks an object or component the test needs");
+        return *p;
+    }
     bool isTrigger(const std::string& name) {
         auto* c = find(name)->getComponent<engine::Collider>();
         return c && c->isTrigger();
