@@ -122,6 +122,8 @@ void Ball::OnCollisionEnter(const engine::Collision& c) {
             transform().resetRotation();
         }
         if (pooltags::Contains(tag, "grillend")) {
+            // At rest on the rail: no longer between a pocket and the rail, as against a resting ball.
+            IsBallTrigerStart = false;
             IsBallTouch_End = true;
             IsPotAnimationRunning = false;
             if (rigidbody) rigidbody->setKinematic(true);

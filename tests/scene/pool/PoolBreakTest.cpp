@@ -111,6 +111,7 @@ TEST_F(PoolBreak, TheEightPottedFirstIsToBeRespottedAndLiftedAtTheRailsEnd) {
     open();
     rollIntoPocket("8", "Goal4", {8.6f, 6.04f, 2.8f});
     ASSERT_TRUE(runUntil([&] { return atRest(); }, 10));
+    EXPECT_FALSE(ball("8").IsBallTrigerStart) << "at rest at the rail's end";
     EXPECT_EQ(Names(gp().AllPotedBall_List), std::vector<std::string>{"8"});
     EXPECT_TRUE(gp().CanRePos8BallOnTable);
     EXPECT_FALSE(gp().IsFinalBallPoted);
@@ -174,8 +175,7 @@ TEST_F(PoolBreak, TheSecondBallOfAShotWaitsItsTurnOnTheRail) {
     EXPECT_LE(secondOn - firstOn, 2.3 + 0.1);
     ASSERT_TRUE(runUntil([&] { return atRest(); }, 10));
     EXPECT_EQ(PotedBall::Inst->PotedBallCounter, 0) << "both passed the counter";
-    // A new turn never waits for the balls of the last one.
-    gp().ResetVariables();
+    // A new turn never waits for the balls of the last one, even one still ahead of the counter.
     PotedBall::Inst->PotedBallCounter = 1;
     gp().ResetVariables();
     rollIntoPocket("5", "Goal4", {8.6f, 6.04f, 2.8f});

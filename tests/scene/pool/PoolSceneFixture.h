@@ -48,6 +48,9 @@ class PoolScene : public ::testing::Test {
     /// Opens scene "Pool" for a game of `type` in `mode` at table level `level`.
     void open(VentroSelectionType type = VentroSelectionType::EightBallPool,
               GameMode mode = GameMode::Practice, const std::string& level = "Bronze") {
+        facilities_.reset();
+        clock_.reset();
+        engine_.reset();
         engine::Engine::Settings s;
         s.assetsDir = VENTRO_ASSETS_DIR;
         engine_ = std::make_unique<engine::Engine>(s);
