@@ -1,12 +1,13 @@
 #include "pool/Cues.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/LobbyView.h"
 
 void Cues::OpenCueScreen() {
-    if (engine::SceneObject* content = object().find("Content_Cues")) {
+    if (engine::SceneObject* content = engine().find("Content_Cues")) {
         if (auto* rt = content->getComponent<engine::RectTransform>()) {
             engine::Vec3 p = rt->anchoredPosition3D();
             p.y = 0;

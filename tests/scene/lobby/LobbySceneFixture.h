@@ -22,6 +22,7 @@
 #include "engine/device/Reachability.h"
 #include "engine/device/Screen.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Facilities.h"
 #include "engine/ui/Text.h"
 #include "link/LinkComponents.h"
@@ -90,6 +91,7 @@ class LobbyScene : public ::testing::Test {
         HandOver::Reset();
         VentrosConfig::Overrides = {};
         VentrosConfig::Overrides.connectionType = ConnectionType::WebSocket;
+        engine::Physics::registerComponents();  // as the app does: scene "Pool" holds the table
         RegisterShellComponents();
         RegisterLinkComponents();
         RegisterAccountComponents();

@@ -79,8 +79,10 @@ TEST_F(PoolTableScene, TheTableHoldsWhatTheRulesAssume) {
     }
     EXPECT_EQ(find("CueBall")->tag(), "cueball");
     EXPECT_TRUE(cue().cueball_child && cue().cueball_child->getComponent<engine::MeshRenderer>());
-    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(pooltags::Contains(find("Cushion" + std::to_string(i))->tag(), "border"));
-    for (int i = 1; i <= 12; ++i) EXPECT_TRUE(pooltags::Contains(find("Jaw" + std::to_string(i))->tag(), "Corner"));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(pooltags::Contains(find("Cushion" + std::to_string(i))->tag(), "border"));
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(pooltags::Contains(find("Jaw" + std::to_string(i))->tag(), "Corner"));
     EXPECT_EQ(find("Bed")->tag(), "base");
     EXPECT_EQ(ball("8").EightballInitialPos, Ball::kSpot);
 }
