@@ -96,6 +96,11 @@ bool GamePlayController::IsAnyBallTriggerStart() const {
     return CueBall::Inst && CueBall::Inst->IsCueBallTrigerStart;
 }
 
+bool GamePlayController::IsTableAtRest() const {
+    const bool railIdle = !PotedBall::Inst || PotedBall::Inst->RunningRoutines() == 0;
+    return IsAllBallStable() && !IsAnyBallOnPotAnimation() && !IsAnyBallTriggerStart() && railIdle;
+}
+
 void GamePlayController::RemoveSolidPotedBall(const std::string& ballName) {
     RemoveByName(SolidBall_List, ballName);
 }

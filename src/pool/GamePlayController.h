@@ -82,6 +82,9 @@ class GamePlayController : public engine::Singleton<GamePlayController> {
     bool IsAnyBallOnPotAnimation() const;
     /// Any ball, or the cue ball, between a pocket trigger and its rest on the rail.
     bool IsAnyBallTriggerStart() const;
+    /// Every ball at rest, no pocket path or drop running, nothing between a pocket and the rail, no rail
+    /// routine moving a ball.
+    bool IsTableAtRest() const;
     void RemoveSolidPotedBall(const std::string& ballName);
     void RemoveStripesPotedBall(const std::string& ballName);
     /// Redraw the owner's strip of balls still to pot (the HUD comes with the match UI).

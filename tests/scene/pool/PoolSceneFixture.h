@@ -118,10 +118,7 @@ class PoolScene : public ::testing::Test {
     }
 
     /// Every ball, pocket path and rail routine has come to rest.
-    bool atRest() {
-        return gp().IsAllBallStable() && !gp().IsAnyBallOnPotAnimation() && !gp().IsAnyBallTriggerStart() &&
-               PotedBall::Inst->RunningRoutines() == 0;
-    }
+    bool atRest() { return gp().IsTableAtRest(); }
 
     std::shared_ptr<engine::MemorySink> log;
 
