@@ -19,7 +19,8 @@ namespace ventro {
 namespace {
 
 std::string vec(engine::Vec3 v) {
-    return engine::formatFixed(v.x, 3) + " " + engine::formatFixed(v.y, 3) + " " + engine::formatFixed(v.z, 3);
+    return engine::formatFixed(v.x, 3) + " " + engine::formatFixed(v.y, 3) + " " +
+           engine::formatFixed(v.z, 3);
 }
 
 std::string names(const std::vector<engine::SceneObject*>& list) {
@@ -57,9 +58,10 @@ CommandResult table(const Console::Args& args, Console& c) {
     }
     if (CueBall* cue = CueBall::Inst.get()) {
         const float speed = cue->body ? cue->body->velocity().magnitude() : 0;
-        c.print("ball CueBall at " + vec(cue->transform().position()) + " speed " + engine::formatFixed(speed, 3) +
-                flag("pocket", cue->IsCueBallTriggerGoal) + flag("potted", cue->IsCueBallPoted) +
-                flag("rail", cue->IsCueBallOnGrill) + flag("parked", cue->IsCueBallTouch_End));
+        c.print("ball CueBall at " + vec(cue->transform().position()) + " speed " +
+                engine::formatFixed(speed, 3) + flag("pocket", cue->IsCueBallTriggerGoal) +
+                flag("potted", cue->IsCueBallPoted) + flag("rail", cue->IsCueBallOnGrill) +
+                flag("parked", cue->IsCueBallTouch_End));
     }
     for (const Ball* b : gp->BallList) {
         const float speed = b->rigidbody ? b->rigidbody->velocity().magnitude() : 0;
@@ -96,7 +98,8 @@ CommandResult pool(const Console::Args& a, Console& c) {
             if (!s || *s <= 0) return CommandResult::error("usage: pool wait rest [S]");
             limit = *s;
         }
-        return CommandResult::waitUntil([] { return StartedTableAtRest(); }, limit, "pool: the table is still moving");
+        return CommandResult::waitUntil([] { return StartedTableAtRest(); }, limit,
+                                        "pool: the table is still moving");
     }
     return CommandResult::error("usage: pool table | pool wait rest [S]");
 }

@@ -234,6 +234,7 @@ void CueBall::OnTriggerEnter(engine::Collider& other) {
     body->setUseGravity(true);
     body->setFreezePositionY(false);
     IsCueBallTriggerGoal = true;
+    pocketSeenAt_ = engine().time().fixedTime();
     AfterPotTarget1Obj = o.child(0);
     AfterPotTarget2Obj = o.findChild("Target1");
     if (!AfterPotTarget2Obj) engine::Log::warning("pool: pocket '" + o.path() + "' has no \"Target1\"");
@@ -249,12 +250,20 @@ void CueBall::OnTriggerEnter(engine::Collider& other) {
 
 void CueBall::OnTriggerStay(engine::Collider& other) {
     engine::SceneObject& o = other.object();
+    if (pooltags::Contains(o.name(), "Goal")) pocketSeenAt_ = engine().time().fixedTime();
     if (pooltags::Contains(o.tag(), "Corner") || pooltags::Contains(o.name(), "Goal")) StartDrop();
 }
 
+bool CueBall::InsidePocket() const {
+    // Reported inside a pocket trigger by this physics step or the one before.
+    return IsCueBallTriggerGoal &&
+           engine().time().fixedTime() - pocketSeenAt_ <= 1.5 * engine().time().fixedDelta();
+}
+
 void CueBall::StartDrop() {
-    // Only a cue ball that entered a pocket in this shot drops, toward that pocket's floor.
-    if (IsCueBallMoveToBottom || !IsCueBallTriggerGoal || !AfterPotTarget2Obj) return;
+    // Only a cue ball inside a pocket drops, toward that pocket's floor: a ball that ran through a pocket
+    // and out again, or touches a jaw from the table, is left to the physics.
+    if (IsCueBallMoveToBottom || !InsidePocket() || !AfterPotTarget2Obj) return;
     IsCueBallMoveToBottom = true;
     startCoroutine(CueBallMoveToBottom(), "CueBallMoveToBottom");
 }
@@ -266,6 +275,11 @@ engine::Routine CueBall::CueBallMoveToBottom() {
     }
     transform().resetRotation();
     while (!IsCueBallTouch_Bottom && AfterPotTarget2Obj) {
+        // Only the drop moves the ball now: a push from a ball or gravity would carry it out of the pocket.
+        if (body) {
+            body->setVelocity(Vec3::zero());
+            body->setUseGravity(false);
+        }
         const float step = kDropSpeed * static_cast<float>(engine().time().fixedDelta());
         transform().setPosition(
             Vec3::moveTowards(transform().position(), AfterPotTarget2Obj->transform().position(), step));

@@ -102,6 +102,9 @@ class CueBall : public engine::Singleton<CueBall, engine::SingletonRule::Overwri
   private:
     void PlaySound(std::size_t source, float volume) const;
     void Park();
+    bool InsidePocket() const;
     void StartDrop();
     void OnBallContact(const engine::Collision& collision, engine::Vec3 n);
+
+    double pocketSeenAt_ = -1;  ///< physics time of the latest report inside a pocket trigger
 };

@@ -176,9 +176,16 @@ TEST_F(CueBallRules, APocketPullsASlowCueBallOnly) {
 }
 
 TEST_F(CueBallRules, AJawWithoutAPocketThisShotIsLeftToThePhysics) {
+    engine::Collider& goal = *find("Goal1")->getComponent<engine::Collider>();
     cue().OnCollisionStay(Contact(*find("Jaw1"), {1, 0, 0}, {1, 0, 0}));
     EXPECT_FALSE(cue().IsCueBallMoveToBottom);
-    cue().OnTriggerEnter(*find("Goal1")->getComponent<engine::Collider>());
+    // Through a pocket and out again, then a jaw from the table: no drop toward that pocket.
+    cue().OnTriggerEnter(goal);
+    runFor(0.1);
+    cue().OnCollisionStay(Contact(*find("Jaw1"), {1, 0, 0}, {1, 0, 0}));
+    EXPECT_FALSE(cue().IsCueBallMoveToBottom);
+    // Inside the pocket: the jaw starts the drop.
+    cue().OnTriggerStay(goal);
     cue().OnCollisionStay(Contact(*find("Jaw1"), {1, 0, 0}, {1, 0, 0}));
     EXPECT_TRUE(cue().IsCueBallMoveToBottom);
 }
