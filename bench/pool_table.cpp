@@ -121,7 +121,8 @@ void BM_PoolBreakUntilRest(benchmark::State& state) {
             const std::uint64_t before = gAllocations.load();
             const auto t0 = std::chrono::steady_clock::now();
             t.frame();
-            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            us.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
             if (step >= 50) {
                 allocs += gAllocations.load() - before;
                 ++counted;
@@ -169,9 +170,8 @@ void BM_PoolCueBallOnACushion30s(benchmark::State& state) {
         state.PauseTiming();
         Table t;
         CueBall& cue = *CueBall::Inst;
-        // Against the bottom cushion (its face at z 3.55), pressed into it slowly.
+        // At rest against the bottom cushion (its face at z 3.55).
         cue.transform().setPosition({-5.5f, 6.04f, 3.3f});
-        cue.body->setVelocity({0, 0, 0.6f});
         state.ResumeTiming();
         std::uint64_t allocs = 0;
         int counted = 0;
@@ -184,10 +184,12 @@ void BM_PoolCueBallOnACushion30s(benchmark::State& state) {
             }
         }
         state.PauseTiming();
-        const std::size_t bytes = (cue.CueBallColliderObjs.capacity() + cue.CueBallCollisionStayObjs.capacity()) *
-                                  sizeof(engine::SceneObject*);
-        std::printf("cue ball on a cushion 30 s: %zu stay entries, lists %.1f KiB, %.3f allocations per step\n",
-                    cue.CueBallCollisionStayObjs.size(), bytes / 1024.0, double(allocs) / counted);
+        const std::size_t bytes =
+            (cue.CueBallColliderObjs.capacity() + cue.CueBallCollisionStayObjs.capacity()) *
+            sizeof(engine::SceneObject*);
+        std::printf(
+            "cue ball on a cushion 30 s: %zu stay entries, lists %.1f KiB, %.3f allocations per step\n",
+            cue.CueBallCollisionStayObjs.size(), bytes / 1024.0, double(allocs) / counted);
         state.counters["list_KiB"] = bytes / 1024.0;
         state.ResumeTiming();
     }

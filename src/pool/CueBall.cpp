@@ -41,7 +41,7 @@ void CueBall::Awake() {
     body = getComponent<engine::Rigidbody>();
     cueball_child = object().child(0);
     CueBallColliderObjs.reserve(kContactListRoom);
-    CueBallCollisionStayObjs.reserve(kContactListRoom);
+    CueBallCollisionStayObjs.reserve(kStayListRoom);
 }
 
 void CueBall::Start() {

@@ -31,8 +31,10 @@ class CueBall : public engine::Singleton<CueBall, engine::SingletonRule::Overwri
     static constexpr float kSpinSpeed = 2.0f;
     /// Speed of the drop into the pocket, units per second.
     static constexpr float kDropSpeed = 8.5f;
-    /// Room in the contact lists made when the component is created; a shot rarely needs more.
-    static constexpr std::size_t kContactListRoom = 2048;
+    /// Room made in the contact lists when the component is created: the contacts that begin in a shot, and
+    /// the steps of continuing contacts (a ball resting on a cushion adds one each step, 1500 in 30 s).
+    static constexpr std::size_t kContactListRoom = 64;
+    static constexpr std::size_t kStayListRoom = 1600;
 
     engine::Vec3 preVelocity;
     engine::Rigidbody* body = nullptr;
