@@ -11,23 +11,6 @@ namespace {
 
 using engine::Vec3;
 
-engine::Collision Contact(engine::SceneObject& other, Vec3 normal, Vec3 relativeVelocity) {
-    engine::Collision c;
-    c.collider = other.getComponent<engine::Collider>();
-    c.rigidbody = other.getComponent<engine::Rigidbody>();
-    c.relativeVelocity = relativeVelocity;
-    c.contactCount = 1;
-    c.contacts[0].normal = normal;
-    c.contacts[0].point = other.transform().position();
-    return c;
-}
-
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-
 class CueBallRules : public PoolScene {
   protected:
     void SetUp() override { open(); }

@@ -30,6 +30,26 @@
 
 namespace pooltest {
 
+/// A contact report as the physics hands it to a ball's handlers: the other object's collider and body, one
+/// contact point (the other object's centre unless given) with normal `normal` pointing toward the ball.
+inline engine::Collision Contact(engine::SceneObject& other, engine::Vec3 normal,
+                                 engine::Vec3 relativeVelocity) {
+    engine::Collision c;
+    c.collider = other.getComponent<engine::Collider>();
+    c.rigidbody = other.getComponent<engine::Rigidbody>();
+    c.relativeVelocity = relativeVelocity;
+    c.contactCount = 1;
+    c.contacts[0].normal = normal;
+    c.contacts[0].point = other.transform().position();
+    return c;
+}
+
+inline void ExpectNear(engine::Vec3 a, engine::Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
 class PoolScene : public ::testing::Test {
   protected:
     PoolScene() : log(std::make_shared<engine::MemorySink>()) {
