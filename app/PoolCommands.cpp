@@ -1,6 +1,6 @@
-// The pool table's console commands: "pool table" prints every ball (position, speed, potted and rail flags)
-// and the referee's lists; "pool wait rest" holds the script until the table has started and every ball,
-// pocket path and rail routine has come to rest.
+// The pool table's console commands: "pool table" prints every ball (position, speed, potted and rail flags),
+// the referee's lists and the table's look (materials, lights); "pool wait rest" holds the script until the
+// table has started and every ball, pocket path and rail routine has come to rest.
 
 #include <string>
 #include <vector>
@@ -9,11 +9,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Light.h"
+#include "engine/ui/MeshRenderer.h"
 #include "pool/Ball.h"
 #include "pool/CueBall.h"
 #include "pool/GamePlayController.h"
 #include "pool/NineBallPoolGameController.h"
 #include "pool/PotedBall.h"
+#include "pool/TableCustomization.h"
 
 namespace ventro {
 namespace {
@@ -85,6 +88,21 @@ CommandResult table(const Console::Args& args, Console& c) {
     c.print("referee collected " + std::to_string(gp->BallCollectedCounter) +
             (PotedBall::Inst ? " rail " + std::to_string(PotedBall::Inst->PotedBallCounter) : std::string()) +
             flags + (TableAtRest() ? " rest" : " moving"));
+    if (TableCustomization* look = TableCustomization::Inst.get()) {
+        for (engine::SceneObject* part :
+             {look->TableBaseBorder, look->TableBorder, look->TableHole, look->TableBase, look->TableStick}) {
+            auto* mesh = part ? part->getComponent<engine::MeshRenderer>() : nullptr;
+            if (mesh)
+                c.print("look " + part->name() + " " +
+                        (mesh->materialPath().empty() ? "-" : mesh->materialPath()) +
+                        (mesh->enabled() ? "" : " hidden"));
+        }
+        for (engine::SceneObject* light : {look->Center_SpotLight, look->Left_SpotLight,
+                                           look->Right_SpotLight, look->MainDirectionalLight}) {
+            if (auto* l = light ? light->getComponent<engine::Light>() : nullptr)
+                c.print("light " + light->name() + " " + engine::formatFloat(l->intensity()));
+        }
+    }
     return CommandResult::done();
 }
 

@@ -98,6 +98,10 @@ TEST_F(Lobby, ThePoolTableOpensAtRestAndTheConsoleShowsIt) {
     EXPECT_TRUE(has(out, "potted -")) << out;
     EXPECT_TRUE(has(out, "solids 1,2,3,4,5,6,7")) << out;
     EXPECT_TRUE(has(out, "referee collected 0 rail 0 rest")) << out;
+    // No level was chosen on this road: the table stays bare and the main light as the scene has it.
+    EXPECT_TRUE(has(out, "look TableBase -")) << out;
+    EXPECT_TRUE(has(out, "light MainDirectionalLight 0.8")) << out;
+    EXPECT_TRUE(has(out, "light Center_SpotLight 50")) << out;
 }
 
 }  // namespace
