@@ -1,6 +1,6 @@
 #pragma once
-// Counts every allocation of the benchmark program: include it from the program's one source file, which
-// then reads `gAllocations` around the work it measures.
+// Counts every heap allocation of a benchmark program: include it in exactly one source of the program
+// (it replaces the global operator new and delete) and read gAllocations before and after the work.
 
 #include <atomic>
 #include <cstdint>

@@ -26,6 +26,7 @@
 #include "pool/Constant.h"
 #include "pool/CueBall.h"
 #include "pool/GamePlayController.h"
+#include "pool/PoolComponents.h"
 #include "shell/ShellComponents.h"
 
 #include "CountedAllocations.h"
@@ -45,6 +46,7 @@ struct Table {
             engine::Physics::registerComponents();
             RegisterShellComponents();
             RegisterLobbyComponents();
+            RegisterPoolComponents();
             return true;
         }();
         (void)registered;

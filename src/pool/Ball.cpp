@@ -12,7 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/MeshRenderer.h"
-#include "lobby/VentroController.h"
 #include "pool/Constant.h"
 #include "pool/CueBall.h"
 #include "pool/GamePlayController.h"
@@ -20,6 +19,7 @@
 #include "pool/PoolTags.h"
 #include "pool/PotedBall.h"
 #include "shell/AudioManager.h"
+#include "shell/HandOver.h"
 
 using engine::Vec3;
 
@@ -44,8 +44,7 @@ float SpeedSum(Vec3 v) {
 }
 
 bool IsEightBallGame() {
-    return !VentroController::Inst ||
-           VentroController::Inst->_ventroSelectionType != VentroSelectionType::NineBallPool;
+    return HandOver::Selection() != VentroSelectionType::NineBallPool;
 }
 
 // The order the pocket path visits the trigger's points: the first three twice.

@@ -11,7 +11,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/MeshRenderer.h"
-#include "lobby/VentroController.h"
 #include "pool/Ball.h"
 #include "pool/Constant.h"
 #include "pool/GamePlayController.h"
@@ -22,6 +21,7 @@
 #include "pool/RadivezIvarevUravere.h"
 #include "pool/UserController.h"
 #include "shell/AudioManager.h"
+#include "shell/HandOver.h"
 
 using engine::Vec3;
 
@@ -123,13 +123,11 @@ void CueBall::OnBallContact(const engine::Collision& c, Vec3 n) {
         invoke("CompleteFirstHit", kFirstHitSeconds, &CueBall::CompleteFirstHit);
     }
     // The foul of the first ball touched, once per shot.
-    const bool eightBall = !VentroController::Inst ||
-                           VentroController::Inst->_ventroSelectionType != VentroSelectionType::NineBallPool;
+    const bool eightBall = HandOver::Selection() != VentroSelectionType::NineBallPool;
     if (eightBall) {
         if (gp && gp->IsBallDecided && !IsBallCollisionChecked) {
             IsBallCollisionChecked = true;
-            const bool viewer = VentroController::Inst &&
-                                VentroController::Inst->_gameMode == GameMode::Cash &&
+            const bool viewer = HandOver::MatchMode() == GameMode::Cash &&
                                 !(RadivezIvarevUravere::Inst && RadivezIvarevUravere::Inst->isServer);
             if (!viewer) CheckIfUserHitWrongBall();
         }

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/LobbyView.h"
+#include "shell/AudioManager.h"
 
 void Cues::OpenCueScreen() {
     if (engine::SceneObject* content = engine().find("Content_Cues")) {
@@ -18,6 +18,6 @@ void Cues::OpenCueScreen() {
 }
 
 void Cues::CloseCueScreen() {
-    lobby::ClickSound();
+    if (AudioManager::Inst) AudioManager::Inst->PlayButtonClickSound();
     transform().setLocalScale({0, 0, 0});
 }

@@ -6,17 +6,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "lobby/VentroController.h"
 #include "pool/Ball.h"
 #include "pool/CueBall.h"
 #include "pool/NineBallPoolGameController.h"
 #include "pool/PotedBall.h"
+#include "shell/HandOver.h"
 
 namespace {
 
 bool NineBallGame() {
-    return VentroController::Inst &&
-           VentroController::Inst->_ventroSelectionType == VentroSelectionType::NineBallPool;
+    return HandOver::Selection() == VentroSelectionType::NineBallPool;
 }
 
 void RemoveByName(std::vector<Ball*>& list, const std::string& name) {

@@ -11,7 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "lobby/VentroController.h"
+#include "shell/HandOver.h"
 
 namespace {
 
@@ -36,12 +36,11 @@ void TableCustomization::Awake() {
 
 void TableCustomization::Start() {
     SetTable();
-    SetLightAccordingToTable(VentroController::Inst ? VentroController::Inst->PoolTableType : std::string());
+    SetLightAccordingToTable(HandOver::TableLevel());
 }
 
 std::string TableCustomization::TableLevel() {
-    if (!VentroController::Inst || VentroController::Inst->_gameMode == GameMode::Practice) return "Golden";
-    return VentroController::Inst->PoolTableType;
+    return HandOver::MatchMode() == GameMode::Practice ? "Golden" : HandOver::TableLevel();
 }
 
 void TableCustomization::SetTable() {

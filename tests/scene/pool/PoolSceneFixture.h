@@ -25,6 +25,7 @@
 #include "pool/Constant.h"
 #include "pool/CueBall.h"
 #include "pool/GamePlayController.h"
+#include "pool/PoolComponents.h"
 #include "pool/PotedBall.h"
 #include "shell/ShellComponents.h"
 
@@ -57,6 +58,7 @@ class PoolScene : public ::testing::Test {
         engine::Physics::registerComponents();
         RegisterShellComponents();
         RegisterLobbyComponents();
+        RegisterPoolComponents();
     }
     ~PoolScene() override {
         facilities_.reset();
