@@ -93,12 +93,13 @@ class Console {
     const std::string& currentLine() const { return currentLine_; }
     const std::map<std::string, Command, std::less<>>& commands() const { return commands_; }
 
-    /// A condition "wait KIND ARG [S]" holds for: made from ARG when the command runs, then checked
-    /// between frames; `failure` is what the timeout says.
+    /// A condition "wait KIND ARG... [S]" holds for: made from its `words` arguments when the command
+    /// runs, then checked between frames; `failure` is what the timeout says.
     struct WaitKind {
         std::string usage;  ///< "scene NAME"
-        std::function<std::function<bool()>(const std::string& arg, Console& console)> make;
-        std::function<std::string(const std::string& arg)> failure;
+        std::function<std::function<bool()>(const Args& arg, Console& console)> make;
+        std::function<std::string(const Args& arg)> failure;
+        std::size_t words = 1;
     };
     /// Adds (or replaces) a kind of "wait" condition; modules add theirs beside their commands.
     void addWaitKind(std::string kind, WaitKind wait);

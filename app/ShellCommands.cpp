@@ -45,8 +45,8 @@ void install(Console& console) {
     // "wait sent EVENT": a request of that name went out after the one the last "wait sent EVENT" saw.
     auto seen = std::make_shared<std::map<std::string, std::int64_t>>();
     console.addWaitKind("sent", {"sent EVENT",
-                                 [seen](const std::string& en, Console&) {
-                                     return std::function<bool()>([seen, en] {
+                                 [seen](const Console::Args& a, Console&) {
+                                     return std::function<bool()>([seen, en = a[0]] {
                                          const std::int64_t now =
                                              SocketHandler::Inst ? SocketHandler::Inst->SentCount(en) : 0;
                                          if (now <= (*seen)[en]) return false;
@@ -54,7 +54,7 @@ void install(Console& console) {
                                          return true;
                                      });
                                  },
-                                 [](const std::string& en) { return "no request \"" + en + "\" sent"; }});
+                                 [](const Console::Args& a) { return "no request \"" + a[0] + "\" sent"; }});
 }
 
 const bool kRegistered = Console::addModule(install);
