@@ -54,7 +54,9 @@ std::optional<std::string> singleSelectedCard() {
 
 void PlayingUIRummy::Awake() {
     const engine::SceneObject& root = object();
-    auto find = [&root](const char* name) { return engine::Handle<engine::SceneObject>(FindInChildren(root, name)); };
+    auto find = [&root](const char* name) {
+        return engine::Handle<engine::SceneObject>(FindInChildren(root, name));
+    };
     GroupBtn = find("GroupBtn");
     DiscardBtn = find("DiscardBtn");
     FinishBtn = find("FinishBtn");
@@ -142,9 +144,11 @@ void PlayingUIRummy::OnClickBtns(const std::string& btnName) {
     } else if (btnName == "Discard") {
         if (!table || table->_GameState != GameState::CardDiscard) return;
         table->_GameState = GameState::TurnPass;
-        SocketHandler::Send(SocketEventManager::DSCRD(CardManager::Inst ? CardManager::Inst->DiscardName : ""));
+        SocketHandler::Send(
+            SocketEventManager::DSCRD(CardManager::Inst ? CardManager::Inst->DiscardName : ""));
     } else if (btnName == "Finish") {
-        SocketHandler::Send(SocketEventManager::FNS(CardManager::Inst ? CardManager::Inst->FinishcardName : ""));
+        SocketHandler::Send(
+            SocketEventManager::FNS(CardManager::Inst ? CardManager::Inst->FinishcardName : ""));
     } else if (btnName == "Declare") {
         // Only a player who is declaring declares, and only once.
         if (tutorial() || !table || table->_UserStatus == UserStatus::Declare ||
@@ -191,7 +195,8 @@ void PlayingUIRummy::OnClickSoundBtn() {
 }
 
 void PlayingUIRummy::ShareInviteCode() {
-    const std::string code = RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_TableData.PrivateTableInviteCode : "";
+    const std::string code =
+        RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_TableData.PrivateTableInviteCode : "";
     GS::Share("This is your premium invitation code to join and play Rummy Games with me. " + code, "");
 }
 
@@ -201,9 +206,11 @@ void PlayingUIRummy::toggleDiscardedCards() {
     const std::string folder = RummyPlayingManager::Inst->PlayingPngFolder;
     auto setTab = [tab, &folder](const char* sprite) {
         if (auto* image = tab->getComponent<engine::Image>())
-            image->setSprite(engine::AssetLookup::spriteFor(*tab, folder + sprite, "the discarded-cards tab"));
+            image->setSprite(
+                engine::AssetLookup::spriteFor(*tab, folder + sprite, "the discarded-cards tab"));
     };
-    const UserStatus status = PlayingController::Inst ? PlayingController::Inst->_UserStatus : UserStatus::None;
+    const UserStatus status =
+        PlayingController::Inst ? PlayingController::Inst->_UserStatus : UserStatus::None;
     const bool open = tab->transform().localPosition().x > DiscardBtnStartPos.x;
     const bool outOfDeal =
         status == UserStatus::Drop || status == UserStatus::Watching || status == UserStatus::StandUp;
@@ -309,7 +316,8 @@ void PlayingUIRummy::ResetUiForNewRound() {
 }
 
 void PlayingUIRummy::EnablePlayingBtn(bool isEnable) {
-    if (auto* button = FindComponentInChildren<engine::Button>(object(), "Btn_Menu")) button->setInteractable(isEnable);
+    if (auto* button = FindComponentInChildren<engine::Button>(object(), "Btn_Menu"))
+        button->setInteractable(isEnable);
 }
 
 void PlayingUIRummy::SetTimerText(const std::string& msg) {
@@ -367,9 +375,15 @@ engine::Json PlayingUIRummy::SetDeclareList() {
                 if (const CardController* card = c.get()) names.push_back(card->name());
             }
             switch (MeldRules::ClassifyGroup(CardManager::MeldCards(group))) {
-                case MeldClass::PureSequence: pure.push_back(std::move(names)); break;
-                case MeldClass::ImpureSequence: seq.push_back(std::move(names)); break;
-                case MeldClass::Set: set.push_back(std::move(names)); break;
+                case MeldClass::PureSequence:
+                    pure.push_back(std::move(names));
+                    break;
+                case MeldClass::ImpureSequence:
+                    seq.push_back(std::move(names));
+                    break;
+                case MeldClass::Set:
+                    set.push_back(std::move(names));
+                    break;
                 case MeldClass::Other:
                     for (auto& n : names) dwd.push_back(std::move(n));
                     break;

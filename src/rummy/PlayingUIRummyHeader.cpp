@@ -48,7 +48,9 @@ class Slots {
         return t->preferredWidth();
     }
     static void widen(engine::SceneObject* o, float extra) { rect(o).setWidth(preferred(o) + extra); }
-    static void size30(engine::SceneObject* o, float extra = 0) { rect(o).setSize({preferred(o) + extra, 30}); }
+    static void size30(engine::SceneObject* o, float extra = 0) {
+        rect(o).setSize({preferred(o) + extra, 30});
+    }
 
     /// Puts the element into the next slot, its y and z from `yz` (itself when null).
     void place(engine::SceneObject* o, engine::SceneObject* yz = nullptr) {
@@ -72,8 +74,11 @@ std::string PlayingUIRummy::KindText(const std::string& tableName) {
         if (t.PlayingTableRound == "0") t.PlayingTableRound = "1";
     };
     switch (m->_TypeOfRummy) {
-        case TypeOfRummy::POOL_RUMMY: roundOne(); return p + tableName + " - " + t.PlayingTableRound;
-        case TypeOfRummy::POINTS_RUMMY: return p + tableName + " - " + t.PlayingTableDeck + " Deck";
+        case TypeOfRummy::POOL_RUMMY:
+            roundOne();
+            return p + tableName + " - " + t.PlayingTableRound;
+        case TypeOfRummy::POINTS_RUMMY:
+            return p + tableName + " - " + t.PlayingTableDeck + " Deck";
         case TypeOfRummy::DEALS_RUMMY:
             roundOne();
             if (m->isDealTieBreaker) {
@@ -81,8 +86,10 @@ std::string PlayingUIRummy::KindText(const std::string& tableName) {
                 return p + t.TableName;
             }
             return p + tableName + " - " + t.PlayingTableRound + "/" + t.NumberOfDeals;
-        case TypeOfRummy::RAISE_RUMMY: return p + tableName;
-        case TypeOfRummy::PURE_RUMMY: return "";
+        case TypeOfRummy::RAISE_RUMMY:
+            return p + tableName;
+        case TypeOfRummy::PURE_RUMMY:
+            return "";
     }
     return "";
 }
@@ -159,7 +166,8 @@ void PlayingUIRummy::layOutHeader() {
         Slots::widen(TotalWinningUiForPull.get(), 10);
         s.place(TotalWinningUiForPull.get());
         header.setWidth(s.x);
-        for (engine::SceneObject* o : {HeaderDevider.get(), Cup.get(), TotalWinningUiForPull.get()}) scaleTo(o, 1);
+        for (engine::SceneObject* o : {HeaderDevider.get(), Cup.get(), TotalWinningUiForPull.get()})
+            scaleTo(o, 1);
     } else if (kind == TypeOfRummy::DEALS_RUMMY) {
         s.x = afterKind;
         s.place(DealdDevider.get());
@@ -177,16 +185,18 @@ void PlayingUIRummy::layOutHeader() {
             header.setWidth(s.x);
             scaleTo(dealPrizeScreenBtn.get(), 0);
         }
-        for (engine::SceneObject* o : {HeaderDevider.get(), Cup.get(), DealdDevider.get(), TotalWinningUiForPull.get()})
+        for (engine::SceneObject* o :
+             {HeaderDevider.get(), Cup.get(), DealdDevider.get(), TotalWinningUiForPull.get()})
             scaleTo(o, 1);
     } else if (kind == TypeOfRummy::RAISE_RUMMY) {
-        for (engine::SceneObject* o : {HeaderDevider.get(), Cup.get(), TotalWinningUiForPull.get(),
-                                       dealPrizeScreenBtn.get(), DealdDevider.get(), iconBg.get(), BetChips.get()})
-            scaleTo(o, 0);
         for (engine::SceneObject* o :
-             {raiseD_1.get(), currentPointTxtObject.get(), currentPtBgObject.get(), currentPtValueObject.get(),
-              nextPtBgObject.get(), raiseD_2.get(), nextPointTxtObject.get(), nextPtValueObject.get(),
-              raiseD_3.get(), maxPointTxtObject.get(), maxPtBgObject.get(), maxPtValueObject.get()})
+             {HeaderDevider.get(), Cup.get(), TotalWinningUiForPull.get(), dealPrizeScreenBtn.get(),
+              DealdDevider.get(), iconBg.get(), BetChips.get()})
+            scaleTo(o, 0);
+        for (engine::SceneObject* o : {raiseD_1.get(), currentPointTxtObject.get(), currentPtBgObject.get(),
+                                       currentPtValueObject.get(), nextPtBgObject.get(), raiseD_2.get(),
+                                       nextPointTxtObject.get(), nextPtValueObject.get(), raiseD_3.get(),
+                                       maxPointTxtObject.get(), maxPtBgObject.get(), maxPtValueObject.get()})
             scaleTo(o, 1);
         const TableData& t = m->_TableData;
         s.x = afterKind;
@@ -216,8 +226,8 @@ void PlayingUIRummy::layOutHeader() {
         const engine::Vec3 at = GameTypeHeader->transform().localPosition();
         if (at.x != 10) GameTypeHeader->transform().setLocalPosition({10, at.y, 0});
     } else {
-        for (engine::SceneObject* o : {HeaderDevider.get(), Cup.get(), TotalWinningUiForPull.get(),
-                                       dealPrizeScreenBtn.get()})
+        for (engine::SceneObject* o :
+             {HeaderDevider.get(), Cup.get(), TotalWinningUiForPull.get(), dealPrizeScreenBtn.get()})
             scaleTo(o, 0);
         header.setWidth(s.x);
     }
@@ -225,9 +235,9 @@ void PlayingUIRummy::layOutHeader() {
 
 std::string PlayingUIRummy::HeaderLine() const {
     std::string out;
-    for (engine::SceneObject* o : {TableIdTxt.get(), RummyTypeTxt.get(), BetChips.get(),
-                                   TotalWinningUiForPull.get(), currentPtValueObject.get(),
-                                   nextPtValueObject.get(), maxPtValueObject.get()}) {
+    for (engine::SceneObject* o :
+         {TableIdTxt.get(), RummyTypeTxt.get(), BetChips.get(), TotalWinningUiForPull.get(),
+          currentPtValueObject.get(), nextPtValueObject.get(), maxPtValueObject.get()}) {
         const engine::Text* t = textOf(o);
         if (!t || o->transform().localScale().x <= 0) continue;
         if (!out.empty()) out += " |";

@@ -2,9 +2,9 @@
 
 #include "engine/ui/AssetLookup.h"
 #include "engine/ui/RectTransform.h"
+#include "rummy/PlayingController.h"
 #include "shell/GS.h"
 #include "shell/SceneSearch.h"
-#include "rummy/PlayingController.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -56,7 +56,8 @@ void RummyPlayer::Start() {
     }
     engine::SceneObject* badge = Bg_UserPoint_Chips.get();
     engine::SceneObject* toggled = own ? badge : (badge ? badge->child(0) : nullptr);
-    const bool points = m->_TypeOfRummy == TypeOfRummy::POINTS_RUMMY || m->_TypeOfRummy == TypeOfRummy::PURE_RUMMY;
+    const bool points =
+        m->_TypeOfRummy == TypeOfRummy::POINTS_RUMMY || m->_TypeOfRummy == TypeOfRummy::PURE_RUMMY;
     scaleTo(toggled, points ? 0.f : 1.f);
 }
 
@@ -132,7 +133,8 @@ void RummyPlayer::UserLeft(const std::string& resonForLeave, const std::string& 
     if (Txt_UserChips) Txt_UserChips->setText("");
     if (UserProfile && RummyPlayingManager::Inst) {
         const std::string path = RummyPlayingManager::Inst->PlayingPngFolder + "DefaultProfile_User";
-        UserProfile->setSprite(engine::AssetLookup::spriteFor(UserProfile->object(), path, "the default avatar"));
+        UserProfile->setSprite(
+            engine::AssetLookup::spriteFor(UserProfile->object(), path, "the default avatar"));
     }
     scaleTo(&object(), 0);
     const PlayingController* table = PlayingController::Inst.get();
