@@ -50,11 +50,12 @@ TEST_F(TableSeats, TheRingPutsThePlayerFirstForEverySeatCountAndOwnSeat) {
         const char* children;  // the server seat each of the six children shows
     };
     const Case cases[] = {
-        {2, 0, "0--1--"}, {2, 1, "1--0--"},    {4, 0, "01-2-3"},    {4, 2, "23-0-1"},
-        {4, 3, "30-1-2"}, {6, 0, "012345"},    {6, 5, "501234"},    {6, 3, "345012"},
-        {4, -1, "01-2-3"}, {4, 4, "01-2-3"},   {6, 9, "012345"},    {2, -1, "0--1--"},
+        {2, 0, "0--1--"},  {2, 1, "1--0--"}, {4, 0, "01-2-3"}, {4, 2, "23-0-1"},
+        {4, 3, "30-1-2"},  {6, 0, "012345"}, {6, 5, "501234"}, {6, 3, "345012"},
+        {4, -1, "01-2-3"}, {4, 4, "01-2-3"}, {6, 9, "012345"}, {2, -1, "0--1--"},
     };
-    for (const Case& c : cases) EXPECT_EQ(turnRing(c.seats, c.mySeat), c.children) << c.seats << " " << c.mySeat;
+    for (const Case& c : cases)
+        EXPECT_EQ(turnRing(c.seats, c.mySeat), c.children) << c.seats << " " << c.mySeat;
     // Children out of a two-seat ring are hidden; a four-seat ring shows its own four.
     turnRing(2, 0);
     EXPECT_EQ(scaleOf("Users/2"), 0);
@@ -117,7 +118,7 @@ TEST_F(TableSeats, EachSeatStatusGivesItsTagAndThePlayersStanding) {
     const Case cases[] = {
         {"declare", "DECLARED", UserStatus::Declare}, {"finish", "", UserStatus::Finish},
         {"playing", "", UserStatus::Playing},         {"watch", "", UserStatus::Watching},
-        {"drop", "DROPPED", UserStatus::Drop},         {"standup", "", UserStatus::StandUp},
+        {"drop", "DROPPED", UserStatus::Drop},        {"standup", "", UserStatus::StandUp},
         {"other", "", UserStatus::StandUp},  // unknown: the standing stays
     };
     for (const Case& c : cases) {
@@ -163,17 +164,18 @@ TEST_F(TableSeats, TheOpenGlowCountsJokersByTheWildRuleAndTheFirstPick) {
         bool discards, firstPick, shown;
     };
     const Case cases[] = {
-        {"f", 3, true, false, true},   // discards on the deck
-        {"f", 3, false, false, false}, // nothing to take: unchanged (off)
-        {"f", 7, false, true, true},   // a wild card at the first pick
-        {"c", 7, true, false, false},  // a wild card later: never
-        {"j", 0, false, false, false}, // a printed joker later: never
+        {"f", 3, true, false, true},    // discards on the deck
+        {"f", 3, false, false, false},  // nothing to take: unchanged (off)
+        {"f", 7, false, true, true},    // a wild card at the first pick
+        {"c", 7, true, false, false},   // a wild card later: never
+        {"j", 0, false, false, false},  // a printed joker later: never
         {"j", 0, false, true, true},
     };
     for (const Case& c : cases) {
         find("OpenCardGlow")->setActive(false);
         setCard("OpenCard", c.suit, c.number);
-        CardManager::Inst->DiscardedCardList = c.discards ? std::vector<std::string>{"f-3-1"} : std::vector<std::string>{};
+        CardManager::Inst->DiscardedCardList =
+            c.discards ? std::vector<std::string>{"f-3-1"} : std::vector<std::string>{};
         model().canPickFirstCard = c.firstPick;
         table().ShowOpenGlow(true);
         EXPECT_EQ(find("OpenCardGlow")->activeSelf(), c.shown) << c.suit << c.number;
