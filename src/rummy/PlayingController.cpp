@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/AssetLookup.h"
 #include "engine/ui/Image.h"
@@ -32,10 +32,6 @@ void scaleTo(engine::SceneObject* o, float s) {
 
 void setActive(engine::SceneObject* o, bool on) {
     if (o) o->setActive(on);
-}
-
-std::string myId() {
-    return GS::Inst ? GS::Inst->_userData.Id : std::string();
 }
 
 RummyPlayingMode playingMode() {
@@ -301,7 +297,8 @@ void PlayingController::SetUserTag(RummyPlayer& _player) {
     _player.ResetTimer();
     _player.ShowStatusLable(0, "");
     const std::string& status = _player._PlayerData.userStatus;
-    const bool me = !_player._PlayerData.userId.empty() && _player._PlayerData.userId == myId();
+    const bool me =
+        !_player._PlayerData.userId.empty() && _player._PlayerData.userId == GS::SignedInPlayerId();
     PlayingUIRummy* ui = PlayingUIRummy::Inst.get();
     if (status == "declare") {
         _player.ShowStatusLable(1, "DECLARED");
@@ -373,8 +370,8 @@ void PlayingController::DisableAllGlow() {
 void PlayingController::SetUserInviteCode(const std::string& code) {
     engine::SceneObject* panel = FindInChildren(object(), "Bg_UserInviteCode");
     if (playingMode() != RummyPlayingMode::PrivateTable) return scaleTo(panel, 0);
-    const bool creator = RummyPlayingManager::Inst && !myId().empty() &&
-                         myId() == RummyPlayingManager::Inst->_TableData.TableCareatorId;
+    const bool creator = RummyPlayingManager::Inst && !GS::SignedInPlayerId().empty() &&
+                         GS::SignedInPlayerId() == RummyPlayingManager::Inst->_TableData.TableCareatorId;
     scaleTo(panel, creator ? 1.f : 0.f);
     if (auto* text = FindComponentInChildren<engine::Text>(object(), "UserInviteCode")) text->setText(code);
 }
@@ -430,7 +427,7 @@ void PlayingController::OnReceiveLeaveTable(const engine::Json& data) {
     TableData& t = m->_TableData;
     t.TableStatus = *tst;
     t.AvailablePlayer = *ap;
-    if (*uid == myId()) {
+    if (*uid == GS::SignedInPlayerId()) {
         if (SoundManager::Inst) SoundManager::Inst->StopTimeOutAudioClip();
         ShowOpenGlow(false);
         setActive(closeCardGlow.get(), false);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 #include "engine/ui/RectTransform.h"
 #include "rummy/PlayingUIRummy.h"
 #include "rummy/RummyPlayingManager.h"

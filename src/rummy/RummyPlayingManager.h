@@ -114,4 +114,6 @@ class RummyPlayingManager : public engine::Singleton<RummyPlayingManager> {
     /// The picture name of one card text: "J-..." gives "card_joker", any other "suit-number" (the deck
     /// part dropped): "k-12-1" gives "k-12".
     static std::string retruncardname(std::string_view str);
+    /// The money mode of the table model: practice unless the table model says otherwise.
+    static GameMode CurrentGameMode();
 };

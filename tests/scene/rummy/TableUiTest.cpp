@@ -126,8 +126,9 @@ TEST_F(TableUi, EachButtonDoesItsOneAction) {
     EXPECT_EQ(press("Btn_InvitePrivateTable"), "");
     std::string trail;
     for (const auto& c : engine::PluginBridge::main().calls()) trail += c.describe(true) + "\n";
-    EXPECT_NE(trail.find("\"This is your premium invitation code to join and play Rummy Games with me. XK42\""),
-              std::string::npos)
+    EXPECT_NE(
+        trail.find("\"This is your premium invitation code to join and play Rummy Games with me. XK42\""),
+        std::string::npos)
         << trail;
 }
 
@@ -208,13 +209,19 @@ TEST_F(TableUi, TheConfirmationSendsItsRequestsAndWaitsForTheAnswer) {
 
 TEST_F(TableUi, DeclareSendsTheGroupsOnceAndOnlyWhileDeclaring) {
     joinWith(2, 0, {1});
-    groups({{"k-3-1", "k-4-1", "k-5-1"}, {"f-9-1", "l-9-1", "c-9-1"}, {"f-1-1", "k-12-1"}, {"l-5-1", "l-6-1", "l-7-1", "l-8-1"}, {"c-2-1"}});
-    EXPECT_EQ(engine::writeJson(PlayingUIRummy::SetDeclareList()),
-              R"({"en":"DECL","data":{"dCards":{"pure":[["k-3-1","k-4-1","k-5-1"],["l-5-1","l-6-1","l-7-1","l-8-1"]],)"
-              R"("seq":[],"set":[["f-9-1","l-9-1","c-9-1"]],"dwd":["f-1-1","k-12-1","c-2-1"]}}})");
+    groups({{"k-3-1", "k-4-1", "k-5-1"},
+            {"f-9-1", "l-9-1", "c-9-1"},
+            {"f-1-1", "k-12-1"},
+            {"l-5-1", "l-6-1", "l-7-1", "l-8-1"},
+            {"c-2-1"}});
+    EXPECT_EQ(
+        engine::writeJson(PlayingUIRummy::SetDeclareList()),
+        R"({"en":"DECL","data":{"dCards":{"pure":[["k-3-1","k-4-1","k-5-1"],["l-5-1","l-6-1","l-7-1","l-8-1"]],)"
+        R"("seq":[],"set":[["f-9-1","l-9-1","c-9-1"]],"dwd":["f-1-1","k-12-1","c-2-1"]}}})");
     groups({{"k-3-1", "k-4-1", "k-5-1"}});
-    EXPECT_EQ(engine::writeJson(PlayingUIRummy::SetDeclareList()),
-              R"({"en":"DECL","data":{"dCards":{"pure":[["k-3-1","k-4-1","k-5-1"]],"seq":[],"set":[],"dwd":[]}}})");
+    EXPECT_EQ(
+        engine::writeJson(PlayingUIRummy::SetDeclareList()),
+        R"({"en":"DECL","data":{"dCards":{"pure":[["k-3-1","k-4-1","k-5-1"]],"seq":[],"set":[],"dwd":[]}}})");
     ui().ShowDeclareLable(1, "You have");
     EXPECT_EQ(ui().DeclareText(), "You have finished. Group your cards and declare.");
     click("Btn_Declare");
@@ -250,18 +257,23 @@ TEST_F(TableUi, TheHeaderOfEveryKindAndItsSlots) {
     };
     // Font 20: each character is 10 wide; texts get +7, the prize +10.
     const Case cases[] = {
-        {R"({"gt":"Classic","deck":"2","bv":"2.5"})", "Points Rummy - 2 Deck",
+        {R"({"gt":"Classic","deck":"2","bv":"2.5"})",
+         "Points Rummy - 2 Deck",
          {"TableIdTxt", "TableIdDevider", "RummyTypeTxt", "iconBg", "BetChips"}},
-        {R"({"gt":"Pool","pt":"101","round":"0"})", "101 Pool Rummy - 1",
+        {R"({"gt":"Pool","pt":"101","round":"0"})",
+         "101 Pool Rummy - 1",
          {"TableIdTxt", "TableIdDevider", "RummyTypeTxt", "iconBg", "BetChips", "HeaderDevider", "Cup",
           "TotalWinningUiForPull"}},
-        {R"({"gt":"Deal","deals":"3","tie":"false","round":"2"})", "Best of 3 Deals  - 2/3",
-         {"TableIdTxt", "TableIdDevider", "RummyTypeTxt", "DealdDevider", "iconBg", "BetChips", "HeaderDevider",
-          "Cup", "TotalWinningUiForPull"}},
-        {R"({"gt":"Deal","deals":"3","tie":"true","round":"0"})", "TieBreaker Deal 1",
-         {"TableIdTxt", "TableIdDevider", "RummyTypeTxt", "DealdDevider", "iconBg", "BetChips", "HeaderDevider",
-          "Cup", "TotalWinningUiForPull"}},
-        {R"({"gt":"Raise","bv":"20","next":"40","maxbv":"160.5"})", "Raise",
+        {R"({"gt":"Deal","deals":"3","tie":"false","round":"2"})",
+         "Best of 3 Deals  - 2/3",
+         {"TableIdTxt", "TableIdDevider", "RummyTypeTxt", "DealdDevider", "iconBg", "BetChips",
+          "HeaderDevider", "Cup", "TotalWinningUiForPull"}},
+        {R"({"gt":"Deal","deals":"3","tie":"true","round":"0"})",
+         "TieBreaker Deal 1",
+         {"TableIdTxt", "TableIdDevider", "RummyTypeTxt", "DealdDevider", "iconBg", "BetChips",
+          "HeaderDevider", "Cup", "TotalWinningUiForPull"}},
+        {R"({"gt":"Raise","bv":"20","next":"40","maxbv":"160.5"})",
+         "Raise",
          {"TableIdTxt", "TableIdDevider", "RummyTypeTxt", "RaiseD_1", "CurrentPointTxt", "CurrentPtBg",
           "CurrentPtValue", "RaiseD_2", "NextPointTxt", "NextPtBg", "NextPtValue", "RaiseD_3", "MaxPointTxt",
           "MaxPtBg", "MaxPtValue"}},
