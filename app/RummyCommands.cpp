@@ -1,7 +1,10 @@
 // The rummy table's console command "table": the seat ring as the player sees it (ring position, server
 // seat, name, chips, badge, label, ring and its seconds left), the phase and status, the header, the
-// alert, the buttons, the invite code and the confirmation pop-up. Buttons are pressed with "click".
+// alert, the buttons, the invite code and the confirmation pop-up; "wait seated SEAT" waits for a player at
+// that server seat. Buttons are pressed with "click".
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "Console.h"
@@ -34,10 +37,12 @@ const char* statusName(UserStatus s) {
 std::string ringOf(const RummyPlayer& v) {
     const TimerAnim* ring = v.Ring();
     switch (v._TimeState) {
-        case TimerState::Running: return "turn " + engine::formatFixed(ring ? ring->Current_Ammount : 0, 1) + "s";
+        case TimerState::Running:
+            return "turn " + engine::formatFixed(ring ? ring->Current_Ammount : 0, 1) + "s";
         case TimerState::DeclareTimeRunning:
             return "declare " + engine::formatFixed(ring ? ring->Current_Ammount : 0, 1) + "s";
-        default: return "off";
+        default:
+            return "off";
     }
 }
 
@@ -63,21 +68,23 @@ CommandResult table(const Console::Args& args, Console& c) {
             if (!v->StatusText().empty()) line += " label " + inQuotes(v->StatusText());
         } else {
             line += " name " + inQuotes(v->_PlayerData.userName) + " chips " +
-                    inQuotes(v->Txt_UserChips ? v->Txt_UserChips->text() : "") + " badge " + inQuotes(v->BadgeText()) +
-                    " label " + inQuotes(v->StatusText()) + " ring " + ringOf(*v);
+                    inQuotes(v->Txt_UserChips ? v->Txt_UserChips->text() : "") + " badge " +
+                    inQuotes(v->BadgeText()) + " label " + inQuotes(v->StatusText()) + " ring " + ringOf(*v);
         }
         c.print(line);
     }
     if (PlayingUIRummy* ui = PlayingUIRummy::Inst.get()) {
         c.print("table header " + inQuotes(ui->HeaderLine()));
-        c.print(std::string("table alert ") + (ui->AlertShown() ? "shown " + inQuotes(ui->AlertText()) : "hidden"));
+        c.print(std::string("table alert ") +
+                (ui->AlertShown() ? "shown " + inQuotes(ui->AlertText()) : "hidden"));
         c.print("table buttons " + inQuotes(ui->VisibleButtons()));
         if (!ui->DeclareText().empty()) c.print("table declare " + inQuotes(ui->DeclareText()));
     }
     engine::SceneObject* invite = FindInChildren(t->object(), "Bg_UserInviteCode");
     auto* code = FindComponentInChildren<engine::Text>(t->object(), "UserInviteCode");
     const bool inviteShown = invite && invite->transform().localScale().x > 0;
-    c.print(std::string("table invite ") + (inviteShown && code ? "shown " + inQuotes(code->text()) : "hidden"));
+    c.print(std::string("table invite ") +
+            (inviteShown && code ? "shown " + inQuotes(code->text()) : "hidden"));
     if (PlayingPopUp* p = PlayingPopUp::Inst.get(); p && p->IsOpen()) {
         c.print("table popup " + inQuotes(p->PopUpName) + " header " +
                 inQuotes(p->HeaderTxt ? p->HeaderTxt->text() : "") + " text " +
@@ -89,10 +96,27 @@ CommandResult table(const Console::Args& args, Console& c) {
 }
 
 void install(Console& console) {
-    console.addCommand("table", "table",
-                       "print the rummy table: the seat ring, phase and status, header, alert, buttons, invite "
-                       "code and confirmation pop-up",
-                       table);
+    console.addCommand(
+        "table", "table",
+        "print the rummy table: the seat ring, phase and status, header, alert, buttons, invite "
+        "code and confirmation pop-up",
+        table);
+    // "wait seated SEAT": a player sits at that server seat of the rummy table.
+    console.addWaitKind("seated", {"seated SEAT",
+                                   [](const std::string& seat, Console&) {
+                                       const int si = std::atoi(seat.c_str());
+                                       return std::function<bool()>([si] {
+                                           const PlayingController* t = PlayingController::Inst.get();
+                                           if (!t) return false;
+                                           for (const auto& v : t->playerList) {
+                                               if (v && v->_SeatStatus == SeatStatus::Allowed &&
+                                                   v->_PlayerData.seatIndex == si)
+                                                   return true;
+                                           }
+                                           return false;
+                                       });
+                                   },
+                                   [](const std::string& seat) { return "nobody sits at seat " + seat; }});
 }
 
 const bool kRegistered = Console::addModule(install);
