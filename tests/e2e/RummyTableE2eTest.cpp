@@ -25,17 +25,18 @@ class RummyTable : public ventro::test::RunnerOnStandin {
         return "click Btn_PointRummy\n"
                "wait shown "
                "Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
-               "click Btn_PlayPointRummy\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+               "click Btn_PlayPointRummy\nwait shown "
+               "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
                "click Btn_Ok\n";
     }
 };
 
 TEST_F(RummyTable, TheReadmeRoadSeatsThePlayerAmongTheOthersAndLeavesOnConfirmation) {
-    const std::string out = run(signIn() +
-                                "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n" +
-                                pointsRummy() +
-                                "wait sent FTAJ\nwait scene Rummy\ntable\nwait seated 1\ntable\n"
-                                "click Btn_Menu\ntable\nclick yes\nwait scene RumyyDashboard\nscene\n");
+    const std::string out =
+        run(signIn() + "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n" +
+            pointsRummy() +
+            "wait sent FTAJ\nwait scene Rummy\ntable\nwait seated 1\ntable\n"
+            "click Btn_Menu\ntable\nclick yes\nwait scene RumyyDashboard\nscene\n");
     // The player sits first in the ring, the others where the server seats them; Kabir joins later.
     EXPECT_TRUE(has(out, R"(seat 0 server 2 name "Asha" chips "2500" badge "" label "" ring off)")) << out;
     EXPECT_TRUE(has(out, R"(seat 1 server 3 name "Meena" chips "3200" badge "" label "" ring off)")) << out;
@@ -45,11 +46,14 @@ TEST_F(RummyTable, TheReadmeRoadSeatsThePlayerAmongTheOthersAndLeavesOnConfirmat
     EXPECT_TRUE(has(out, R"(table header " #T-rt-1001 |Points Rummy - 2 Deck |10")")) << out;
     EXPECT_TRUE(has(out, R"(table alert shown "Waiting for other players to join.")")) << out;
     EXPECT_TRUE(has(out, "table invite hidden")) << out;
-    EXPECT_TRUE(has(out, R"(table popup "exit" header "Exit Game" text "Are you sure want to exit game?" buttons yes no)"))
+    EXPECT_TRUE(
+        has(out,
+            R"(table popup "exit" header "Exit Game" text "Are you sure want to exit game?" buttons yes no)"))
         << out;
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out << log();
     ASSERT_EQ(requests("RMLT").size(), 1u) << log();
-    EXPECT_EQ(requests("RMLT")[0], Json::parse(R"({"en":"RMLT","data":{"id":"u-1001","tbid":"rt-1001","si":2}})"));
+    EXPECT_EQ(requests("RMLT")[0],
+              Json::parse(R"({"en":"RMLT","data":{"id":"u-1001","tbid":"rt-1001","si":2}})"));
     ASSERT_EQ(requests("LEAVE_ROOM").size(), 1u);
     EXPECT_EQ(requests("LEAVE_ROOM")[0], Json::parse(R"({"en":"LEAVE_ROOM","data":{"tbid":"rt-1001"}})"));
 }
@@ -62,9 +66,10 @@ TEST_F(RummyTable, APrivateTableShowsItsCodeOnlyToItsCreator) {
                                     "wait sent CREATE_PRIVATE_TABLE\nwait scene Rummy\ntable\n");
     EXPECT_TRUE(has(created, R"(table invite shown "XK42")")) << created << log();
     // The next start signs the same player in by itself.
-    const std::string joined = run("wait scene RumyyDashboard 30\n" + privateView +
-                                   "type InputField_EnterCodeJoinTable XK42\nendedit InputField_EnterCodeJoinTable\n"
-                                   "click Btn_JoinTable\nwait scene Rummy\ntable\n");
+    const std::string joined =
+        run("wait scene RumyyDashboard 30\n" + privateView +
+            "type InputField_EnterCodeJoinTable XK42\nendedit InputField_EnterCodeJoinTable\n"
+            "click Btn_JoinTable\nwait scene Rummy\ntable\n");
     EXPECT_TRUE(has(joined, "table invite hidden")) << joined << log();
 }
 
