@@ -12,7 +12,8 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 512;
-constexpr std::size_t kIndexFrom = 32;  // members from which an object's names are indexed
+constexpr std::size_t kIndexFrom = 32;             // members from which an object's names are indexed
+constexpr std::ptrdiff_t kShortIntegerChars = 21;  // a sign and 20 digits
 
 // Reads JSON text; every `json*` and `std::string*` target may be null, and then the text is only checked.
 class Reader {
@@ -203,7 +204,9 @@ class Reader {
             if (p_ == end_ || !isDigit(*p_)) return fail("invalid number");
             while (p_ < end_ && isDigit(*p_)) ++p_;
         }
-        if (integral && !out) return true;  // integers never fail: too large ones become doubles
+        // Integers of up to 20 digits fit 64 bits or a double; longer ones are read as a double below,
+        // which refuses those beyond its range, as building the value would.
+        if (integral && !out && p_ - start <= kShortIntegerChars) return true;
         if (integral) {
             if (negative) {
                 std::int64_t v = 0;
