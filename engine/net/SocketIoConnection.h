@@ -27,8 +27,9 @@ class SocketIoConnection {
         virtual ~Listener() = default;
         virtual void connectionHandshake(const EngineIoHandshake& h) = 0;
         virtual void connectionOpened(const std::string& sid) = 0;
-        /// A checked event payload (see SocketIoProtocol::Output::event).
-        virtual void connectionEvent(std::string_view payload) = 0;
+        /// A checked event payload (see SocketIoProtocol::Output::event). False once the backlog of events
+        /// is full: the connection then reads no more until resumeReading().
+        virtual bool connectionEvent(std::string_view payload) = 0;
         /// Once per connection, last; `error` is empty for a clean close.
         virtual void connectionFinished(const std::string& error, const std::string& reason) = 0;
     };
@@ -38,7 +39,9 @@ class SocketIoConnection {
         boost::asio::ssl::context* tls = nullptr;  ///< required for wss://
         std::chrono::milliseconds connectTimeout{10000};
         std::chrono::milliseconds closeTimeout{1000};
-        std::string nsp = "/";  ///< the namespace to join
+        std::string nsp = "/";                            ///< the namespace to join
+        std::chrono::milliseconds backlogTimeout{15000};  ///< longest pause of reading for a full backlog
+        std::size_t sendQueueBytes = 8 * 1024 * 1024;     ///< most bytes waiting to be written
     };
 
     /// Starts connecting; the listener must outlive the connection's last report.
@@ -50,6 +53,8 @@ class SocketIoConnection {
     virtual bool send(std::string frame) = 0;
     /// Leaves cleanly ("41", "1", WebSocket close), or stops connecting.
     virtual void close() = 0;
+    /// Reads again after connectionEvent() returned false (the backlog has room again).
+    virtual void resumeReading() = 0;
 };
 
 }  // namespace engine
