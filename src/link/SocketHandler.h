@@ -82,5 +82,6 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
 
     std::unique_ptr<SocketLinkClient> socket;
     bool initialised_ = false;
+    bool awaitingPong_ = false;  ///< an "hb" went out on this connection and no answer has come yet
     engine::RoutineHandle reconnecting_;
 };
