@@ -47,9 +47,10 @@ void relax() {
 
 // What the I/O thread hands to the main thread. Items are batched: one inbox post carries every item that
 // arrives before the main thread gets to it, in arrival order. The I/O thread checks each event; its values
-// are built on the main thread, which uses and frees them, and the delivered items go back to the I/O
-// thread that allocated them: memory freed on another thread than its own makes both threads contend for
-// the allocator at high event rates.
+// are built on the main thread, which uses and frees them. The texts of a batch sit end to end in one
+// buffer, and the main thread hands its emptied buffers back for the next batch, so that a running
+// connection allocates nothing per event (and no memory is freed on another thread than its own, which
+// would make both contend for the allocator at high event rates).
 //
 // The backlog is bounded: once `backlogEvents` events or `backlogBytes` bytes of them wait, push() says so
 // and the connection stops reading until the main thread has taken half of them (then `resumeReader` runs).
@@ -60,7 +61,8 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
     enum class Kind { Open, Close, Error, Event };
     struct Item {
         Kind kind;
-        std::string text;  ///< the reason, the session id, or the event's payload
+        std::size_t at;    ///< where its text starts in the batch's texts
+        std::size_t size;  ///< its text: the reason, the session id, or the event's payload
     };
 
     explicit Mailbox(const SocketIoSettings& settings)
@@ -70,21 +72,20 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
           budget_(settings.frameBudget) {}
 
     // I/O thread. False once the backlog is full: the reader is to pause until resumeReader runs.
-    bool push(Item item) {
+    bool push(Kind kind, std::string_view text) {
         bool post = false;
         bool full = false;
-        std::vector<Item> delivered;
         {
             std::lock_guard lock(mutex_);
-            if (item.kind == Kind::Event) {
+            if (kind == Kind::Event) {
                 ++events_;
-                bytes_ += item.text.size();
+                bytes_ += text.size();
             }
             if (pending_.capacity() == 0) pending_.reserve(kBatchReserve);
-            pending_.push_back(std::move(item));
+            pending_.push_back({kind, pendingText_.size(), text.size()});
+            pendingText_.append(text);
             post = !posted_;
             posted_ = true;
-            delivered.swap(delivered_);
             full = events_ >= maxEvents_ || bytes_ >= maxBytes_;
             if (full) readerWaiting_ = true;
         }
@@ -97,9 +98,11 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
         {
             std::lock_guard lock(mutex_);
             posted_ = false;
-            if (next_ == batch_.size()) {
-                recycle(batch_);
+            if (next_ == batch_.size()) {  // the last batch is done: take the next, hand back its buffers
+                batch_.clear();
+                batchText_.clear();
                 batch_.swap(pending_);
+                batchText_.swap(pendingText_);
                 next_ = 0;
             }
         }
@@ -107,13 +110,14 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
         std::size_t events = 0;
         std::size_t bytes = 0;
         while (next_ < batch_.size() && alive) {
-            Item& item = batch_[next_++];
+            const Item& item = batch_[next_++];
+            const std::string_view text(batchText_.data() + item.at, item.size);
             if (item.kind == Kind::Event) {
                 ++events;
-                bytes += item.text.size();
+                bytes += item.size;
             }
             try {
-                dispatch(item);
+                dispatch(item.kind, text);
             } catch (const std::exception& e) {
                 Log::error(std::string("socket: a handler failed: ") + e.what());
             }
@@ -130,8 +134,10 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
                 readerWaiting_ = false;
                 resume = true;
             }
-            if (next_ == batch_.size()) {
-                recycle(batch_);
+            if (next_ == batch_.size() && batchText_.capacity() > kKeptTextBytes) {
+                // After a flood: the buffer goes rather than sit at its largest.
+                std::string().swap(batchText_);
+                std::vector<Item>().swap(batch_);
                 next_ = 0;
             }
             if ((next_ < batch_.size() || !pending_.empty()) && !posted_) {
@@ -160,32 +166,22 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
         });
     }
 
-    // Under the lock: hands the delivered items back to the I/O thread, which frees them.
-    void recycle(std::vector<Item>& items) {
-        if (delivered_.empty()) {
-            delivered_.swap(items);
-        } else {
-            for (auto& item : items) delivered_.push_back(std::move(item));
-        }
-        items.clear();
-    }
-
-    void dispatch(const Item& item) {
-        switch (item.kind) {
+    void dispatch(Kind kind, std::string_view text) {
+        switch (kind) {
             case Kind::Open:
-                sid = item.text;
+                sid = text;
                 if (auto h = onOpen) h();
                 return;
             case Kind::Close:
                 sid.clear();
-                if (auto h = onClose) h(item.text);
+                if (auto h = onClose) h(std::string(text));
                 return;
             case Kind::Error:
-                if (auto h = onError) h(item.text);
+                if (auto h = onError) h(std::string(text));
                 return;
             case Kind::Event: {
                 std::string error;
-                const auto e = SocketIoCodec::decodeEventPayload(item.text, error);
+                const auto e = SocketIoCodec::decodeEventPayload(text, error);
                 if (!e) {
                     Log::error("socket: dropped an event that passed its check: " + error);
                     return;
@@ -200,19 +196,21 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
     }
 
     static constexpr std::size_t kBatchReserve = 256;
+    static constexpr std::size_t kKeptTextBytes = 1024 * 1024;
 
     const std::size_t maxEvents_;
     const std::size_t maxBytes_;
     const std::chrono::microseconds budget_;
     std::mutex mutex_;
-    std::vector<Item> pending_;    ///< pushed, not yet taken by the main thread
-    std::vector<Item> delivered_;  ///< handled, to be freed on the I/O thread
-    std::size_t events_ = 0;       ///< events pushed and not yet handled
-    std::size_t bytes_ = 0;        ///< their payload bytes
-    bool posted_ = false;          ///< a delivery waits in the inbox
-    bool readerWaiting_ = false;   ///< the connection paused reading on a full backlog
+    std::vector<Item> pending_;   ///< pushed, not yet taken by the main thread
+    std::string pendingText_;     ///< their texts, end to end
+    std::size_t events_ = 0;      ///< events pushed and not yet handled
+    std::size_t bytes_ = 0;       ///< their payload bytes
+    bool posted_ = false;         ///< a delivery waits in the inbox
+    bool readerWaiting_ = false;  ///< the connection paused reading on a full backlog
     // Main thread only: the batch being handled, and the next item of it.
     std::vector<Item> batch_;
+    std::string batchText_;
     std::size_t next_ = 0;
 };
 
@@ -274,11 +272,11 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     void connectionOpened(const std::string& sid) override {
         state_->store(SocketIoState::Open);
         Log::info("socket: open, namespace session " + sid);
-        mailbox_->push({Mailbox::Kind::Open, sid});
+        mailbox_->push(Mailbox::Kind::Open, sid);
     }
 
     bool connectionEvent(std::string_view payload) override {
-        return mailbox_->push({Mailbox::Kind::Event, std::string(payload)});
+        return mailbox_->push(Mailbox::Kind::Event, payload);
     }
 
     // Main thread: the backlog has room again.
@@ -293,7 +291,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
         state_->store(SocketIoState::Closed);
         if (!error.empty()) report(error);
         Log::info("socket: closed: " + reason);
-        mailbox_->push({Mailbox::Kind::Close, reason});
+        mailbox_->push(Mailbox::Kind::Close, reason);
         if (stopping_) stopTimer_.cancel();
         if (reconnectTo_ && !stopping_)
             net::post(io_, [this, url = std::exchange(reconnectTo_, std::nullopt)] { doConnect(*url); });
@@ -334,13 +332,13 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
 
     void report(const std::string& error) {
         Log::warning("socket: error: " + error);
-        mailbox_->push({Mailbox::Kind::Error, error});
+        mailbox_->push(Mailbox::Kind::Error, error);
     }
 
     // An attempt that cannot even start still reports error then close, so the caller's retry runs.
     void refuse(const std::string& error) {
         report(error);
-        mailbox_->push({Mailbox::Kind::Close, error});
+        mailbox_->push(Mailbox::Kind::Close, error);
     }
 
     void doConnect(const std::string& url) {
