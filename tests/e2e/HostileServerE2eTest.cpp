@@ -152,8 +152,8 @@ class HostileServerE2e : public ::testing::Test {
                   ("ventro-hostile-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
-        runner = std::make_unique<Child>(std::vector<std::string>{
-            VENTRO_BIN, "--data", dataDir.string(), "--server", url, "--allow-plain"});
+        runner = std::make_unique<Child>(std::vector<std::string>{VENTRO_BIN, "--data", dataDir.string(),
+                                                                  "--server", url, "--allow-plain"});
         ASSERT_GT(runner->pid(), 0);
         runner->send("socket connect");
         runner->send("socket wait open");
@@ -194,8 +194,8 @@ TEST_F(HostileServerE2e, AFloodAtTheSocketsRateLeavesMemoryBoundedAndTheConsoleA
         const auto answer = runner->lineStarting("socket ", 5s);
         ASSERT_TRUE(answer) << "the console stopped answering";
         EXPECT_EQ(answer->rfind("socket open", 0), 0u) << *answer;
-        slowestAnswerMs =
-            std::max(slowestAnswerMs, std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+        slowestAnswerMs = std::max(slowestAnswerMs,
+                                   std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
         ++answers;
         memory = memoryOf(runner->pid());
         std::this_thread::sleep_for(200ms);  // the pace of the questions, not a wait for an outcome
@@ -203,9 +203,10 @@ TEST_F(HostileServerE2e, AFloodAtTheSocketsRateLeavesMemoryBoundedAndTheConsoleA
     quit();
     const auto gone = server->lineStarting("gone ", 5s);
     ASSERT_TRUE(gone);
-    std::printf("flood of 20 s: %s; runner memory %.0f MB resident at the end, peak %.0f MB; console: %d answers, "
-                "slowest %.0f ms\n",
-                gone->c_str(), memory.rssMb, memory.peakMb, answers, slowestAnswerMs);
+    std::printf(
+        "flood of 20 s: %s; runner memory %.0f MB resident at the end, peak %.0f MB; console: %d answers, "
+        "slowest %.0f ms\n",
+        gone->c_str(), memory.rssMb, memory.peakMb, answers, slowestAnswerMs);
     EXPECT_LT(memory.peakMb, kMemoryBoundMb);
     EXPECT_LT(slowestAnswerMs, 1000);
 }
