@@ -166,6 +166,31 @@ class HostileServerE2e : public ::testing::Test {
         server.reset();
         std::filesystem::remove_all(dataDir);
     }
+    struct Flood {
+        Memory memory;
+        double slowestAnswerMs = 0;
+        int answers = 0;
+    };
+    // Asks the console for the socket's state five times a second while the server floods, for `length`.
+    Flood floodFor(std::chrono::seconds length) {
+        Flood flood;
+        const auto start = Clock::now();
+        while (Clock::now() - start < length) {
+            const auto asked = Clock::now();
+            runner->send("socket");
+            const auto answer = runner->lineStarting("socket ", 5s);
+            EXPECT_TRUE(answer) << "the console stopped answering";
+            if (!answer) break;
+            EXPECT_EQ(answer->rfind("socket open", 0), 0u) << *answer;
+            flood.slowestAnswerMs =
+                std::max(flood.slowestAnswerMs,
+                         std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+            ++flood.answers;
+            flood.memory = memoryOf(runner->pid());
+            std::this_thread::sleep_for(200ms);  // the pace of the questions, not a wait for an outcome
+        }
+        return flood;
+    }
     // `quit` ends the runner promptly.
     void quit() {
         runner->send("quit");
@@ -184,31 +209,25 @@ class HostileServerE2e : public ::testing::Test {
 TEST_F(HostileServerE2e, AFloodAtTheSocketsRateLeavesMemoryBoundedAndTheConsoleAnswering) {
     startServer("flood");
     startRunner();
-    const auto start = Clock::now();
-    Memory memory;
-    double slowestAnswerMs = 0;
-    int answers = 0;
-    while (Clock::now() - start < 20s) {
-        const auto asked = Clock::now();
-        runner->send("socket");
-        const auto answer = runner->lineStarting("socket ", 5s);
-        ASSERT_TRUE(answer) << "the console stopped answering";
-        EXPECT_EQ(answer->rfind("socket open", 0), 0u) << *answer;
-        slowestAnswerMs = std::max(slowestAnswerMs,
-                                   std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
-        ++answers;
-        memory = memoryOf(runner->pid());
-        std::this_thread::sleep_for(200ms);  // the pace of the questions, not a wait for an outcome
-    }
+    const Flood flood = floodFor(20s);
     quit();
     const auto gone = server->lineStarting("gone ", 5s);
     ASSERT_TRUE(gone);
     std::printf(
-        "flood of 20 s: %s; runner memory %.0f MB resident at the end, peak %.0f MB; console: %d answers, "
-        "slowest %.0f ms\n",
-        gone->c_str(), memory.rssMb, memory.peakMb, answers, slowestAnswerMs);
-    EXPECT_LT(memory.peakMb, kMemoryBoundMb);
-    EXPECT_LT(slowestAnswerMs, 1000);
+        "flood of 20 s: %s; runner memory %.0f MB resident at the end, peak %.0f MB; console: %d "
+        "answers, slowest %.0f ms\n",
+        gone->c_str(), flood.memory.rssMb, flood.memory.peakMb, flood.answers, flood.slowestAnswerMs);
+    EXPECT_LT(flood.memory.peakMb, kMemoryBoundMb);
+    EXPECT_LT(flood.slowestAnswerMs, 1000);
+}
+
+TEST_F(HostileServerE2e, SigtermEndsTheRunnerDuringAFlood) {
+    startServer("flood");
+    startRunner();
+    floodFor(3s);
+    kill(runner->pid(), SIGTERM);
+    ASSERT_TRUE(runner->exited(5s)) << "SIGTERM was not honoured";
+    EXPECT_EQ(runner->status(), 0);
 }
 
 TEST_F(HostileServerE2e, AServerThatStopsReadingAndPingsWithLargeDataIsDropped) {

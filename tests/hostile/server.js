@@ -16,12 +16,18 @@ if (mode !== "flood" && mode !== "deaf") {
   process.exit(2);
 }
 
-// A burst of events the client checks, queues and hands to its main thread; nobody listens to "flood".
+// A burst of events the client checks, queues and hands to its main thread; nobody listens to "flood". Each
+// is a table's worth of cards and scores, which the main thread takes longer to build than the I/O thread
+// to check, so that the backlog grows.
 const kBurstEvents = 1000;
 const burst = (() => {
+  const cards = Array.from({ length: 40 }, (_, i) => `f-${i % 13}-${i % 4}`);
+  const scores = Array.from({ length: 40 }, (_, i) => i * 7);
   const frames = [];
-  for (let i = 0; i < kBurstEvents; i++)
-    frames.push(frame(`42["flood",{"en":"FLOOD","data":{"i":${i},"si":"2","uid":"1234567","c":"f-12-1"}}]`));
+  for (let i = 0; i < kBurstEvents; i++) {
+    const data = { i, si: "2", uid: "1234567", cards, scores };
+    frames.push(frame(`42["flood",${JSON.stringify({ en: "FLOOD", data })}]`));
+  }
   return Buffer.concat(frames);
 })();
 

@@ -105,8 +105,7 @@ class SocketIoClientTest : public ::testing::Test {
         Log::removeSink(log);
     }
 
-    void makeClient(const std::string& url) {
-        SocketIoSettings settings;
+    void makeClient(const std::string& url, SocketIoSettings settings = {}) {
         settings.url = url;
         settings.allowPlainWs = true;
         client = std::make_unique<SocketIoClient>(settings);
@@ -276,13 +275,10 @@ TEST_F(SocketIoClientTest, EventsBeyondTheFrameBudgetWaitForTheNextDrainInOrder)
         p.receiveUntilClosed();
     });
     SocketIoSettings settings;
-    settings.url = peer.url();
-    settings.allowPlainWs = true;
     settings.backlogEvents = 4;
     settings.frameBudget = 0us;
-    client = std::make_unique<SocketIoClient>(settings);
+    makeClient(peer.url(), settings);
     std::vector<int> order;
-    client->onClose([this](const std::string& why) { seen.push_back("close " + why); });
     client->on("res", [&](const SocketIoEvent& e) { order.push_back(e.arg.get<int>()); });
     client->connect();
     std::size_t mostInOneDrain = 0;
@@ -290,13 +286,13 @@ TEST_F(SocketIoClientTest, EventsBeyondTheFrameBudgetWaitForTheNextDrainInOrder)
         const std::size_t before = order.size();
         Inbox::main().drain();
         mostInOneDrain = std::max(mostInOneDrain, order.size() - before);
-        return !seen.empty();
+        return seen.size() == 2;
     })) << order.size()
         << " events";
     EXPECT_EQ(mostInOneDrain, 1u);
     ASSERT_EQ(order.size(), static_cast<std::size_t>(kEvents));
     for (int i = 0; i < kEvents; ++i) ASSERT_EQ(order[static_cast<std::size_t>(i)], i);
-    EXPECT_EQ(seen, (std::vector<std::string>{"close the server disconnected the client"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1", "close the server disconnected the client"}));
     client.reset();
 }
 
@@ -309,14 +305,9 @@ TEST_F(SocketIoClientTest, ABacklogThatStaysFullClosesTheConnectionWithAReason) 
         p.receiveUntilClosed();
     });
     SocketIoSettings settings;
-    settings.url = peer.url();
-    settings.allowPlainWs = true;
     settings.backlogEvents = 3;
     settings.backlogTimeout = 200ms;
-    client = std::make_unique<SocketIoClient>(settings);
-    client->onClose([this](const std::string& why) { seen.push_back("close " + why); });
-    client->onError([this](const std::string& why) { seen.push_back("error " + why); });
-    client->on("res", [this](const SocketIoEvent& e) { seen.push_back("res " + e.arg.dump()); });
+    makeClient(peer.url(), settings);
     client->connect();
     const auto end = std::chrono::steady_clock::now() + 5s;  // no drain: the main thread is busy
     while (!log->contains("socket: closed: ") && std::chrono::steady_clock::now() < end)
@@ -325,7 +316,8 @@ TEST_F(SocketIoClientTest, ABacklogThatStaysFullClosesTheConnectionWithAReason) 
     const std::string why =
         "received events have waited 200 ms for the main thread, whose backlog stays full: dropping the "
         "connection";
-    EXPECT_EQ(seen, (std::vector<std::string>{"res 0", "res 1", "res 2", "error " + why, "close " + why}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1", "res 0", "res 1", "res 2", "error " + why,
+                                              "close " + why}));
     EXPECT_TRUE(log->contains("socket: error: " + why));
     client.reset();
 }
@@ -338,13 +330,8 @@ TEST_F(SocketIoClientTest, ASendQueueOverItsLimitDropsTheConnection) {
         finished.wait_for(20s);  // reads nothing more
     });
     SocketIoSettings settings;
-    settings.url = peer.url();
-    settings.allowPlainWs = true;
     settings.sendQueueBytes = 1000000;
-    client = std::make_unique<SocketIoClient>(settings);
-    client->onOpen([this] { seen.push_back("open"); });
-    client->onClose([this](const std::string& why) { seen.push_back("close " + why); });
-    client->onError([this](const std::string& why) { seen.push_back("error " + why); });
+    makeClient(peer.url(), settings);
     client->connect();
     ASSERT_TRUE(pumpUntilSeen(1));
     const json big = std::string(500000, 'x');
