@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/prctl.h>
 #include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -22,8 +23,11 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -42,6 +46,42 @@ using namespace engine;
 using json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 using ventro::test::StandinProcess;
+
+// Heap allocations made on our client's I/O thread (named "socketio") while counting is on: every malloc of
+// the process (operator new, OpenSSL, ...) passes here.
+namespace {
+std::atomic<bool> g_countAllocations{false};
+std::atomic<long> g_ioAllocations{0};
+
+void noteAllocation() {
+    if (!g_countAllocations.load(std::memory_order_relaxed)) return;
+    thread_local int onIoThread = -1;  // looked up once counting is on, when the thread has its name
+    if (onIoThread < 0) {
+        char name[17] = {};
+        prctl(PR_GET_NAME, name);
+        onIoThread = std::strcmp(name, "socketio") == 0 ? 1 : 0;
+    }
+    if (onIoThread == 1) g_ioAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(std::size_t n);
+void* __libc_calloc(std::size_t count, std::size_t n);
+void* __libc_realloc(void* p, std::size_t n);
+void* malloc(std::size_t n) noexcept {
+    noteAllocation();
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t count, std::size_t n) noexcept {
+    noteAllocation();
+    return __libc_calloc(count, n);
+}
+void* realloc(void* p, std::size_t n) noexcept {
+    noteAllocation();
+    return __libc_realloc(p, n);
+}
+}
 
 namespace {
 
@@ -62,7 +102,9 @@ struct Config {
 struct Figures {
     double eventsPerSecond = 0;
     double roundTripsPerSecond = 0;
-    double ioNanosPerEvent = 0;  ///< our client only: I/O thread CPU per flooded event
+    double ioNanosPerEvent = 0;        ///< our client only: I/O thread CPU per flooded event
+    double ioNanosPerRoundTrip = 0;    ///< our client only: I/O thread CPU per round trip
+    double ioAllocationsPerEvent = 0;  ///< our client only: heap allocations on the I/O thread per event
 };
 
 double median(std::vector<double> v) {
@@ -389,19 +431,28 @@ std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, Ra
     }
     client.flood(std::min(cfg.events, 20000));  // warm-up
     client.roundTrips(std::min(cfg.roundTrips, 2000));
+    const int counted = std::min(cfg.events, 50000);
+    g_ioAllocations = 0;
+    g_countAllocations = true;
+    client.flood(counted);
+    g_countAllocations = false;
     std::vector<double> events;
     std::vector<double> trips;
     std::vector<double> cpu;
+    std::vector<double> tripCpu;
     std::vector<double> echoes;
     for (int i = 0; i < cfg.repeats; ++i) {
-        const double before = threadCpuNanos("socketio");
+        double before = threadCpuNanos("socketio");
         events.push_back(client.flood(cfg.events));
         cpu.push_back((threadCpuNanos("socketio") - before) / cfg.events);
+        before = threadCpuNanos("socketio");
         trips.push_back(client.roundTrips(cfg.roundTrips));
+        tripCpu.push_back((threadCpuNanos("socketio") - before) / cfg.roundTrips);
         echoes.push_back(echo.roundTrips(cfg.roundTrips));
     }
     echoRoundTripsPerSecond = median(echoes);
-    return Figures{median(events), median(trips), median(cpu)};
+    return Figures{median(events), median(trips), median(cpu), median(tripCpu),
+                   static_cast<double>(g_ioAllocations.load()) / counted};
 }
 
 std::optional<Figures> measureReference(const Endpoint& server, const Config& cfg) {
@@ -503,8 +554,11 @@ bool compare(const Config& cfg) {
     std::printf("    %-34s %14.0f %16s %12s\n", "bare reader (frames only)", bareRate, "-", "-");
     printSide("reference server (socket.io 4.8.4, the stand-in)", *reference);
     const Figures& ours = fast->ours;
-    std::printf("  our I/O thread CPU per event        %.0f ns (busy poll %s us)\n", ours.ioNanosPerEvent,
+    std::printf("  our I/O thread CPU per event        %.0f ns, per round trip %.0f ns (busy poll %s us)\n",
+                ours.ioNanosPerEvent, ours.ioNanosPerRoundTrip,
                 std::getenv("BUSY_POLL_US") ? std::getenv("BUSY_POLL_US") : "0");
+    std::printf("  our I/O thread's allocations        %.3f per received event (goal 0)\n",
+                ours.ioAllocationsPerEvent);
     std::printf(
         "  events/s ours : reference           %.2fx (goal >= 5x; burst server; %.2fx on the reference "
         "server)\n",
