@@ -1,22 +1,34 @@
 #include "Modules.h"
 
 #include "account/AccountComponents.h"
+#include "chess/ChessComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/physics/Physics.h"
 #include "link/LinkComponents.h"
 #include "lobby/LobbyComponents.h"
+#include "pool/PoolComponents.h"
+#include "rummy/RummyComponents.h"
 #include "shell/ShellComponents.h"
+#include "wallet/WalletComponents.h"
 
 namespace ventro {
 
-void registerModules(engine::Engine& engine) {
-    engine::Physics::registerComponents();
+void registerSubsystems() {
     RegisterShellComponents();
     RegisterLinkComponents();
-    ConnectShellToLink();
-    RegisterLobbyComponents();
     RegisterAccountComponents();
+    RegisterLobbyComponents();
+    RegisterRummyComponents();
+    RegisterPoolComponents();
+    RegisterChessComponents();
+    RegisterWalletComponents();
+}
+
+void registerModules(engine::Engine& engine) {
+    engine::Physics::registerComponents();
+    registerSubsystems();
+    ConnectShellToLink();
     // Plug-in callbacks reach the scene's objects by name.
     engine::PluginBridge::main().setMessageRouter(
         [&engine](const std::string& object, const std::string& method, const std::string& text) {

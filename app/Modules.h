@@ -9,5 +9,7 @@ namespace ventro {
 
 /// Registers every module's component types; call once before the first scene loads.
 void registerModules(engine::Engine& engine);
+/// Each game subsystem's registration (its component types, dispatcher rows and hand-overs), in order.
+void registerSubsystems();
 
 }  // namespace ventro

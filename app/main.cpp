@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "Console.h"
 #include "DeviceId.h"
@@ -111,7 +112,13 @@ int main(int argc, char** argv) {
     settings.assetsDir = opts.assetsDir;
     engine::Engine eng(settings);
     eng.time().setTargetFrameRate(60);
-    registerModules(eng);
+    try {
+        registerModules(eng);
+    } catch (const std::logic_error& e) {
+        // Two subsystems claiming one server event, and the like: the build is wrong, nothing runs.
+        std::cerr << "ventro: " << e.what() << "\n";
+        return 2;
+    }
 
     Console console(eng, std::cout);
     console.installModules();

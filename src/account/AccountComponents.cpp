@@ -1,5 +1,6 @@
 #include "account/AccountComponents.h"
 
+#include "account/AccountRoutes.h"
 #include "account/GoogleLoginProcess.h"
 #include "account/Login.h"
 #include "account/LoginProcess.h"
@@ -32,4 +33,5 @@ void RegisterAccountComponents(engine::ComponentRegistry& registry) {
         .method("GoogleLogin", &GoogleLoginProcess::GoogleLogin)
         .method("OnGoogleLogin_Success", &GoogleLoginProcess::OnGoogleLogin_Success)
         .method("OnGoogleLogin_Failed", &GoogleLoginProcess::OnGoogleLogin_Failed);
+    RegisterAccountRoutes();
 }

@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "link/SocketEventManager.h"
-#include "rummy/RummyPlayingManager.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GlobalClass.h"
 #include "shell/Preloader.h"
@@ -53,8 +52,7 @@ void Login::Start() {
     if (Preloader::Inst) Preloader::Inst->stopPreLoader();
     SetTickSprite(Btn_TermsAndConditionCheck, "checked");
     SetTickSprite(Btn_AgePolicy, "checked");
-    const GameMode mode =
-        RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
+    const GameMode mode = VentrosConfig::Inst ? VentrosConfig::Inst->Flavour : GameMode::Practice;
     engine::SceneObject* age = engine().find("AgePolicy");
     engine::SceneObject* terms = engine().find("Terms&ConditionBg");
     if (mode == GameMode::Cash) {

@@ -54,15 +54,7 @@ void MobileLoginVerification::Awake() {
 }
 
 void MobileLoginVerification::Start() {
-    if (!GS::Inst) return;
-    // Only the events present now are replayed; the list is emptied before the replay, so an event
-    // queued again while replaying is kept for later.
-    engine::Json pending = std::move(GS::Inst->RemainingEventListForOTP);
-    GS::Inst->RemainingEventListForOTP = engine::Json::array();
-    if (!pending.is_array()) return;
-    for (const engine::Json& event : pending) {
-        if (SocketEventReceiver::Inst) SocketEventReceiver::Inst->ReceiveData(event);
-    }
+    if (GS::Inst) SocketEventReceiver::Replay(GS::Inst->RemainingEventListForOTP);
 }
 
 std::string MobileLoginVerification::Trim(const engine::Json& value) const {

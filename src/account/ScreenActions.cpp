@@ -10,11 +10,7 @@ void PlayClickSound() {
 }
 
 void SendRequest(const engine::Json& envelope) {
-    if (SocketHandler::Inst) {
-        SocketHandler::Inst->SendData(envelope);
-    } else {
-        engine::Log::warning("no socket link: the request is not sent");
-    }
+    SocketHandler::Send(envelope);
 }
 
 void ShowAlert(const std::string& message) {

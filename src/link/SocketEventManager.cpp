@@ -7,9 +7,8 @@
 #include "engine/core/Text.h"
 #include "engine/json/JsonWriter.h"
 #include "link/Envelope.h"
-#include "lobby/VentroController.h"
-#include "rummy/RummyPlayingManager.h"
 #include "shell/GS.h"
+#include "shell/HandOver.h"
 #include "shell/VentrosConfig.h"
 
 using engine::Json;
@@ -90,9 +89,7 @@ DeviceBlock socialSignUp(const std::string& userName, const std::string& email, 
 }  // namespace
 
 bool SocketEventManager::PlayStore() {
-    const GameMode mode =
-        RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
-    return mode == GameMode::Practice;
+    return HandOver::TableMode() == GameMode::Practice;
 }
 
 Json SocketEventManager::SendEmpty(Text en) {
@@ -304,7 +301,7 @@ Json SocketEventManager::JOIN_PRIVATE_TABLE(Text code) {
 }
 
 Json SocketEventManager::PC(Text level, double stake) {
-    const GameMode mode = VentroController::Inst ? VentroController::Inst->_gameMode : GameMode::Practice;
+    const GameMode mode = HandOver::MatchMode();
     const char* modeText = mode == GameMode::Cash ? "cash" : mode == GameMode::Practice ? "practice" : "";
     return envelope("PC", payload({{"uid", textValue(self())},
                                    {"leveltype", textValue(level)},

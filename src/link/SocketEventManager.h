@@ -12,7 +12,6 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
-#include "rummy/MeldRules.h"
 #include "shell/SharedEnums.h"
 
 class SocketEventManager : public engine::Singleton<SocketEventManager> {
@@ -105,18 +104,15 @@ class SocketEventManager : public engine::Singleton<SocketEventManager> {
     using Names = std::vector<std::string>;
     /// A chess square: row, then column.
     using Square = std::array<std::int32_t, 2>;
-    /// One card of a hand report: its text and what the meld tests read of it.
-    struct HandCard {
-        std::string name;
-        MeldCard card;
+    /// One group of a hand report, classified by the rummy table: its class ("pure", "seq", "set" or "dwd")
+    /// and its cards' texts in display order.
+    struct ClassifiedGroup {
+        std::string meld;
+        Names cards;
     };
-    using HandGroups = std::vector<std::vector<HandCard>>;
 
-    /// The hand report: the card manager's groups sorted into pure, seq, set and dwd (the argument is
-    /// used only while no card manager exists).
-    static Json SCD(const HandGroups& groups);
-    /// {"gCards": {"pure", "seq", "set", "dwd"}} for these groups.
-    static Json HandReport(const HandGroups& groups);
+    /// The hand report {"gCards": {"pure", "seq", "set", "dwd"}}: each group's cards under its class.
+    static Json SCD(const std::vector<ClassifiedGroup>& groups);
     static Json PFCD();
     static Json PFOD();
     static Json DSCRD(Text card);
@@ -162,6 +158,6 @@ class SocketEventManager : public engine::Singleton<SocketEventManager> {
     static Json RRB(Text code);
     static Json CHECK_RFC(Text code);
 
-    /// True exactly while the rummy table model's money mode is Practice.
+    /// True exactly while the rummy table's money mode is Practice (HandOver::TableGameMode).
     static bool PlayStore();
 };

@@ -8,11 +8,8 @@
 #include "engine/json/JsonWriter.h"
 #include "link/Envelope.h"
 #include "link/SocketEventManager.h"
-#include "lobby/VentroController.h"
-#include "pool/ReConnectionHandler.h"
-#include "rummy/CardManager.h"
-#include "rummy/RummyPlayingManager.h"
 #include "shell/GS.h"
+#include "shell/HandOver.h"
 
 using engine::Json;
 
@@ -30,13 +27,16 @@ Json self() {
     return textValue(GS::Inst ? GS::Inst->_userData.Id : std::string());
 }
 
+HandOver::RummySeatRecord rummySeat() {
+    return HandOver::RummySeat ? HandOver::RummySeat() : HandOver::RummySeatRecord{};
+}
+
 Json tableId() {
-    return textValue(RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_TableData.TableId
-                                               : std::string());
+    return textValue(rummySeat().tableId);
 }
 
 Json seatIndex() {
-    return integerValue(RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_MyData.seatIndex : 0);
+    return integerValue(rummySeat().seatIndex);
 }
 
 Json names(const SocketEventManager::Names& list) {
@@ -79,32 +79,11 @@ Json uidOnly(std::string_view en) {
 
 // --- Rummy table ---
 
-Json SocketEventManager::HandReport(const HandGroups& groups) {
+Json SocketEventManager::SCD(const std::vector<ClassifiedGroup>& groups) {
     Json sorted = Json::object();
     for (const char* key : {"pure", "seq", "set", "dwd"}) sorted[key] = Json::array();
-    for (const auto& group : groups) {
-        std::vector<MeldCard> cards;
-        Json texts = Json::array();
-        for (const HandCard& c : group) {
-            cards.push_back(c.card);
-            texts.push_back(textValue(c.name));
-        }
-        sorted[std::string(MeldRules::MeldClassName(MeldRules::ClassifyGroup(cards)))].push_back(
-            std::move(texts));
-    }
+    for (const ClassifiedGroup& group : groups) sorted[group.meld].push_back(names(group.cards));
     return envelope("SCD", payload({{"gCards", std::move(sorted)}}));
-}
-
-Json SocketEventManager::SCD(const HandGroups& groups) {
-    if (!CardManager::Inst) return HandReport(groups);
-    HandGroups hand;
-    for (const auto& group : CardManager::Inst->card_group_list) {
-        auto& out = hand.emplace_back();
-        for (const auto& c : group) {
-            if (const CardController* card = c.get()) out.push_back({card->name(), card->card});
-        }
-    }
-    return HandReport(hand);
 }
 
 Json SocketEventManager::PFCD() {
@@ -187,7 +166,8 @@ Json SocketEventManager::BALLSTABLE() {
 Json SocketEventManager::TURNPASS(Text turnId, const std::vector<BallRecord>& list, const Names& poted,
                                   const Names& solids, const Names& stripes, bool groupDecided,
                                   const Names& available) {
-    const ReConnectionHandler* r = ReConnectionHandler::Inst.get();
+    const HandOver::BallOwners owners =
+        HandOver::PoolBallOwners ? HandOver::PoolBallOwners() : HandOver::BallOwners{};
     return envelope("TURNPASS", payload({{"tid", textValue(turnId)},
                                          {"isballdecided", booleanValue(groupDecided)},
                                          {"finalballposlist", balls(list)},
@@ -195,12 +175,12 @@ Json SocketEventManager::TURNPASS(Text turnId, const std::vector<BallRecord>& li
                                          {"solidballList", names(solids)},
                                          {"stripesballList", names(stripes)},
                                          {"availableballList", names(available)},
-                                         {"solidballuserid", textValue(r ? r->SolidUserId : "")},
-                                         {"stripesballuserid", textValue(r ? r->StripesUserId : "")}}));
+                                         {"solidballuserid", textValue(owners.solid)},
+                                         {"stripesballuserid", textValue(owners.stripes)}}));
 }
 
 Json SocketEventManager::WD(Text winnerId) {
-    const double stake = VentroController::Inst ? VentroController::Inst->CurrentPlaingBootValue : 0.0;
+    const double stake = HandOver::MatchStake ? HandOver::MatchStake() : 0.0;
     return envelope("WD", payload({{"uid", textValue(winnerId)},
                                    {"t_id", textValue(GS::Inst ? GS::Inst->CurrentPoolPlayingTableId : "")},
                                    {"boot", moneyValue(stake)}}));

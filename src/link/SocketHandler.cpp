@@ -7,9 +7,9 @@
 #include "link/LinkLog.h"
 #include "link/NetworkCheck.h"
 #include "link/SocketIoLinkClient.h"
-#include "pool/RadivezIvarevUravere.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GlobalClass.h"
+#include "shell/HandOver.h"
 #include "shell/PrefKeys.h"
 #include "shell/Prefs.h"
 #include "shell/VentrosConfig.h"
@@ -104,6 +104,14 @@ void SocketHandler::CloseSocket() {
     socket->close();
 }
 
+void SocketHandler::Send(const engine::Json& envelope) {
+    if (Inst) {
+        Inst->SendData(envelope);
+    } else {
+        engine::Log::warning("no socket link: dropped " + LinkLog::MaskedText(envelope));
+    }
+}
+
 void SocketHandler::SendData(const engine::Json& given) {
     engine::Json sanitised;
     const bool nonFinite = hasNonFinite(given);
@@ -135,7 +143,7 @@ void SocketHandler::TestError(const std::string& reason) {
 void SocketHandler::TestClose(const std::string& reason) {
     _socketState = SocketState::Close;
     engine::Log::info("socket link closed: " + reason);
-    if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->DisconnectFormPhotonServer();
+    if (HandOver::DisconnectRooms) HandOver::DisconnectRooms();
 }
 
 void SocketHandler::TestResponse(const engine::Json& arg) {

@@ -63,6 +63,9 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     /// Logs the envelope (masked) and emits it as "req"; logged as dropped when the link is down. A NaN or
     /// infinite number goes out as 0, logged.
     void SendData(const engine::Json& envelope);
+    /// The one way every screen sends a request: SendData on the link when there is one, else the
+    /// envelope is dropped and logged (masked).
+    static void Send(const engine::Json& envelope);
 
     /// The client in use (tests).
     SocketLinkClient* client() const { return socket.get(); }

@@ -2,6 +2,7 @@
 
 #include "lobby/GameSelection.h"
 #include "lobby/GameTypeHandler.h"
+#include "lobby/LobbyRoutes.h"
 #include "lobby/MainDashboard.h"
 #include "lobby/MatchMacking.h"
 #include "lobby/PointFinder.h"
@@ -11,19 +12,7 @@
 #include "lobby/RummyType.h"
 #include "lobby/ScenePlaceholder.h"
 #include "lobby/VentroController.h"
-#include "pool/GamePlayController.h"
-#include "pool/PlayingInstructionController.h"
-#include "pool/RadivezIvarevUravere.h"
-#include "pool/ReConnectionHandler.h"
-#include "pool/StickDragController.h"
-#include "pool/UserController.h"
-#include "rummy/CardController.h"
-#include "rummy/CardManager.h"
-#include "rummy/PlayingController.h"
-#include "rummy/PlayingUIRummy.h"
-#include "rummy/RummyPlayer.h"
-#include "rummy/TimeManager.h"
-#include "rummy/WinningRummy.h"
+#include "shell/HandOver.h"
 
 void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     registry.add<VentroController>("VentroController")
@@ -67,20 +56,22 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
         .method("StopFindOpponentAnimation", &MatchMacking::StopFindOpponentAnimation);
     registry.add<ScenePlaceholder>("ScenePlaceholder");
 
-    // The neighbours the lobby's scenes and the server link reach until their games are built.
-    registry.add<RadivezIvarevUravere>("RadivezIvarevUravere");
-    registry.add<ReConnectionHandler>("ReConnectionHandler");
-    registry.add<GamePlayController>("GamePlayController");
-    registry.add<UserController>("UserController");
-    registry.add<PlayingInstructionController>("PlayingInstructionController");
-    registry.add<StickDragController>("StickDragController");
-    registry.add<PlayingController>("PlayingController");
-    registry.add<RummyPlayer>("RummyPlayer");
-    registry.add<CardController>("CardController");
-    registry.add<CardManager>("CardManager");
-    registry.add<PlayingUIRummy>("PlayingUIRummy");
-    registry.add<WinningRummy>("WinningRummy");
-    registry.add<TimeManager>("TimeManager");
-
+    RegisterLobbyRoutes();
+    HandOver::OnSignedIn["lobby"] = [] {
+        if (VentroController* v = VentroController::Inst.get()) {
+            v->isUserAlowed = false;
+            v->isOpponentAlowed = false;
+            v->isOpponentFind = false;
+        }
+    };
+    HandOver::MatchGameMode = [] {
+        return VentroController::Inst ? VentroController::Inst->_gameMode : GameMode::Practice;
+    };
+    HandOver::SetMatchGameMode = [](GameMode mode) {
+        if (VentroController::Inst) VentroController::Inst->_gameMode = mode;
+    };
+    HandOver::MatchStake = [] {
+        return VentroController::Inst ? VentroController::Inst->CurrentPlaingBootValue : 0.0;
+    };
     InstallPopUpActions();
 }

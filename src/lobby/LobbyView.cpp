@@ -124,11 +124,7 @@ void ShowPopUp(const std::string& header, const std::string& text, const std::st
 }
 
 void Send(const engine::Json& envelope) {
-    if (SocketHandler::Inst) {
-        SocketHandler::Inst->SendData(envelope);
-    } else {
-        engine::Log::warning("no socket link: dropped " + engine::writeJson(envelope));
-    }
+    SocketHandler::Send(envelope);
 }
 
 void ClickSound() {

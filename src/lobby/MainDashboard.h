@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
-#include "pool/PoolUsersData.h"
+#include "lobby/SeatRecords.h"
 
 class MainDashboard : public engine::Singleton<MainDashboard> {
   public:

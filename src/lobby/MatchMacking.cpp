@@ -184,7 +184,7 @@ void MatchMacking::OnMatchPlayerFind(const Json& data) {
         const Json* players = engine::getPath(data, "table.plyer");
         const std::size_t count = players && players->is_array() ? players->size() : 0;
         for (std::size_t i = 0; i < count; ++i) {
-            auto seat = VentroController::ReadPoolSeat((*players)[i]);
+            auto seat = ReadPoolSeat((*players)[i]);
             if (!seat) {
                 engine::Log::warning("\"SET\": a seat with a missing or bad value ends the list");
                 break;
@@ -250,10 +250,26 @@ void MatchMacking::OnClickBtns(const std::string& btnName) {
     const VentroSelectionType game =
         VentroController::Inst ? VentroController::Inst->_ventroSelectionType : VentroSelectionType::None;
     if (game == VentroSelectionType::EightBallPool || game == VentroSelectionType::NineBallPool) {
-        if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->ClearCurrentCreatedRoom();
+        if (RadivezIvarevUravere::Inst) {
+            RadivezIvarevUravere::Inst->ClearCurrentCreatedRoom(game);
+            ClearSearch();
+        }
     } else if (game == VentroSelectionType::Chess) {
         lobby::Send(SocketEventManager::CBL());
     }
+}
+
+void MatchMacking::ClearSearch() {
+    if (VentroController* v = VentroController::Inst.get()) {
+        v->_ChessUserData.clear();
+        v->_PoolUsersData.clear();
+        v->ResetVariable();
+    }
+    if (GS::Inst) {
+        GS::Inst->IsUserProfileLoadedOnMatchMaking = false;
+        GS::Inst->ISOpponentProfileLoadedOnMAtchMaking = false;
+    }
+    if (GlobalClass::Inst) GlobalClass::Inst->_opponentProfile = nullptr;
 }
 
 void MatchMacking::OnReceiveChessUserLeave(const Json& data) {

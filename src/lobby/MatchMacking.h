@@ -6,12 +6,11 @@
 
 #include <string>
 
-#include "chess/ChessUsersData.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
-#include "pool/PoolUsersData.h"
+#include "lobby/SeatRecords.h"
 
 namespace engine {
 class SceneObject;
@@ -56,6 +55,8 @@ class MatchMacking : public engine::Singleton<MatchMacking> {
     engine::Routine StartChessPlayingOnUserProfileUpload();
 
   private:
+    /// Empties the pool or chess search: the seats, the search flags and the opponent's picture.
+    void ClearSearch();
     void FindSeats();
     void SetFooter(const std::string& text);
     /// Puts the avatar of `picture` on the named object, the default one when the value is unusable.

@@ -1,6 +1,5 @@
 #include "lobby/VentroController.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -23,28 +22,6 @@ namespace {
 void send(const Json& envelope) {
     lobby::Send(envelope);
 }
-template <class T>
-bool readField(const Json& seat, const char* key, T& out) {
-    const Json* v = engine::getField(seat, key);
-    if (!v) return false;
-    if constexpr (std::is_same_v<T, std::string>) {
-        out = engine::trimmedValue(*v);
-        return true;
-    } else if constexpr (std::is_same_v<T, float>) {
-        auto r = engine::readFloat(*v);
-        if (r) out = *r;
-        return r.has_value();
-    } else if constexpr (std::is_same_v<T, double>) {
-        auto r = engine::readDouble(*v);
-        if (r) out = *r;
-        return r.has_value();
-    } else {
-        auto r = engine::readInt32(*v);
-        if (r) out = *r;
-        return r.has_value();
-    }
-}
-
 }  // namespace
 
 void VentroController::readFields(engine::FieldReader& fields) {
@@ -89,36 +66,6 @@ void VentroController::KeepBootValuesAndOpenDashboard(const Json& message, const
     LoadAssetBundle& bundles = *LoadAssetBundle::Inst;
     bundles.assetsLoadAfterBundle(bundles.poolchess_dashboard, std::string(GlobalClass::PoolChessDashboard),
                                   bundles.poolChessDashboardBundleUrl);
-}
-
-std::optional<PoolUsersData> VentroController::ReadPoolSeat(const Json& seat) {
-    PoolUsersData d;
-    if (!readField(seat, "name", d.UserName) || !readField(seat, "userId", d.UserId) ||
-        !readField(seat, "pp", d.UserProfilePic) || !readField(seat, "turn", d.UserTurn) ||
-        !readField(seat, "chips", d.UserChips) || !readField(seat, "index", d.Index)) {
-        return std::nullopt;
-    }
-    return d;
-}
-
-std::optional<ChessUsersData> VentroController::ReadChessSeat(const Json& seat) {
-    ChessUsersData d;
-    if (!readField(seat, "name", d.UserName) || !readField(seat, "userId", d.UserId) ||
-        !readField(seat, "pp", d.UserProfilePic) || !readField(seat, "turn", d.UserTurn) ||
-        !readField(seat, "chips", d.UserChips) || !readField(seat, "index", d.Index) ||
-        !readField(seat, "token", d.Token) || !readField(seat, "timer", d.UserTimer) ||
-        !readField(seat, "cash", d.UserCash) || !readField(seat, "bv", d.CurrentGameBootValue) ||
-        !readField(seat, "si", d.UserSeatIndex)) {
-        return std::nullopt;
-    }
-    const Json* killed = engine::getField(seat, "killed");
-    if (!killed || !killed->is_array()) return std::nullopt;
-    for (const Json& piece : *killed) {
-        auto n = engine::readInt32(piece);
-        if (!n) return std::nullopt;
-        d.MyKilledTokenList.push_back(*n);
-    }
-    return d;
 }
 
 void VentroController::SetGameTableInformation(const Json& message) {
@@ -235,7 +182,7 @@ engine::Routine VentroController::OnRecievdRJT(Json data) {
     }
     ReConnectionHandler::Inst->IsRJTManged = false;
     SetPlayingUserData(data);
-    IsFromRJT = true;
+    if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->IsFromRJT = true;
     if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->ReConnectPlaying(tableId);
     {
         ReConnectionHandler& r = *ReConnectionHandler::Inst;

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "chess/ChessUsersData.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
-#include "pool/PoolUsersData.h"
+#include "lobby/SeatRecords.h"
 #include "shell/SharedEnums.h"
 
 class VentroController : public engine::Singleton<VentroController> {
@@ -34,8 +33,6 @@ class VentroController : public engine::Singleton<VentroController> {
     std::string CurrentGameType;  ///< "8ballpool" or "9ballpool"
     GameMode _gameMode = GameMode::Cash;
     bool IsMyTurnSet = false;
-    /// Set by the pool rejoin, cleared by the pool table.
-    bool IsFromRJT = false;
 
     void readFields(engine::FieldReader& fields) override;
 
@@ -67,11 +64,6 @@ class VentroController : public engine::Singleton<VentroController> {
     void OnFindOponentUser();
     /// The active scene's name.
     std::string GetCurrenScene() const;
-
-    /// A pool seat from its seat object; none when a key is missing or a value does not parse.
-    static std::optional<PoolUsersData> ReadPoolSeat(const engine::Json& seat);
-    /// A chess seat from its seat object; none when a key is missing or a value does not parse.
-    static std::optional<ChessUsersData> ReadChessSeat(const engine::Json& seat);
 
   private:
     void KeepBootValuesAndOpenDashboard(const engine::Json& message, const char* event);

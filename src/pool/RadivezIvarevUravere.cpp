@@ -1,27 +1,12 @@
 #include "pool/RadivezIvarevUravere.h"
 
 #include "engine/core/Engine.h"
-#include "lobby/VentroController.h"
-#include "shell/GS.h"
-#include "shell/GlobalClass.h"
 
-void RadivezIvarevUravere::ClearCurrentCreatedRoom() {
-    VentroController* v = VentroController::Inst.get();
-    const VentroSelectionType game = v ? v->_ventroSelectionType : VentroSelectionType::None;
+void RadivezIvarevUravere::ClearCurrentCreatedRoom(VentroSelectionType game) {
     if (game == VentroSelectionType::EightBallPool || game == VentroSelectionType::NineBallPool) {
         engine::Log::info("RadivezIvarevUravere.ClearCurrentCreatedRoom: leaving the room");
         IsRoomOwner = false;
     }
-    if (v) {
-        v->_ChessUserData.clear();
-        v->_PoolUsersData.clear();
-        v->ResetVariable();
-    }
-    if (GS::Inst) {
-        GS::Inst->IsUserProfileLoadedOnMatchMaking = false;
-        GS::Inst->ISOpponentProfileLoadedOnMAtchMaking = false;
-    }
-    if (GlobalClass::Inst) GlobalClass::Inst->_opponentProfile = nullptr;
 }
 
 engine::Routine RadivezIvarevUravere::WaitAndStartGame() {

@@ -9,6 +9,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonWriter.h"
+#include "shell/SharedEnums.h"
 
 class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
   public:
@@ -16,6 +17,8 @@ class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
     /// This device is the shooter.
     bool isServer = false;
     bool WhenOpponentLeft = false;
+    /// The pool match was rebuilt by a rejoin ("RJT_GTI"): turns come through the reconnection.
+    bool IsFromRJT = false;
 
     void DisconnectFormPhotonServer() {
         engine::Log::info("RadivezIvarevUravere.DisconnectFormPhotonServer");
@@ -35,8 +38,9 @@ class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
     }
     /// Joins (or creates) a room of the chosen pool type, stake and level.
     void StartRandomGame() { engine::Log::info("RadivezIvarevUravere.StartRandomGame"); }
-    /// Leaves the room of a pool search and empties the search's seats and flags.
-    void ClearCurrentCreatedRoom();
+    /// Leaves the room of a pool search (`game` a pool type) and gives up its ownership; the lobby empties
+    /// the search's seats and flags.
+    void ClearCurrentCreatedRoom(VentroSelectionType game);
     /// Waits until both devices are ready, then loads scene "Pool".
     engine::Routine WaitAndStartGame();
     void TellOponentSetMyTurn(bool cueBallMovable) {

@@ -56,12 +56,10 @@ struct PlayerData {
 
 class RummyPlayingManager : public engine::Singleton<RummyPlayingManager> {
   public:
-    /// Money mode; its value when the configuration answer arrives names the app's flavour.
+    /// Money mode of the rummy table.
     GameMode _GameMode = GameMode::Practice;
     TypeOfRummy _TypeOfRummy = TypeOfRummy::POINTS_RUMMY;
     GameModeType _GameModeType = GameModeType::Normal;
-    /// The turn time in seconds; start-up writes the configuration's "STT" here.
-    float UserTurnTimer = 0;
     /// Resource folder of the rules screen's tab pictures.
     std::string DashboardPngFolder = "Rummy/DashboardPngs/";
     /// Whole envelopes held while the rummy table does not exist.

@@ -164,3 +164,16 @@ bool ErrorPopUp::CancelShown() const {
 bool ErrorPopUp::RippleShown() const {
     return ReppleEffect && ReppleEffect->activeSelf();
 }
+
+void ErrorPopUp::ShowOneButtonPopUp(const std::string& header, const std::string& message,
+                                    const std::string& popUpType) {
+    ErrorPopUp* p = Inst.get();
+    if (!p) {
+        engine::Log::warning("no message pop-up to show \"" + header + "\" / \"" + message + "\"");
+        return;
+    }
+    p->ShowErrorMsg(header, message);
+    p->PopUpType = popUpType;
+    if (p->Txt_ErrorPanelMsg) p->Txt_ErrorPanelMsg->setText("");
+    p->SetBtnPosition(1);
+}

@@ -52,6 +52,11 @@ class ErrorPopUp : public engine::Singleton<ErrorPopUp> {
     /// The plain alert: "Alert" and the message, OK alone, PopUpType "".
     void ShowAlert(const std::string& message);
 
+    /// The pop-up with header, message and PopUpType, its second line emptied and OK alone; without the
+    /// pop-up the message goes to the log.
+    static void ShowOneButtonPopUp(const std::string& header, const std::string& message,
+                                   const std::string& popUpType);
+
     // Read back (the console, tests).
     /// Panel and parent both shown.
     bool IsShown() const;

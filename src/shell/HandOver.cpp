@@ -19,4 +19,14 @@ void HandOver::Reset() {
     CloseSocketLink = &WouldCloseSocketLink;
     ProbeServer = nullptr;
     StopDashBoardBgSound = &WouldStopDashBoardBgSound;
+    OnSignedIn.clear();
+    ConnectRooms = nullptr;
+    DisconnectRooms = nullptr;
+    MarkRummyRejoin = nullptr;
+    TableGameMode = nullptr;
+    MatchGameMode = nullptr;
+    SetMatchGameMode = nullptr;
+    MatchStake = nullptr;
+    RummySeat = nullptr;
+    PoolBallOwners = nullptr;
 }

@@ -3,7 +3,12 @@
 // lobby music). Each defaults to a log line saying what would happen; the module that supplies the
 // service sets the entry point when it registers, and tests set them to watch the hand-over.
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
+
+#include "shell/SharedEnums.h"
 
 class HandOver {
     static void WouldCreateSocketLink();
@@ -20,6 +25,42 @@ class HandOver {
     static inline std::function<void(std::function<void(bool)>)> ProbeServer;
     /// Stops the lobby music.
     static inline std::function<void()> StopDashBoardBgSound = &WouldStopDashBoardBgSound;
+
+    // Set by the subsystem named; unset, a call does nothing and a read gives the value named.
+    /// Run on each accepted sign-in answer before the dashboard opens or the table is rejoined, keyed by
+    /// subsystem and run in key order: the lobby forgets its match search, the pool its room ownership.
+    static inline std::map<std::string, std::function<void()>> OnSignedIn;
+    /// Pool: connects the realtime rooms service as this player (id, name).
+    static inline std::function<void(const std::string& id, const std::string& name)> ConnectRooms;
+    /// Pool: disconnects the realtime rooms service (the socket link closed).
+    static inline std::function<void()> DisconnectRooms;
+    /// Rummy: the next rummy table is a rejoin.
+    static inline std::function<void()> MarkRummyRejoin;
+    /// Rummy: the rummy table's money mode (Practice unset).
+    static inline std::function<GameMode()> TableGameMode;
+    /// Lobby: the chess or pool match's money mode (Practice unset).
+    static inline std::function<GameMode()> MatchGameMode;
+    /// Lobby: sets the chess or pool match's money mode (a rummy table's mode follows the table).
+    static inline std::function<void(GameMode)> SetMatchGameMode;
+    /// Lobby: the stake of the match being played (0 unset).
+    static inline std::function<double()> MatchStake;
+    /// The rummy table the player sits at: its id and the player's seat.
+    struct RummySeatRecord {
+        std::string tableId;
+        std::int32_t seatIndex = 0;
+    };
+    /// Rummy: the table and seat (empty and 0 unset).
+    static inline std::function<RummySeatRecord()> RummySeat;
+    /// The players who own the solid and the stripe balls.
+    struct BallOwners {
+        std::string solid, stripes;
+    };
+    /// Pool: the ball groups' owners (empty unset).
+    static inline std::function<BallOwners()> PoolBallOwners;
+
+    // Reads and calls that honour an unset slot.
+    static GameMode TableMode() { return TableGameMode ? TableGameMode() : GameMode::Practice; }
+    static GameMode MatchMode() { return MatchGameMode ? MatchGameMode() : GameMode::Practice; }
 
     /// Back to the defaults (tests).
     static void Reset();

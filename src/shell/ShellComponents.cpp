@@ -1,6 +1,5 @@
 #include "shell/ShellComponents.h"
 
-#include "rummy/RummyPlayingManager.h"
 #include "shell/AudioFormController.h"
 #include "shell/AudioManager.h"
 #include "shell/BundleArt.h"
@@ -14,6 +13,7 @@
 #include "shell/NWScrollRect.h"
 #include "shell/PersistentObject.h"
 #include "shell/Preloader.h"
+#include "shell/ShellRoutes.h"
 #include "shell/ShineEffects.h"
 #include "shell/SoundManager.h"
 #include "shell/Splash.h"
@@ -31,7 +31,6 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
     registry.add<GlobalClass>("GlobalClass");
     registry.add<VentrosConfig>("VentrosConfig")
         .method("CheckForVersionUpdate", &VentrosConfig::CheckForVersionUpdate);
-    registry.add<RummyPlayingManager>("RummyPlayingManager");
     registry.add<ErrorPopUp>("ErrorPopUp")
         .method("OnClickBtn", &ErrorPopUp::OnClickBtn)
         .method("CloseErrorPopUp", &ErrorPopUp::CloseErrorPopUp)
@@ -80,4 +79,5 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
     registry.add<Shine_Hendler>("Shine_Hendler")
         .method("Shine_Start", &Shine_Hendler::Shine_Start)
         .method("Shine_Stop", &Shine_Hendler::Shine_Stop);
+    RegisterShellRoutes();
 }

@@ -8,7 +8,6 @@
 #include "engine/device/Device.h"
 #include "engine/device/Reachability.h"
 #include "engine/net/HttpClient.h"
-#include "rummy/RummyPlayingManager.h"
 #include "shell/ChooseServerAnswer.h"
 #include "shell/EnumField.h"
 #include "shell/ErrorPopUp.h"
@@ -35,6 +34,10 @@ void VentrosConfig::readFields(engine::FieldReader& fields) {
     ReadEnumField(fields, "_connectionType", _connectionType,
                   {{"ChooseServer", ConnectionType::ChooseServer}, {"WebSocket", ConnectionType::WebSocket}});
     fields.read("Version", Version);
+    ReadEnumField(fields, "Flavour", Flavour,
+                  {{"Practice", GameMode::Practice},
+                   {"Cash", GameMode::Cash},
+                   {"PLAYWITHFRIEND", GameMode::PLAYWITHFRIEND}});
     if (fields.has("allServer")) {
         std::vector<std::string> servers;
         fields.read("allServer", servers);
@@ -42,6 +45,10 @@ void VentrosConfig::readFields(engine::FieldReader& fields) {
             return fields.fail("allServer", "holds more than three addresses");
         for (std::size_t i = 0; i < servers.size(); ++i) allServer[i] = servers[i];
     }
+}
+
+std::string VentrosConfig::TrimChars() {
+    return Inst ? Inst->trim_char_arry : std::string(engine::kQuote);
 }
 
 void VentrosConfig::Awake() {
@@ -134,11 +141,7 @@ engine::Routine VentrosConfig::CheckHTTPCall() {
 }
 
 void VentrosConfig::Apply(const ChooseServerAnswer& a) {
-    if (RummyPlayingManager::Inst) {
-        RummyPlayingManager::Inst->UserTurnTimer = a.STT;
-    } else {
-        engine::Log::warning("no rummy table model: the turn time \"STT\" is not kept");
-    }
+    UserTurnTimer = a.STT;
     REFER_LINK = a.REFER_LINK;
     DELAY_MSG = a.DELAY_MESSAGE;
     if (a.AV_MSG) AV_msg = a.AV_MSG;
@@ -208,8 +211,7 @@ void VentrosConfig::CheckForVersionUpdate() {
         }
     };
     if (onIPhone()) return gate(_serverConfig.IV, Version, _serverConfig.IFDNV);
-    const GameMode flavour =
-        RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
+    const GameMode flavour = Flavour;
     switch (flavour) {
         case GameMode::Practice:
             return gate(_serverConfig.AV, Version, _serverConfig.AFDNV);

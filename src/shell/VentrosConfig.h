@@ -6,7 +6,8 @@
 //
 // Scene fields (deployment settings): "_serverType" ("Live", "Dev", "Local" or 0..2), "_connectionType"
 // ("ChooseServer", "WebSocket" or 0..1), "Version" (number), "allServer" (three base addresses, each
-// ending with "/"). The runner may override them (Deployment).
+// ending with "/"), "Flavour" ("Practice", "Cash", "PLAYWITHFRIEND" or 0..2; Practice when absent). The
+// runner may override them (Deployment).
 
 #include <array>
 #include <optional>
@@ -40,6 +41,10 @@ class VentrosConfig : public engine::Singleton<VentrosConfig> {
     ConnectionType _connectionType = ConnectionType::ChooseServer;
     ServerConfig _serverConfig;
     float Version = 0;
+    /// The app's flavour: which version gate and which sign-in layout apply.
+    GameMode Flavour = GameMode::Practice;
+    /// The turn time in seconds: the configuration answer's "STT".
+    float UserTurnTimer = 0;
     std::string connectionTyp;
     std::string BaseURL;
     std::string SocketServerURL;
@@ -64,6 +69,9 @@ class VentrosConfig : public engine::Singleton<VentrosConfig> {
     std::string WITHDRAW_COMMISSION;
     /// The restricted states, trimmed, joined with ", ".
     std::string States;
+
+    /// The characters trimmed from received values: the configuration's, the quote without one.
+    static std::string TrimChars();
 
     void readFields(engine::FieldReader& fields) override;
     void Awake() override;

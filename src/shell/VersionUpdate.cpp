@@ -9,7 +9,6 @@
 #include "engine/device/PluginError.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Text.h"
-#include "rummy/RummyPlayingManager.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/HandOver.h"
 #include "shell/InAppUpdate.h"
@@ -18,7 +17,7 @@
 namespace {
 
 GameMode flavour() {
-    return RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
+    return VentrosConfig::Inst ? VentrosConfig::Inst->Flavour : GameMode::Practice;
 }
 
 void alert(const std::string& message) {

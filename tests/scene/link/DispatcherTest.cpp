@@ -1,4 +1,5 @@
-// The dispatcher: each event to its handler, its pending list or nowhere, with the conditions of its branch.
+// The dispatcher with every subsystem's rows as the runner registers them: each event to its row, its pending
+// list or a logged drop, the conditions of the rows, the one replay and the start-up error of a second owner.
 
 #include <functional>
 
@@ -300,14 +301,14 @@ TEST_F(DispatchRoutes, BranchConditions) {
         {"TURNPASS while rejoining never reaches the synchroniser",
          [](DispatchRoutes& d) {
              d.AddAll<PhotonPlayingManager>();
-             d.add<VentroController>().IsFromRJT = true;
+             d.add<RadivezIvarevUravere>().IsFromRJT = true;
              d.receive("TURNPASS", kData);
          },
          ""},
         {"TURNPASS while rejoining",
          [](DispatchRoutes& d) {
              d.AddAll<ReConnectionHandler, PhotonPlayingManager>();
-             d.add<VentroController>().IsFromRJT = true;
+             d.add<RadivezIvarevUravere>().IsFromRJT = true;
              d.receive("TURNPASS", kData);
          },
          "ReConnectionHandler.PassTurnSetDataOnTableAndResumePlaying"},
@@ -320,7 +321,7 @@ TEST_F(DispatchRoutes, BranchConditions) {
         {"TURNSTART while rejoining",
          [](DispatchRoutes& d) {
              d.AddAll<ReConnectionHandler>();
-             d.add<VentroController>().IsFromRJT = true;
+             d.add<RadivezIvarevUravere>().IsFromRJT = true;
              d.receive("TURNSTART", kData);
          },
          "ReConnectionHandler.SetBallPositionOnTurnStartAndResumePlaying"},
@@ -422,14 +423,59 @@ TEST_F(DispatchRoutes, TheRummyTableReplaysItsEventsInArrivalOrder) {
     EXPECT_EQ(lines[2].text, R"(PlayingController.SetAndStartUserTurn {"si":1})");
 }
 
-TEST_F(DispatchRoutes, AReplayThatQueuesAgainDoesNotLoop) {
+TEST_F(DispatchRoutes, AReplayKeepsWhatIsHeldAgainForTheNextReplayWithoutLooping) {
     receive("WD", kData);
     receive("MOVE", kData);
     AddAll<ChessPlayingManager>();  // the chess table starts; the pool result screen is absent
     log->clear();
     SocketEventReceiver::Replay(gameList());
-    EXPECT_TRUE(log->contains("ChessPlayingManager.OnReceiveChessTokenMove"));
+    EXPECT_EQ(log->count("ChessPlayingManager.OnReceiveChessTokenMove"), 1u);
+    EXPECT_EQ(gameList(), Json::array({message("WD", kData)})) << "held again once, not lost";
+    // The next replay, with the result screen there, passes it on.
+    AddAll<Winning>();
+    SocketEventReceiver::Replay(gameList());
+    EXPECT_EQ(log->count("Winning.OnReceiveWinningData"), 1u);
     EXPECT_TRUE(gameList().empty());
+}
+
+TEST_F(DispatchRoutes, TheSignInCodePanelReplaysByTheSameRule) {
+    receive("OPENOTP", kData);
+    ASSERT_EQ(GS::Inst->RemainingEventListForOTP.size(), 1u);
+    // Without the code panel the replay holds it again, once.
+    SocketEventReceiver::Replay(GS::Inst->RemainingEventListForOTP);
+    EXPECT_EQ(GS::Inst->RemainingEventListForOTP.size(), 1u);
+}
+
+TEST_F(DispatchRoutes, WithoutADispatcherAReplayKeepsTheMessagesHeld) {
+    receive("MOVE", kData);
+    engine().destroy(SocketEventReceiver::Inst.get());
+    ASSERT_FALSE(SocketEventReceiver::Inst);
+    SocketEventReceiver::Replay(gameList());
+    EXPECT_EQ(gameList().size(), 1u);
+    EXPECT_TRUE(log->contains("no dispatcher to replay 1 held messages"));
+}
+
+TEST_F(DispatchRoutes, ARowWhoseScreenIsAbsentIsDroppedWithALine) {
+    log->clear();
+    receive("MYACCOUNT", kData);
+    receive("RT", kData);
+    receive("NOSUCH", kData);
+    EXPECT_TRUE(log->contains("server event \"MYACCOUNT\" dropped: no UserProfile"));
+    EXPECT_TRUE(log->contains("server event \"RT\" dropped: no TransactionHistory"));
+    EXPECT_TRUE(log->contains("server event \"NOSUCH\" has no route: dropped"));
+}
+
+TEST_F(DispatchRoutes, ASecondOwnerOfAnEventIsAStartUpErrorNamingBoth) {
+    EXPECT_EQ(Routes::OwnerOf("MOVE"), "chess");
+    try {
+        Routes::Add("wallet", {{"MOVE", ToData(&Wallete::OnReceiveVerificationStatus)}});
+        FAIL() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "server event \"MOVE\" is routed by both chess and wallet");
+    }
+    // The owner registering again replaces its own rows.
+    EXPECT_NO_THROW(Routes::Add(
+        "chess", {{"MOVE", ToDataOrHold(&ChessPlayingManager::OnReceiveChessTokenMove, HeldInGs::Game)}}));
 }
 
 TEST_F(DispatchRoutes, RummyEventsWithoutTheRummyTableModelAreDroppedAndLogged) {

@@ -1,13 +1,10 @@
 #pragma once
-// Scene tests of the server link: the real "Splash" scene on a manual clock. LinkScene puts a scripted
-// Socket.IO client in the link (the test plays the server); StandinLink runs the stand-in game server over
-// TLS with the test CA and the engine's real client, so game time moves by frames while the network runs
-// in real time.
+// Scene tests of the server link: the real "Splash" scene on the app's scene fixture. LinkScene puts the
+// scripted Socket.IO client in the link (the test plays the server); StandinLink runs the stand-in game
+// server over TLS with the test CA and the engine's real client, so game time moves by frames while the
+// network runs in real time.
 
-#include <chrono>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../shell/ShellSceneFixture.h"
@@ -21,53 +18,16 @@
 namespace linktest {
 
 using engine::Json;
-
-/// A client the test drives: it records what the link asks and delivers what the test plays.
-class ScriptedClient final : public SocketLinkClient {
-  public:
-    struct Shared {
-        std::string url;
-        int connects = 0;
-        int closes = 0;
-        bool open = false;
-        std::vector<std::pair<std::string, Json>> emitted;
-        std::map<std::string, EventHandler> handlers;
-        std::function<void()> onOpen;
-        TextHandler onClose, onError;
-        int handlerSets = 0;
-    };
-    explicit ScriptedClient(std::shared_ptr<Shared> s) : s_(std::move(s)) {}
-
-    void setUrl(const std::string& url) override { s_->url = url; }
-    void on(const std::string& name, EventHandler handler) override {
-        ++s_->handlerSets;
-        s_->handlers[name] = std::move(handler);
-    }
-    void onOpen(std::function<void()> handler) override { s_->onOpen = std::move(handler); }
-    void onClose(TextHandler handler) override { s_->onClose = std::move(handler); }
-    void onError(TextHandler handler) override { s_->onError = std::move(handler); }
-    void connect() override { ++s_->connects; }
-    void close() override { ++s_->closes; }
-    bool emit(std::string_view name, const Json& arg) override {
-        s_->emitted.emplace_back(std::string(name), arg);
-        return s_->open;
-    }
-
-  private:
-    std::shared_ptr<Shared> s_;
-};
+using ScriptedClient = scenetest::ScriptedLink;
 
 class LinkScene : public shelltest::ShellScene {
   protected:
-    LinkScene() : server(std::make_shared<ScriptedClient::Shared>()) {
+    LinkScene() {
         ConnectShellToLink();
         NetworkCheck::ProbeUrl.clear();
-        SocketHandler::MakeClient = [s = server] { return std::make_unique<ScriptedClient>(s); };
+        useScriptedLink(false, false);
     }
-    ~LinkScene() override {
-        SocketHandler::MakeClient = nullptr;
-        NetworkCheck::ProbeUrl.clear();
-    }
+    ~LinkScene() override { NetworkCheck::ProbeUrl.clear(); }
 
     /// "Splash" without a server-choice call, the socket address set, and the link created.
     void startLink() {
@@ -98,8 +58,6 @@ class LinkScene : public shelltest::ShellScene {
         for (const auto& e : server->emitted) n += e.first == "hb";
         return n;
     }
-
-    std::shared_ptr<ScriptedClient::Shared> server;
 };
 
 }  // namespace linktest

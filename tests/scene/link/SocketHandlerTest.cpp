@@ -185,7 +185,7 @@ TEST_F(Link, AReconnectLeavesAnUnreadAlertOpen) {
     runFor(2.05);
     serverOpens();
     serverCloses();
-    ShowOneButtonPopUp("Alert", "Your account has been login with another device", "MultiLogin");
+    ErrorPopUp::ShowOneButtonPopUp("Alert", "Your account has been login with another device", "MultiLogin");
     runFor(2.1);
     EXPECT_TRUE(ErrorPopUp::Inst->IsShown());
     EXPECT_EQ(ErrorPopUp::Inst->PopUpType, "MultiLogin");

@@ -217,9 +217,9 @@ TEST_F(PoolChessLobby, ThePoolRejoinRebuildsTheMatchAfterTwoSecondsAndChecksTheT
         R"("solidballuserid":"u-1","leveltype":"Ruby","pooltype":"9ballpool","plyer":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"}]}})";
     receive(snapshot);
     runFor(1.9);
-    EXPECT_FALSE(game().IsFromRJT);
+    EXPECT_FALSE(RadivezIvarevUravere::Inst->IsFromRJT);
     runFor(0.2);
-    EXPECT_TRUE(game().IsFromRJT);
+    EXPECT_TRUE(RadivezIvarevUravere::Inst->IsFromRJT);
     EXPECT_EQ(r.currentTurnId, "u-2");
     EXPECT_TRUE(r.IsBallDecidedFlag);
     EXPECT_EQ(r.SolidUserId, "u-1");
@@ -257,7 +257,7 @@ TEST_F(PoolChessLobby, APoolRejoinWithoutItsTableOrTableIdChangesNothing) {
     runFor(2.5);
     EXPECT_TRUE(logged("pool rejoin without a table id: dropped"));
     EXPECT_TRUE(ReConnectionHandler::Inst->ReconnectionData.empty());
-    EXPECT_FALSE(game().IsFromRJT);
+    EXPECT_FALSE(RadivezIvarevUravere::Inst->IsFromRJT);
     EXPECT_EQ(game()._PoolUsersData.size(), 2u);
     EXPECT_EQ(game().PoolTableType, "");
     EXPECT_EQ(game()._ventroSelectionType, VentroSelectionType::Chess);

@@ -139,7 +139,7 @@ TEST_F(GlobalState, AnOfflinePictureBecomesThePlayersPictureAndABadFileChangesNo
 }
 
 TEST_F(GlobalState, AnOnlinePictureGoesWhereItsImageSays) {
-    PictureServer server(png(8, 8));
+    PictureServer pictures(png(8, 8));
     struct Case {
         const char* imageName;
         bool opponent;
@@ -153,7 +153,7 @@ TEST_F(GlobalState, AnOnlinePictureGoesWhereItsImageSays) {
         frames(1);
         Preloader::Inst->StartPreLoader();
         engine::Image* target = image(c.imageName);
-        const std::string url = server.url(c.imageName);
+        const std::string url = pictures.url(c.imageName);
         gs().LoadIMG(url, true, target);
         frames(2);
         ASSERT_TRUE(target->picture());
@@ -183,12 +183,12 @@ TEST_F(GlobalState, AFailingOnlinePictureIsAskedAgainEveryTwoSecondsUntilItsImag
 }
 
 TEST_F(GlobalState, NothingLoadsWhileGsIsDisabled) {
-    PictureServer server(png(2, 2));
+    PictureServer pictures(png(2, 2));
     engine::Image* target = image("Img_Header");
     gs().setEnabled(false);
-    gs().LoadIMG(server.url("p.png"), true, target);
+    gs().LoadIMG(pictures.url("p.png"), true, target);
     frames(3);
-    EXPECT_EQ(server.requests(), 0);
+    EXPECT_EQ(pictures.requests(), 0);
     EXPECT_FALSE(target->hasSprite());
 }
 

@@ -1,36 +1,16 @@
 #pragma once
-// Scene tests of the app shell: the real "Splash" scene on a manual clock, with the stand-in game server
-// (plain http on loopback) answering the server-choice call. Game time only moves between web requests:
-// while one is in flight the fixture waits for it in real time, so each request takes exactly one frame.
+// Scene tests of the app shell: the real "Splash" scene on the app's scene fixture, with the stand-in game
+// server (plain http on loopback) answering the server-choice call. Game time only moves between web
+// requests: while one is in flight the fixture waits for it in real time, so each request takes one frame.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "../../e2e/StandinProcess.h"
-#include "account/AccountComponents.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Inbox.h"
-#include "engine/core/Log.h"
-#include "engine/core/ManualClock.h"
-#include "engine/device/Device.h"
-#include "engine/device/PluginBridge.h"
-#include "engine/device/Reachability.h"
-#include "engine/device/Screen.h"
-#include "engine/net/HttpClient.h"
-#include "engine/ui/Facilities.h"
-#include "link/LinkComponents.h"
-#include "lobby/LobbyComponents.h"
+#include "../AppScene.h"
 #include "shell/HandOver.h"
-#include "shell/Prefs.h"
-#include "shell/ShellComponents.h"
 #include "shell/VentrosConfig.h"
 
 namespace shelltest {
@@ -53,108 +33,14 @@ inline Json configAnswer() {
 }
 
 /// The splash scene on a manual clock; without a base server given, start-up makes no server-choice call.
-class ShellScene : public ::testing::Test {
+/// The socket link is not created: its hand-over only counts the calls.
+class ShellScene : public scenetest::AppScene {
   protected:
-    ShellScene() : log(std::make_shared<engine::MemorySink>()), dir_(makeDir()) {
-        engine::Log::addSink(log);
-        Prefs::Use(dir_);
-        engine::Device::reset();
-        engine::Screen::reset();
-        engine::Reachability::set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        HandOver::Reset();
+    ShellScene() {
         HandOver::CreateSocketLink = [this] { ++socketLinks; };
-        VentrosConfig::Overrides = {};
-        engine::HttpSettings http;
-        http.allowPlainHttpToLoopback = true;
-        engine::HttpClient::main().setSettings(http);
-        engine::PluginBridge::main().clearCalls();
-        engine::Inbox::main().clear();
-        RegisterShellComponents();
-        RegisterAccountComponents();
-        RegisterLinkComponents();
-        RegisterLobbyComponents();
-    }
-    ~ShellScene() override {
-        engine::Log::removeSink(log);
-        VentrosConfig::Overrides = {};
-        HandOver::Reset();
-        engine::Reachability::useMachine();
-        engine::Inbox::main().clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
-    /// Starts the engine on scene "Splash" asking `baseUrl`; without one, in WebSocket mode (no call).
-    void startSplash(std::optional<std::string> baseUrl = {}) {
-        if (baseUrl) {
-            VentrosConfig::Overrides.baseUrl = *baseUrl;
-        } else {
-            VentrosConfig::Overrides.connectionType = ConnectionType::WebSocket;
-        }
-        clock_.reset();
-        facilities_.reset();
-        engine_.reset();
-        engine_ = std::make_unique<engine::Engine>(settings());
-        facilities_ = std::make_unique<engine::Facilities>(*engine_);
-        clock_ = std::make_unique<engine::ManualClock>(*engine_);
-        ASSERT_EQ(engine_->loadSceneNow("Splash"), "");
-    }
-
-    engine::Engine& engine() { return *engine_; }
-    engine::Facilities& facilities() { return *facilities_; }
-
-    /// Runs `n` frames; before each, waits for web requests in flight to complete.
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            waitForWeb();
-            clock_->advanceFrames(1);
-        }
-    }
-    /// Runs frames until `done` holds or `seconds` of game time have passed; true when it held.
-    bool runUntil(const std::function<bool()>& done, double seconds = 5) {
-        const double end = engine_->time().time() + seconds;
-        while (!done()) {
-            if (engine_->time().time() >= end) return false;
-            frames(1);
-        }
-        return true;
-    }
-    /// Runs frames for `seconds` of game time.
-    void runFor(double seconds) {
-        const double end = engine_->time().time() + seconds - 1e-9;
-        while (engine_->time().time() < end) frames(1);
-    }
-    double now() const { return engine_->time().time(); }
-    /// The folder of this test's preference store.
-    const std::filesystem::path& dataDir() const { return dir_; }
-
-    std::shared_ptr<engine::MemorySink> log;
     int socketLinks = 0;
-
-  private:
-    static void waitForWeb() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (engine::HttpClient::main().inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    static std::filesystem::path makeDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto d = std::filesystem::temp_directory_path() /
-                 ("ventro-shell-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }
-    static engine::Engine::Settings settings() {
-        engine::Engine::Settings s;
-        s.assetsDir = VENTRO_ASSETS_DIR;
-        return s;
-    }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::Facilities> facilities_;
-    std::unique_ptr<engine::ManualClock> clock_;
 };
 
 /// The same with the stand-in game server answering the server-choice call (one server per test suite).

@@ -61,7 +61,7 @@ TEST_F(Startup, FillsTheConfigurationAndBuildsTheSocketAddress) {
     EXPECT_EQ(c.SocketServerURL,
               "wss://127.0.0.1:" + std::to_string(standinPort()) + "/socket.io/?EIO=4&transport=websocket");
     EXPECT_TRUE(log->contains("<Color=black><b>____SOCKET URL____</b></Color>" + c.SocketServerURL));
-    EXPECT_FLOAT_EQ(RummyPlayingManager::Inst->UserTurnTimer, 30);
+    EXPECT_FLOAT_EQ(VentrosConfig::Inst->UserTurnTimer, 30);
     EXPECT_EQ(c.REFER_LINK, "https://example.in/refer");
     EXPECT_EQ(c.DELAY_MSG, "Please wait");
     EXPECT_EQ(c.AV_msg, "\"Update\"");
@@ -97,7 +97,7 @@ TEST_F(Startup, ASecondAnswerReplacesWhatItCarriesAndKeepsTheRest) {
     c.startCoroutine(c.CheckHTTPCall());  // as the maintenance countdown does when it ends
     ASSERT_TRUE(runUntil([this] { return socketLinks == 2; }));
     EXPECT_EQ(c.States, "");
-    EXPECT_FLOAT_EQ(RummyPlayingManager::Inst->UserTurnTimer, 45);
+    EXPECT_FLOAT_EQ(VentrosConfig::Inst->UserTurnTimer, 45);
     EXPECT_EQ(c.DELAY_MSG, "Still looking");
     EXPECT_EQ(c.Android_Web_Link, "https://example.in/app.apk");  // absent from the answer: unchanged
 }
@@ -128,7 +128,7 @@ TEST_F(Startup, TheVersionGateDecidesBetweenTheLinkAndTheUpdatePopUp) {
         socketLinks = 0;
         log->clear();
         startOnStandin();
-        RummyPlayingManager::Inst->_GameMode = c.flavour;
+        VentrosConfig::Inst->Flavour = c.flavour;
         ASSERT_TRUE(runUntil([this] { return log->contains("____SOCKET URL____"); }));
         frames(2);
         EXPECT_EQ(socketLinks, c.link ? 1 : 0);

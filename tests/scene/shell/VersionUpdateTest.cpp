@@ -52,7 +52,7 @@ TEST_F(UpdatePopUp, AnOptionalUpdateCanBePutOffAndThenCreatesTheLinkOnce) {
 }
 
 TEST_F(UpdatePopUp, AMandatoryUpdateOffersOnlyExitAndTheUpdate) {
-    RummyPlayingManager::Inst->_GameMode = GameMode::Practice;
+    VentrosConfig::Inst->Flavour = GameMode::Practice;
     VentrosConfig::Inst->Android_Store_Link = "https://store.example/app";
     popUp().Show(true);
     EXPECT_EQ(popUp().VersionUpdateTitle->text(), "MANDATORY VERSION UPDATE");
@@ -105,7 +105,7 @@ TEST_F(UpdatePopUp, TheUpdateRoadOfEachFlavour) {
         SetUp();
         engine::Device::setPlatform(c.platform);
         engine::PluginBridge::main().clearCalls();
-        RummyPlayingManager::Inst->_GameMode = c.flavour;
+        VentrosConfig::Inst->Flavour = c.flavour;
         VentrosConfig::Inst->Android_Store_Link = c.storeLink;
         VentrosConfig::Inst->Android_Web_Link = c.webLink;
         if (!c.bridge) engine().destroy(&InAppUpdate::Inst->object());

@@ -1,88 +1,21 @@
-// The game tables' and the wallet's request builders: exact JSON, key order and value forms, and the hand
-// report's sorting of groups with the meld tests.
+// The game tables' and the wallet's request builders: exact JSON, key order and value forms, with the
+// running game read through the hand-overs its subsystems supply.
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/json/JsonWriter.h"
 #include "link/SocketEventManager.h"
-#include "lobby/VentroController.h"
-#include "pool/ReConnectionHandler.h"
-#include "rummy/CardManager.h"
-#include "rummy/RummyPlayingManager.h"
 #include "shell/GS.h"
+#include "shell/HandOver.h"
 
 namespace {
 
 using engine::Json;
 using M = SocketEventManager;
-
-// A hand: groups separated by "|", cards by blanks ("k-12-1"); "*" after a card marks it wild.
-M::HandGroups hand(const std::string& text) {
-    M::HandGroups groups(1);
-    std::istringstream in(text);
-    for (std::string token; in >> token;) {
-        if (token == "|") {
-            groups.emplace_back();
-            continue;
-        }
-        const bool wild = token.back() == '*';
-        if (wild) token.pop_back();
-        const auto dash = token.find('-');
-        M::HandCard c;
-        c.name = token;
-        c.card.type = token.substr(0, dash);
-        c.card.number = std::stoi(token.substr(dash + 1));
-        c.card.wildorNot = wild;
-        groups.back().push_back(c);
-    }
-    return groups;
-}
-
-struct HandCase {
-    const char* groups;
-    const char* report;
-};
-
-TEST(HandReport, SortsEachGroupIntoPureSequenceImpureSequenceSetOrOther) {
-    const HandCase cases[] = {
-        {"k-1-1 k-2-1 k-3-1 | f-12-1 f-13-1 f-1-2 | l-7-1 c-7-2 k-7-1 | j-0-1 f-4-1",
-         R"({"en":"SCD","data":{"gCards":{"pure":[["k-1-1","k-2-1","k-3-1"],["f-12-1","f-13-1","f-1-2"]],"seq":[],)"
-         R"("set":[["l-7-1","c-7-2","k-7-1"]],"dwd":[["j-0-1","f-4-1"]]}}})"},
-        // A wild card and a printed joker fill the gaps of a run: impure, not pure.
-        {"l-4-1 c-9-1* l-6-1 | k-5-1 j-0-2 k-7-1",
-         R"({"en":"SCD","data":{"gCards":{"pure":[],"seq":[["l-4-1","c-9-1","l-6-1"],["k-5-1","j-0-2","k-7-1"]],"set":[],"dwd":[]}}})"},
-        // Two decks: the same card twice is no set; a king-ace-two wrap is no run.
-        {"f-9-1 f-9-2 k-9-1 | c-13-1 c-1-1 c-2-1",
-         R"({"en":"SCD","data":{"gCards":{"pure":[],"seq":[],"set":[],"dwd":[["f-9-1","f-9-2","k-9-1"],["c-13-1","c-1-1","c-2-1"]]}}})"},
-        {"k-3-1 | f-2-1 f-3-1",
-         R"({"en":"SCD","data":{"gCards":{"pure":[],"seq":[],"set":[],"dwd":[["k-3-1"],["f-2-1","f-3-1"]]}}})"},
-    };
-    for (const HandCase& c : cases)
-        EXPECT_EQ(engine::writeJson(M::HandReport(hand(c.groups))), c.report) << c.groups;
-}
-
-TEST(HandReport, ReadsTheCardManagersHandWhenThereIsOne) {
-    engine::Engine e;
-    engine::SceneObject* table = e.createObject("Table");
-    auto* manager = table->addComponent<CardManager>();
-    auto card = [&](const char* name, const char* suit, int number) {
-        engine::SceneObject* o = e.createObject(name, table);
-        auto* c = o->addComponent<CardController>();
-        c->card.type = suit;
-        c->card.number = number;
-        return engine::Handle<CardController>(c);
-    };
-    manager->card_group_list = {{card("f-5-1", "f", 5), card("f-6-1", "f", 6), card("f-7-1", "f", 7)},
-                                {card("k-2-2", "k", 2)}};
-    EXPECT_EQ(
-        engine::writeJson(M::SCD(hand("l-1-1 l-1-2"))),
-        R"({"en":"SCD","data":{"gCards":{"pure":[["f-5-1","f-6-1","f-7-1"]],"seq":[],"set":[],"dwd":[["k-2-2"]]}}})");
-}
 
 /// The signed-in player, the rummy table and the running game as the builders read them.
 class Builders : public ::testing::Test {
@@ -93,14 +26,11 @@ class Builders : public ::testing::Test {
         gs->_userData.Id = "u-1";
         gs->_userData.Name = "Asha \"A\"";
         gs->CurrentPoolPlayingTableId = "pt-9";
-        RummyPlayingManager* rummy = root->addComponent<RummyPlayingManager>();
-        rummy->_TableData.TableId = "rt-4";
-        rummy->_MyData.seatIndex = 3;
-        root->addComponent<VentroController>()->CurrentPlaingBootValue = 12.5;
-        ReConnectionHandler* r = root->addComponent<ReConnectionHandler>();
-        r->SolidUserId = "u-1";
-        r->StripesUserId = "";
+        HandOver::RummySeat = [] { return HandOver::RummySeatRecord{"rt-4", 3}; };
+        HandOver::MatchStake = [] { return 12.5; };
+        HandOver::PoolBallOwners = [] { return HandOver::BallOwners{"u-1", ""}; };
     }
+    void TearDown() override { HandOver::Reset(); }
     engine::Engine engine_;
 };
 

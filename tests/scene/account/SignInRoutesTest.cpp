@@ -1,6 +1,7 @@
-// The events the dispatcher handles itself: the sign-in answer, balances, the name and the pop-up events.
+// The sign-in and account rows (the sign-in answer, the pop-up events, the mobile check) and the shell's
+// balance and name rows, on the link with the scripted server.
 
-#include "LinkSceneFixture.h"
+#include "../link/LinkSceneFixture.h"
 #include "account/LoginProcess.h"
 #include "account/MobileLoginVerification.h"
 #include "account/MobileVarification.h"

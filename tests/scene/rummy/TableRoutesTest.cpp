@@ -1,6 +1,6 @@
-// The dispatcher's table branches: the rummy join and rejoin, the rummy round start and the pool time-out.
+// The rummy table rows: the join and the rejoin, and the round start.
 
-#include "LobbySceneFixture.h"
+#include "../lobby/LobbySceneFixture.h"
 #include "engine/ui/Text.h"
 #include "lobby/VentroController.h"
 #include "pool/GamePlayController.h"
@@ -172,38 +172,6 @@ TEST_F(TableBranches, PoolRoundStartNamesTheRoundAndRaiseCopiesTheStakes) {
     EXPECT_EQ(rummy()._TableData.RaiseNextValue, 40);
     EXPECT_EQ(rummy()._TableData.RaiseMaxValue, 160);
     EXPECT_EQ(header(), "101 Pool Rummy - 3");  // raise tables have no round header
-}
-
-class PoolTimeOutBranch : public LobbyScene {
-  protected:
-    void SetUp() override {
-        open("GameSelection");
-        ASSERT_EQ(engine().loadSceneNow("Pool"), "");
-        frames(1);
-    }
-};
-
-TEST_F(PoolTimeOutBranch, TheWatcherTakesTheTurnWhenTheOpponentLeftAndNothingHappensOutsidePool) {
-    RadivezIvarevUravere::Inst->isServer = false;
-    RadivezIvarevUravere::Inst->WhenOpponentLeft = true;
-    GamePlayController::Inst->IsTurnTaken = true;
-    GamePlayController::Inst->IsCueBallMovable = true;
-    receive(R"({"en":"TIMEOUT","data":{"timeout":"u-2"}})");
-    EXPECT_FALSE(UserController::Inst->IsTimeOut);
-    EXPECT_FALSE(GamePlayController::Inst->IsTurnTaken);
-    EXPECT_TRUE(logged("RadivezIvarevUravere.TellOponentSetMyTurn true"));
-    EXPECT_TRUE(logged(
-        "GamePlayController.ShareTableDataToOurServer u-1 Time Out Received and Turn Pass On Oponent Left"));
-
-    receive(R"({"en":"TIMEOUT","data":{"timeout":"u-1"}})");  // the player's own turn: passed on
-    EXPECT_TRUE(UserController::Inst->IsTimeOut);
-    EXPECT_TRUE(logged("GamePlayController.TurnManagement TimeOut Received And Pass Turn"));
-
-    ASSERT_EQ(engine().loadSceneNow("Chess"), "");
-    log->clear();
-    receive(R"({"en":"TIMEOUT","data":{"timeout":"u-2"}})");
-    EXPECT_FALSE(logged("TurnManagement"));
-    EXPECT_FALSE(logged("ShareTableDataToOurServer"));
 }
 
 }  // namespace

@@ -1,19 +1,12 @@
-// The table branches of the dispatcher: the rummy table join ("RMGTI") and rejoin ("RJTR"), the rummy round
-// start ("RTS") and the pool turn time-out ("TIMEOUT").
+#include "rummy/RummyRoutes.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "link/LinkLog.h"
-#include "link/PoolTimeOut.h"
-#include "link/SocketEventReceiver.h"
-#include "lobby/VentroController.h"
-#include "pool/GamePlayController.h"
-#include "pool/PlayingInstructionController.h"
-#include "pool/RadivezIvarevUravere.h"
-#include "pool/StickDragController.h"
-#include "pool/UserController.h"
+#include "rummy/CardManager.h"
 #include "rummy/PlayingController.h"
 #include "rummy/PlayingUIRummy.h"
 #include "rummy/RummyPlayingManager.h"
@@ -21,20 +14,15 @@
 #include "rummy/WinningRummy.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
+#include "shell/HandOver.h"
 #include "shell/VentrosConfig.h"
 
 using engine::Json;
 
 namespace {
 
-std::string configChars() {
-    return VentrosConfig::Inst ? VentrosConfig::Inst->trim_char_arry : std::string(engine::kQuote);
-}
-
-const Json& dataOf(const Json& message) {
-    static const Json none;
-    const Json* d = engine::getField(message, "data");
-    return d ? *d : none;
+engine::Json* RummyList() {
+    return RummyPlayingManager::Inst ? &RummyPlayingManager::Inst->RemainingEventList : nullptr;
 }
 
 void dropped(const char* event, const std::string& why) {
@@ -56,11 +44,10 @@ void showPointBadges(const std::string& text) {
     }
 }
 
-}  // namespace
-
-// Steps shared by the join and the rejoin; false when the event is dropped.
-static bool SeatRummyTable(SocketEventReceiver& receiver, const Json& message, bool readMode,
-                           const char* event) {
+/// "RMGTI" (reading the money mode) and "RJTR": the steps they share; false when the event is dropped.
+bool SeatRummyTable(const Received& r, bool readMode) {
+    const Json& message = r.message;
+    const char* event = readMode ? "RMGTI" : "RJTR";
     if (!RummyPlayingManager::Inst) {
         dropped(event, "no rummy table model");
         return false;
@@ -69,13 +56,13 @@ static bool SeatRummyTable(SocketEventReceiver& receiver, const Json& message, b
     // Events held from an earlier table never reach the new one.
     m.RemainingEventList = Json::array();
     m.TableInfoJson = message;
-    const Json& data = dataOf(message);
+    const Json& data = r.data;
     std::string problem;
     if (!m.SetPlayingTableData(data, &problem) || !m.SetMySeatIndex(data, &problem)) {
         dropped(event, problem);
         return false;
     }
-    const std::string chars = configChars();
+    const std::string chars = VentrosConfig::TrimChars();
     const Json* firstPick = engine::getField(data, "firstPick");
     const auto pick = firstPick ? engine::readBool(*firstPick, chars) : std::nullopt;
     if (!pick) {
@@ -88,12 +75,12 @@ static bool SeatRummyTable(SocketEventReceiver& receiver, const Json& message, b
         if (mode == "practice" || mode == "cash") {
             const GameMode g = mode == "practice" ? GameMode::Practice : GameMode::Cash;
             m._GameMode = g;
-            if (VentroController::Inst) VentroController::Inst->_gameMode = g;
+            if (HandOver::SetMatchGameMode) HandOver::SetMatchGameMode(g);
         }
     }
     if (!PlayingController::Inst) {
         if (GS::Inst) {
-            receiver.startCoroutine(GS::Inst->LoadScene(std::string(GlobalClass::Rummy)), "LoadScene");
+            r.Owner().startCoroutine(GS::Inst->LoadScene(std::string(GlobalClass::Rummy)), "LoadScene");
         } else {
             dropped(event, "no scene loader");
         }
@@ -103,21 +90,13 @@ static bool SeatRummyTable(SocketEventReceiver& receiver, const Json& message, b
     return true;
 }
 
-void SocketEventReceiver::ReceiveRummyTableInfo(const Json& message) {
-    SeatRummyTable(*this, message, true, "RMGTI");
-}
-
-void SocketEventReceiver::ReceiveRummyRejoin(const Json& message) {
-    SeatRummyTable(*this, message, false, "RJTR");
-}
-
-void SocketEventReceiver::ReceiveRoundTimerStart(const Json& message) {
+void ReceiveRoundTimerStart(const Received& received) {
     if (!RummyPlayingManager::Inst || !PlayingController::Inst) return;
     RummyPlayingManager& m = *RummyPlayingManager::Inst;
     PlayingController& table = *PlayingController::Inst;
     TableData& t = m._TableData;
-    const Json& data = dataOf(message);
-    const std::string chars = configChars();
+    const Json& data = received.data;
+    const std::string chars = VentrosConfig::TrimChars();
     const TypeOfRummy kind = m._TypeOfRummy;
     const bool pool = kind == TypeOfRummy::POOL_RUMMY;
     const bool deals = kind == TypeOfRummy::DEALS_RUMMY;
@@ -193,37 +172,67 @@ void SocketEventReceiver::ReceiveRoundTimerStart(const Json& message) {
     }
 }
 
-void SocketEventReceiver::ReceivePoolTimeOut(const Json& data) {
-    if (UserController::Inst) UserController::Inst->IsTimeOut = true;
-    if (PlayingInstructionController::Inst) PlayingInstructionController::Inst->ShowTimeUpInstruction();
-    if (StickDragController::Inst) StickDragController::Inst->ResetStick();
+/// The row that passes "data" to the rummy table's method, or holds the message while the table is absent.
+Route ToTableOrHold(void (PlayingController::*method)(const Json&)) {
+    return ToDataOrHold(method, kRummyHeld);
+}
 
-    const std::string own = GS::Inst ? GS::Inst->_userData.Id : std::string();
-    const bool mine = PoolTimeOutIsMine(engine::fieldText(data, "timeout").value_or(""), own);
-    RadivezIvarevUravere* rooms = RadivezIvarevUravere::Inst.get();
-    const bool watcher = !(rooms && rooms->isServer);
-    const bool left = rooms && rooms->WhenOpponentLeft;
-    const bool rejoined = VentroController::Inst && VentroController::Inst->IsFromRJT;
-    const PoolTimeOutDecision d = DecidePoolTimeOut(rejoined, mine, watcher, left);
-    const std::string label(d.label);
-    GamePlayController* game = GamePlayController::Inst.get();
-    switch (d.action) {
-        case PoolTimeOutAction::Nothing:
-            break;
-        case PoolTimeOutAction::PassToOpponent:
-            if (game) game->TurnManagement(label);
-            break;
-        case PoolTimeOutAction::TakeTurn: {
-            if (UserController::Inst) UserController::Inst->IsTimeOut = false;
-            const bool movable = game && game->IsCueBallMovable;
-            if (rooms) {
-                rooms->TellOponentSetMyTurn(movable);
-                rooms->SetMyTurn(movable);
-            }
-            if (UserController::Inst) UserController::Inst->IsHitCue = false;
-            if (game && d.clearTurnTaken) game->IsTurnTaken = false;
-            if (game) game->ShareTableDataToOurServer(own, label);
-            break;
-        }
-    }
+/// The row of a card pick: to the card manager while the table exists, else held like the table's events.
+Route ToCardsOrHold(void (CardManager::*method)(const Json&)) {
+    return [method](const Received& r) {
+        if (!PlayingController::Inst) return r.Hold(kRummyHeld);
+        if (auto* c = Screen<CardManager>(r)) (c->*method)(r.data);
+    };
+}
+
+}  // namespace
+
+const HeldList kRummyHeld{&RummyList, "RummyPlayingManager.RemainingEventList"};
+
+void RegisterRummyRoutes() {
+    Routes::Add("rummy", {
+                             {"RMGTI", [](const Received& r) { SeatRummyTable(r, true); }},
+                             {"RJTR", [](const Received& r) { SeatRummyTable(r, false); }},
+                             {"RTS",
+                              [](const Received& r) {
+                                  if (PlayingController::Inst) return ReceiveRoundTimerStart(r);
+                                  r.Hold(kRummyHeld);
+                              }},
+                             {"RMJT", ToTableOrHold(&PlayingController::SetAndSitPlayerOnTable)},
+                             {"SMC", ToTableOrHold(&PlayingController::SetCardAndStartGame)},
+                             {"RMUTS", ToTableOrHold(&PlayingController::SetAndStartUserTurn)},
+                             {"PFOD", ToCardsOrHold(&CardManager::OnReceivePickCardFromOpenDeck)},
+                             {"PFCD", ToCardsOrHold(&CardManager::OnReceivePickCardFromCloseDeck)},
+                             {"DSCRD", ToTableOrHold(&PlayingController::OnReceiveDiscardCard)},
+                             {"SDC",
+                              [](const Received& r) {
+                                  if (!Screen<PlayingController>(r)) return;
+                                  if (auto* c = Screen<CardManager>(r)) c->SetWildCardAndOpenDeck(r.data);
+                              }},
+                             {"DC", ToData(&PlayingController::OnReceiveDicardedCard)},
+                             {"FNS", ToData(&PlayingController::OnReceiveFinishCard)},
+                             {"DECL", ToData(&PlayingController::OnReceiveDeclare)},
+                             {"INDECL", ToData(&PlayingController::OnInvalidDeclare)},
+                             {"TUT", ToData(&PlayingController::OnReceiveUserTimeOut)},
+                             {"DRC", ToData(&PlayingController::OnReceiveUserDrop)},
+                             {"LT", ToData(&PlayingController::OnReceiveLeaveTable)},
+                             {"RMLT", ToData(&PlayingController::OnReceiveLeaveTable)},
+                             {"UPC", ToData(&PlayingController::UpdateUserPlayingCash)},
+                             {"UTC", ToData(&PlayingController::AddUpdatedCashInList)},
+                             {"CBV",
+                              [](const Received& r) {
+                                  if (!Screen<PlayingUIRummy>(r) || !Screen<PlayingController>(r)) return;
+                                  const Json* prize = engine::getField(r.data, "finalPrize");
+                                  if (!prize) throw std::runtime_error("no \"finalPrize\"");
+                                  PlayingUIRummy::Inst->setWinAmount(
+                                      engine::trimmedValue(*prize, VentrosConfig::TrimChars()));
+                                  PlayingController::Inst->CollectBootValue(r.data);
+                              }},
+                             {"RMWD",
+                              [](const Received& r) {
+                                  if (auto* w = Screen<WinningRummy>(r))
+                                      r.Owner().startCoroutine(w->OnReceiveWinningData(r.data, "winning"),
+                                                               "OnReceiveWinningData");
+                              }},
+                         });
 }

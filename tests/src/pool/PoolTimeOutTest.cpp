@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/PoolTimeOut.h"
+#include "pool/PoolTimeOut.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "link/PoolTimeOut.h"
+#include "pool/PoolTimeOut.h"
 
 #include <cctype>
 

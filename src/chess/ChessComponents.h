@@ -1,0 +1,6 @@
+#pragma once
+// Registers the chess table's component types (none while no chess scene exists) and its dispatcher rows.
+
+#include "engine/core/ComponentRegistry.h"
+
+void RegisterChessComponents(engine::ComponentRegistry& registry = engine::ComponentRegistry::global());

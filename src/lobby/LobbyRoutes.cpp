@@ -1,0 +1,56 @@
+#include "lobby/LobbyRoutes.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "lobby/GameHistory.h"
+#include "lobby/GameSelection.h"
+#include "lobby/GameTypeHandler.h"
+#include "lobby/MatchMacking.h"
+#include "lobby/PlayingChat.h"
+#include "lobby/VentroController.h"
+#include "shell/Routes.h"
+
+using engine::Json;
+
+namespace {
+
+/// The first seat of "uinfo"; throws without one.
+const Json& FirstSeat(const Json& data) {
+    const Json* seat = engine::getPath(data, "uinfo[0]");
+    if (!seat) throw std::runtime_error("no \"uinfo[0]\"");
+    return *seat;
+}
+
+}  // namespace
+
+void RegisterLobbyRoutes() {
+    Routes::Add("lobby", {
+                             {"BVL", ToMessage(&VentroController::OnReceiveBootValueForEightBallPool)},
+                             {"CBVL", ToMessage(&VentroController::OnReceiveBootValueForChess)},
+                             {"GTI", ToMessage(&VentroController::SetGameTableInformation)},
+                             {"JT",
+                              [](const Received& r) {
+                                  const Json& seat = FirstSeat(r.data);
+                                  if (auto* v = Screen<VentroController>(r)) v->SetAndSitPlayerOnTable(seat);
+                              }},
+                             {"CGTI", ToMessage(&VentroController::SetChessGameTableInformation)},
+                             {"CJT",
+                              [](const Received& r) {
+                                  const Json& seat = FirstSeat(r.data);
+                                  if (auto* v = Screen<VentroController>(r))
+                                      v->SetAndSitPlayerOnChessTable(seat);
+                              }},
+                             {"GH", ToData(&GameHistory::OnReceiveGameHistoryData)},
+                             {"GMS", ToData(&GameSelection::OnReceiveOnlinePlayer)},
+                             {"GFNC", ToData(&GameSelection::OnReceiveMassageNotification)},
+                             {"GPTC", ToData(&GameTypeHandler::SetSelectGameData)},
+                             {"GPTCL", ToData(&GameTypeHandler::SetSelectGameData)},
+                             {"GDTC", ToData(&GameTypeHandler::SetSelectGameData)},
+                             {"GPUTC", ToData(&GameTypeHandler::SetSelectGameData)},
+                             {"SET", ToData(&MatchMacking::OnMatchPlayerFind)},
+                             {"SMIT", ToData(&PlayingChat::DisplyMsgOnUserProfile)},
+                             {"SEMOJI", ToData(&PlayingChat::DisplayImojiOnUserProfile)},
+                             {"GACM", ToData(&PlayingChat::SetSeverPredefineMsg)},
+                         });
+}
