@@ -15,8 +15,8 @@ namespace {
 using engine::Json;
 
 // A hand: groups separated by "|", cards by blanks ("k-12-1"); "*" after a card marks it wild.
-HandReport::HandGroups hand(const std::string& text) {
-    HandReport::HandGroups groups(1);
+HandGroups hand(const std::string& text) {
+    HandGroups groups(1);
     std::istringstream in(text);
     for (std::string token; in >> token;) {
         if (token == "|") {
@@ -26,7 +26,7 @@ HandReport::HandGroups hand(const std::string& text) {
         const bool wild = token.back() == '*';
         if (wild) token.pop_back();
         const auto dash = token.find('-');
-        HandReport::HandCard c;
+        HandCard c;
         c.name = token;
         c.card.type = token.substr(0, dash);
         c.card.number = std::stoi(token.substr(dash + 1));
