@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/prctl.h>
 #include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -24,16 +23,15 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
-#include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <thread>
 
+#include "CountedAllocations.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -46,42 +44,6 @@ using namespace engine;
 using json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 using ventro::test::StandinProcess;
-
-// Heap allocations made on our client's I/O thread (named "socketio") while counting is on: every malloc of
-// the process (operator new, OpenSSL, ...) passes here.
-namespace {
-std::atomic<bool> g_countAllocations{false};
-std::atomic<long> g_ioAllocations{0};
-
-void noteAllocation() {
-    if (!g_countAllocations.load(std::memory_order_relaxed)) return;
-    thread_local int onIoThread = -1;  // looked up once counting is on, when the thread has its name
-    if (onIoThread < 0) {
-        char name[17] = {};
-        prctl(PR_GET_NAME, name);
-        onIoThread = std::strcmp(name, "socketio") == 0 ? 1 : 0;
-    }
-    if (onIoThread == 1) g_ioAllocations.fetch_add(1, std::memory_order_relaxed);
-}
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(std::size_t n);
-void* __libc_calloc(std::size_t count, std::size_t n);
-void* __libc_realloc(void* p, std::size_t n);
-void* malloc(std::size_t n) noexcept {
-    noteAllocation();
-    return __libc_malloc(n);
-}
-void* calloc(std::size_t count, std::size_t n) noexcept {
-    noteAllocation();
-    return __libc_calloc(count, n);
-}
-void* realloc(void* p, std::size_t n) noexcept {
-    noteAllocation();
-    return __libc_realloc(p, n);
-}
-}
 
 namespace {
 
@@ -432,10 +394,10 @@ std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, Ra
     client.flood(std::min(cfg.events, 20000));  // warm-up
     client.roundTrips(std::min(cfg.roundTrips, 2000));
     const int counted = std::min(cfg.events, 50000);
-    g_ioAllocations = 0;
-    g_countAllocations = true;
+    gThreadAllocations = 0;
+    gThreadToCount = "socketio";
     client.flood(counted);
-    g_countAllocations = false;
+    gThreadToCount = nullptr;
     std::vector<double> events;
     std::vector<double> trips;
     std::vector<double> cpu;
@@ -452,7 +414,7 @@ std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, Ra
     }
     echoRoundTripsPerSecond = median(echoes);
     return Figures{median(events), median(trips), median(cpu), median(tripCpu),
-                   static_cast<double>(g_ioAllocations.load()) / counted};
+                   static_cast<double>(gThreadAllocations.load()) / counted};
 }
 
 std::optional<Figures> measureReference(const Endpoint& server, const Config& cfg) {
