@@ -16,6 +16,7 @@
 #include "RunnerSocket.h"
 #include "ServerSettings.h"
 #include "StdinReader.h"
+#include "Window.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
@@ -65,12 +66,14 @@ int main(int argc, char** argv) {
     RunnerOptions opts;
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
+    const bool windowed = Window::take(args);
     if (!ServerSettings::take(args, error) || !opts.parse(args, error)) {
-        std::cerr << "ventro: " << error << "\n" << RunnerOptions::usage() << ServerSettings::usage();
+        std::cerr << "ventro: " << error << "\n"
+                  << RunnerOptions::usage() << ServerSettings::usage() << Window::usage();
         return 2;
     }
     if (opts.help) {
-        std::cout << RunnerOptions::usage() << ServerSettings::usage();
+        std::cout << RunnerOptions::usage() << ServerSettings::usage() << Window::usage();
         return 0;
     }
 
@@ -157,14 +160,26 @@ int main(int argc, char** argv) {
     engine::Log::info("ventro starting: assets \"" + opts.assetsDir + "\", data \"" + opts.dataDir + "\"");
     if (const std::string e = eng.loadSceneNow("Splash"); !e.empty()) return 1;
 
+    std::unique_ptr<Window> window;
+    if (windowed) {
+        window = std::make_unique<Window>(eng);
+        if (!window->open(error)) {
+            engine::Log::error("--window: cannot open a window: " + error);
+            return 2;
+        }
+    }
+
     engine::RealClock clock(eng);
     while (!eng.hasQuit()) {
         console.runPending();
         if (g_stop) eng.quit();
         if (opts.seconds && eng.time().unscaledTime() >= *opts.seconds) eng.quit();
         if (opts.untilScriptEnd && console.finished()) eng.quit();
+        if (window && !window->pump()) eng.quit();
         clock.runFrame();
+        if (window) window->present();
     }
+    window.reset();
     stdinReader.reset();
     engine::RoomsService::reset();
     socket.reset();  // leaves the server cleanly

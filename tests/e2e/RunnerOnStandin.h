@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "StandinProcess.h"
@@ -75,6 +78,15 @@ class RunnerOnStandin : public ::testing::Test {
             if (en.empty() || envelope.value("en", "") == en) out.push_back(envelope);
         }
         return out;
+    }
+    /// Waits (real time) until `done` holds; false after `seconds`.
+    static bool within(double seconds, const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
     }
     /// True when `out` has exactly this line.
     static bool has(const std::string& out, const std::string& line) {

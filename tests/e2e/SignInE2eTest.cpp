@@ -63,15 +63,6 @@ class SignIn : public ventro::test::RunnerOnStandin {
         for (const Json& item : standin_->record()) n += item.value("kind", "") == "connect";
         return n;
     }
-    /// Waits (real time) until `done` holds; false after `seconds`.
-    static bool within(double seconds, const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
-    }
 
     /// The id the runner made for this data directory on its first start.
     std::string deviceId() const {
