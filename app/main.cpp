@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "Console.h"
 #include "DeviceId.h"
@@ -24,7 +25,17 @@
 #include "engine/core/RealClock.h"
 #include "engine/device/Device.h"
 #include "engine/json/SecretMask.h"
+#include "engine/net/HttpClient.h"
 #include "engine/rooms/RoomsService.h"
+#include "shell/SecretKeys.h"
+
+namespace {
+
+/// The User-Agent of the app's connections and the device model the app reports.
+constexpr std::string_view kUserAgent = "ventro";
+constexpr std::string_view kDeviceModel = "Ventro Headless Phone";
+
+}  // namespace
 
 namespace {
 
@@ -85,7 +96,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(opts.dataDir, ec);
     // Files with a relative path (preferences, pictures) live in the data directory, not the working one.
     engine::Files::setPersistentDataPath(opts.dataDir);
-    engine::Log::setMasker(engine::makeSecretMasker());  // before any line reaches a sink
+    engine::Log::setMasker(engine::makeSecretMasker(SecretKeys()));  // before any line reaches a sink
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     auto file =
         std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
@@ -95,6 +106,11 @@ int main(int argc, char** argv) {
         engine::Log::warning("cannot write the log file in \"" + opts.dataDir + "\"");
     }
     engine::Device::setUniqueId(deviceIdIn(opts.dataDir));
+    // The product's own texts: the engine holds none.
+    engine::Device::setModel(std::string(kDeviceModel));
+    engine::HttpSettings http = engine::HttpClient::main().settings();
+    http.userAgent = std::string(kUserAgent);
+    engine::HttpClient::main().setSettings(http);
 
     std::vector<std::string> script;
     if (!opts.script.empty()) {
@@ -138,6 +154,7 @@ int main(int argc, char** argv) {
         }
         socketSettings.caFile = opts.caFile;
         socketSettings.allowPlainWs = opts.allowPlain;
+        socketSettings.userAgent = std::string(kUserAgent);
         socket = std::make_unique<RunnerSocket>(std::move(socketSettings));
         socket->installCommands(console);
     }

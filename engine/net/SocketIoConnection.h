@@ -39,7 +39,8 @@ class SocketIoConnection {
         boost::asio::ssl::context* tls = nullptr;  ///< required for wss://
         std::chrono::milliseconds connectTimeout{10000};
         std::chrono::milliseconds closeTimeout{1000};
-        std::string nsp = "/";                            ///< the namespace to join
+        std::string nsp = "/";  ///< the namespace to join
+        std::string userAgent;  ///< of the WebSocket upgrade; empty leaves the library's own
         std::chrono::milliseconds backlogTimeout{15000};  ///< longest pause of reading for a full backlog
         std::size_t sendQueueBytes = 8 * 1024 * 1024;     ///< most bytes waiting to be written
     };

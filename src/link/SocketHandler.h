@@ -10,7 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/MulticastEvent.h"
 #include "engine/core/Routine.h"
@@ -66,6 +69,8 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     /// The one way every screen sends a request: SendData on the link when there is one, else the
     /// envelope is dropped and logged (masked).
     static void Send(const engine::Json& envelope);
+    /// How many requests of that name have gone out to the server (the runner's "wait sent").
+    std::int64_t SentCount(std::string_view en) const;
 
     /// The client in use (tests).
     SocketLinkClient* client() const { return socket.get(); }
@@ -87,4 +92,5 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     bool initialised_ = false;
     bool awaitingPong_ = false;  ///< an "hb" went out on this connection and no answer has come yet
     engine::RoutineHandle reconnecting_;
+    std::map<std::string, std::int64_t, std::less<>> sent_;
 };

@@ -18,11 +18,18 @@
 #include <vector>
 
 #include "StandinProcess.h"
+#include "support/Poll.h"
 
 namespace ventro::test {
 
 class RunnerOnStandin : public ::testing::Test {
   protected:
+    /// The mobile-number sign-in on scene "Login" with the stand-in's code; ends on the main dashboard.
+    static constexpr const char* kMobileSignIn =
+        "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\n"
+        "wait shown Canvas/MobileLoginVerification/Bg_EnterOTP\n"
+        "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\nscene\n";
+
     using Json = StandinProcess::Json;
 
     static void SetUpTestSuite() { standin_ = std::make_unique<StandinProcess>(StandinProcess::Options{}); }
@@ -81,12 +88,9 @@ class RunnerOnStandin : public ::testing::Test {
     }
     /// Waits (real time) until `done` holds; false after `seconds`.
     static bool within(double seconds, const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
+        const auto limit =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+        return testsupport::pollUntil(limit, done, std::chrono::milliseconds(50));
     }
     /// True when `out` has exactly this line.
     static bool has(const std::string& out, const std::string& line) {
