@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "engine/net/SocketIoJsonReader.h"
 
@@ -153,6 +155,31 @@ TEST(SocketIoJsonReader, EventCheckAndEventParseAgreeWithTheParser) {
                                 R"( ["e"])"}) {
         const bool valid = std::string(payload) == R"( ["e"])";
         expectEvent(payload, valid, nullptr);
+    }
+}
+
+// Integers too long for 64 bits become doubles; beyond a double's range the parse refuses them, and so must
+// the check, or the I/O thread acknowledges an event that the main thread then drops.
+TEST(SocketIoJsonReader, CheckRefusesIntegersBeyondADoubleAsTheParseDoes) {
+    const std::string zeros308(308, '0');
+    struct Case {
+        std::string number;
+        bool valid;
+    };
+    for (const Case& c : std::vector<Case>{{"123456789012345678901", true},
+                                           {"-123456789012345678901", true},
+                                           {"1" + zeros308, true},
+                                           {"-1" + zeros308, true},
+                                           {"1" + zeros308 + "0", false},
+                                           {"-1" + zeros308 + "0", false},
+                                           {"9" + zeros308 + zeros308, false}}) {
+        expectSameAsNlohmann(c.number);
+        const std::string payload = R"(["e",)" + c.number + "]";
+        std::string error, name;
+        json arg;
+        EXPECT_EQ(SocketIoJsonReader::checkEvent(payload, error), c.valid) << c.number.size() << " chars";
+        EXPECT_EQ(SocketIoJsonReader::parseEvent(payload, name, arg, error), c.valid) << c.number.size();
+        EXPECT_EQ(SocketIoJsonReader::checkEvent(R"(["e",{"a":[)" + c.number + "]}]", error), c.valid);
     }
 }
 
