@@ -22,13 +22,6 @@ bool keepsPauseMarker(std::string_view scene) {
            scene == GlobalClass::PoolChessDashboard;
 }
 
-/// The network-lost notice is the pop-up showing (not some alert the player has not read yet).
-bool networkNoticeShowing() {
-    const ErrorPopUp* p = ErrorPopUp::Inst.get();
-    return p && p->IsShown() && p->PopUpType.empty() && p->HeaderText() == "Alert" &&
-           p->MessageText() == "Restoring Network";
-}
-
 /// True when the value holds a NaN or an infinite number at any depth.
 bool hasNonFinite(const engine::Json& v) {
     if (v.is_number_float()) return !std::isfinite(v.get<double>());
@@ -138,6 +131,8 @@ void SocketHandler::TestOpen() {
     _socketState = SocketState::Open;
     socketopen = true;
     pingMissCounter = 0;
+    // Whoever raised the network-lost notice (the start-up or a reconnect), an open link ends it.
+    if (ErrorPopUp::Inst) ErrorPopUp::Inst->CloseRestoringNetwork();
 }
 
 void SocketHandler::TestError(const std::string& reason) {
@@ -231,7 +226,7 @@ void SocketHandler::ShowRestoringNetwork() {
 void SocketHandler::OnServerProbed(bool reachable) {
     if (!reachable) {
         ShowRestoringNetwork();
-    } else if (networkNoticeShowing()) {
-        ErrorPopUp::Inst->CloseErrorPopUp();
+    } else if (ErrorPopUp::Inst) {
+        ErrorPopUp::Inst->CloseRestoringNetwork();
     }
 }
