@@ -21,7 +21,8 @@ void BM_ReadEventWithManyMembers(benchmark::State& state) {
     std::string name, error;
     nlohmann::ordered_json arg;
     for (auto _ : state) {
-        if (!engine::SocketIoJsonReader::parseEvent(frame, name, arg, error)) state.SkipWithError(error.c_str());
+        if (!engine::SocketIoJsonReader::parseEvent(frame, name, arg, error))
+            state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(arg);
     }
     state.SetComplexityN(state.range(0));
