@@ -227,9 +227,9 @@ TEST_F(SocketIoClientTest, DestroyingAClientThatIsStillConnectingReturnsAtOnce) 
                "/socket.io/?EIO=4&transport=websocket");
     client->connect();
     testsupport::pollUntil(5s, [this] { return log->contains("socket: connecting to"); });
-    const auto start = std::chrono::steady_clock::now();
     client.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "the destructor waited for its backstop timer";
+    // The close ends the attempt itself (and logs it); the backstop timer would stop the loop without it.
+    EXPECT_TRUE(log->contains("socket: closed: ")) << "the destructor waited for its backstop timer";
 }
 
 TEST_F(SocketIoClientTest, AServerThatSendsEventsButNoPingsIsTakenForGone) {

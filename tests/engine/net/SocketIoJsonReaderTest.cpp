@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -191,21 +190,20 @@ TEST(SocketIoJsonReader, RefusesNestingDeeperThanItsLimit) {
     EXPECT_NE(error.find("nested too deeply"), std::string::npos);
 }
 
-TEST(SocketIoJsonReader, LargeObjectsKeepOrderAndTheLaterValueAndReadInLinearTime) {
+TEST(SocketIoJsonReader, LargeObjectsKeepOrderAndTheLaterValue) {
     std::string text = "{";
     for (int i = 0; i < 100; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     text += R"("k5":"late","k0":"last","k100":100})";
     expectSameAsNlohmann(text);
 
-    // A frame of a few megabytes with many members: it took minutes to read when names were searched.
+    // A frame of a few megabytes with many members, a repeated name at the end. How its reading time grows
+    // with the members is measured in bench/socketio_json_reader.cpp.
     std::string huge = R"(["res",{)";
     for (int i = 0; i < 200000; ++i) huge += "\"k" + std::to_string(i) + "\":0,";
     huge += R"("k7":1}])";
     std::string name, error;
     json arg;
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(SocketIoJsonReader::parseEvent(huge, name, arg, error)) << error;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(arg.size(), 200000u);
     EXPECT_EQ(arg["k7"], 1);
 }
