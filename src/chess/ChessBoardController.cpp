@@ -154,7 +154,8 @@ ChessBox* ChessBoardController::BoxAt(int row, int column) const {
 }
 
 ChessPlayer* ChessBoardController::PieceObject(int child) const {
-    engine::SceneObject* o = playersHandler_ ? playersHandler_->child(static_cast<std::size_t>(child)) : nullptr;
+    engine::SceneObject* o =
+        playersHandler_ ? playersHandler_->child(static_cast<std::size_t>(child)) : nullptr;
     return o ? o->getComponent<ChessPlayer>() : nullptr;
 }
 
@@ -189,7 +190,8 @@ void ChessBoardController::UpdateSortingOrderOfTokens() {
     for (ChessBox* box : _SingleList) {
         if (box->PresentPlayer == 0) continue;
         ChessPlayer* piece = box->_boxInfo._PresentChessPlayer.get();
-        if (engine::Canvas* canvas = piece ? piece->SortingCanvas() : nullptr) canvas->setSortingOrder(counter);
+        if (engine::Canvas* canvas = piece ? piece->SortingCanvas() : nullptr)
+            canvas->setSortingOrder(counter);
         ++counter;
     }
 }
@@ -280,8 +282,8 @@ void ChessBoardController::MovePlayer(ChessBox& targetBox) {
     }
     const std::array<int, 2> source{std::abs(from->_boxInfo.RowIndex), from->_boxInfo.ColumnIndex};
     const std::array<int, 2> dest{targetBox._boxInfo.RowIndex, targetBox._boxInfo.ColumnIndex};
-    const std::string tokenName = from->_boxInfo._PresentChessPlayer ? from->_boxInfo._PresentChessPlayer->name()
-                                                                     : std::string();
+    const std::string tokenName =
+        from->_boxInfo._PresentChessPlayer ? from->_boxInfo._PresentChessPlayer->name() : std::string();
     if (m->IsPromotion) {
         if (Promotion::Inst) {
             Promotion::Inst->OpenPromotion(source, dest, tokenName);
@@ -340,7 +342,8 @@ engine::Routine ChessBoardController::EnPassantMove(ChessBox* enPasseantBoxTokil
     if (taken) co_await m.MovePlayerToDeadAria(taken);
 }
 
-ChessBox* ChessBoardController::ResetAndUpdateBoxPropertyOnMoveEnd(ChessBox* newChessBox, ChessBox* oldChessBox) {
+ChessBox* ChessBoardController::ResetAndUpdateBoxPropertyOnMoveEnd(ChessBox* newChessBox,
+                                                                   ChessBox* oldChessBox) {
     newChessBox->PresentPlayer = oldChessBox->PresentPlayer;
     newChessBox->_boxInfo._PresentChessPlayer = oldChessBox->_boxInfo._PresentChessPlayer;
     oldChessBox->Empty();

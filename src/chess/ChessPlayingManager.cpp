@@ -258,13 +258,15 @@ engine::Routine ChessPlayingManager::ManageCastlingMove(ChessBox* tgtSrcBox, Che
     const engine::RoutineHandle king =
         startCoroutine(board.OnReceiveMoveTokenData(source, targetBox), "OnReceiveMoveTokenData");
     engine::RoutineHandle rook;
-    if (tgtSrcBox && tgtDestBox) rook = startCoroutine(board.CastlingMove(tgtSrcBox, tgtDestBox), "CastlingMove");
+    if (tgtSrcBox && tgtDestBox)
+        rook = startCoroutine(board.CastlingMove(tgtSrcBox, tgtDestBox), "CastlingMove");
     // The next broadcast waits for both halves.
     if (king.running()) co_await king;
     if (rook.running()) co_await rook;
 }
 
-engine::Routine ChessPlayingManager::ManagePromotionMove(ChessBox* source, int promotedToken, ChessBox* targetBox) {
+engine::Routine ChessPlayingManager::ManagePromotionMove(ChessBox* source, int promotedToken,
+                                                         ChessBox* targetBox) {
     co_await Board()->OnReceiveMoveTokenData(source, targetBox);
     UpdatePromotedToken(promotedToken, targetBox);
 }
@@ -340,7 +342,8 @@ void ChessPlayingManager::ShowKingCheck(ChessBox* playerBox, ChessBox* kingBox) 
     (void)playerBox;
     (void)kingBox;
     ResetCheckGlow();
-    const engine::TemplatePtr tpl = LoadAssetBundle::Inst ? LoadAssetBundle::Inst->Returnprefab("CheckGlow") : nullptr;
+    const engine::TemplatePtr tpl =
+        LoadAssetBundle::Inst ? LoadAssetBundle::Inst->Returnprefab("CheckGlow") : nullptr;
     if (!tpl) {
         engine::Log::warning("chess check glow: the bundle has no \"CheckGlow\"");
         return;

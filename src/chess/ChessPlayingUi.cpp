@@ -77,7 +77,8 @@ void ChessUser::ShowTurnGlow(bool on) {
     engine::SceneObject* glow = TurnGlow.get();
     if (!glow) return;
     lobby::SetScale(glow, on ? 1.0f : 0.0f);
-    if (auto* animator = glow->getComponent<engine::Animator>()) animator->play(on ? "TurnGlowAnim" : "Default");
+    if (auto* animator = glow->getComponent<engine::Animator>())
+        animator->play(on ? "TurnGlowAnim" : "Default");
 }
 
 // ---- ChessPlayingUi ----
@@ -116,7 +117,8 @@ void ChessPlayingUi::SetChessUserData() {
             coloured = true;
         }
     }
-    if (!coloured) engine::Log::warning("chess seats: no seat gives the player a colour (\"white\" or \"black\")");
+    if (!coloured)
+        engine::Log::warning("chess seats: no seat gives the player a colour (\"white\" or \"black\")");
 }
 
 void ChessPlayingUi::SetUserProfile(const ChessUsersData& data) {
@@ -138,7 +140,8 @@ void ChessPlayingUi::FillSeat(const char* viewName, const ChessUsersData& data) 
     view->UserName = data.UserName;
     const GameMode mode = VentroController::Inst ? VentroController::Inst->_gameMode : GameMode::Cash;
     if (mode == GameMode::Cash || mode == GameMode::Practice) {
-        ChessTableArt::SetImage(view->chipsIcon.get(), mode == GameMode::Cash ? "Icon_ChessCash" : "Icon_ChessCoin");
+        ChessTableArt::SetImage(view->chipsIcon.get(),
+                                mode == GameMode::Cash ? "Icon_ChessCash" : "Icon_ChessCoin");
         SetText(view->Txt_UserChips, lobby::NumberText(data.CurrentGameBootValue));
     }
     SetText(view->Txt_UserTimer, engine::formatClock(data.UserTimer));
@@ -178,9 +181,10 @@ void ChessPlayingUi::OnReceiveUpdatePlayingUserCash(const Json& data) {
     const auto cash = engine::fieldDouble(data, "totalCash");
     // Both amounts are read before either is written.
     if (!uid || !chips || !cash) {
-        engine::Log::warning("chess chips update ignored: \"uid\", \"chips\" or \"totalCash\" missing or not a "
-                             "number: " +
-                             engine::writeJson(data));
+        engine::Log::warning(
+            "chess chips update ignored: \"uid\", \"chips\" or \"totalCash\" missing or not a "
+            "number: " +
+            engine::writeJson(data));
         return;
     }
     if (!VentroController::Inst) return;

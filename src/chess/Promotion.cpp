@@ -7,7 +7,8 @@
 #include "link/SocketEventManager.h"
 #include "lobby/LobbyView.h"
 
-void Promotion::OpenPromotion(std::array<int, 2> source, std::array<int, 2> dest, const std::string& tokenName) {
+void Promotion::OpenPromotion(std::array<int, 2> source, std::array<int, 2> dest,
+                              const std::string& tokenName) {
     sourceArray = source;
     targetArray = dest;
     TokenName = tokenName;
@@ -42,8 +43,10 @@ bool Promotion::IsOpen() const {
 void Promotion::SetPromtionPopUpTokenBasedOnMyPlayerID() {
     const int id = ChessPlayingManager::Inst ? ChessPlayingManager::Inst->MyPlayerID : -1;
     const std::string colour = id == 0 ? "White" : id == 1 ? "Black" : "";
-    static constexpr std::pair<const char*, const char*> kButtons[] = {
-        {"Btn_Rook", "_Rook"}, {"Btn_Knight", "_Knight"}, {"Btn_Bishoop", "_Bishop"}, {"Btn_Queen", "_Queen"}};
+    static constexpr std::pair<const char*, const char*> kButtons[] = {{"Btn_Rook", "_Rook"},
+                                                                       {"Btn_Knight", "_Knight"},
+                                                                       {"Btn_Bishoop", "_Bishop"},
+                                                                       {"Btn_Queen", "_Queen"}};
     for (const auto& [button, piece] : kButtons) {
         engine::SceneObject* b = lobby::Find(*this, button);
         engine::SceneObject* picture = b ? b->child(0) : nullptr;

@@ -103,13 +103,15 @@ class ChessScene : public lobbytest::LobbyScene {
     }
     static std::string sq(int r, int c) { return "[" + std::to_string(r) + "," + std::to_string(c) + "]"; }
     /// A "MOVE" broadcast; `extra` adds keys ("\"tgtSrc\":[7,7]").
-    void broadcast(int r1, int c1, int r2, int c2, const std::string& kind = "normal", const std::string& extra = "") {
+    void broadcast(int r1, int c1, int r2, int c2, const std::string& kind = "normal",
+                   const std::string& extra = "") {
         receive(R"({"en":"MOVE","data":{"source":)" + sq(r1, c1) + R"(,"dest":)" + sq(r2, c2) +
                 R"(,"uid":"u-1","mType":")" + kind + "\"" + (extra.empty() ? "" : "," + extra) + "}}");
     }
     /// Runs frames until every broadcast has been replayed and every glide has ended.
     void settleMoves() {
-        ASSERT_TRUE(runUntil([this] { return manager().PendingReplays() == 0 && !gliding(); }, 10)) << dumpLog();
+        ASSERT_TRUE(runUntil([this] { return manager().PendingReplays() == 0 && !gliding(); }, 10))
+            << dumpLog();
     }
     bool gliding() {
         for (ChessBox* b : board()._SingleList) {
@@ -119,7 +121,8 @@ class ChessScene : public lobbytest::LobbyScene {
         return false;
     }
     /// Plays a full move as the server would: broadcast, replay.
-    void play(int r1, int c1, int r2, int c2, const std::string& kind = "normal", const std::string& extra = "") {
+    void play(int r1, int c1, int r2, int c2, const std::string& kind = "normal",
+              const std::string& extra = "") {
         broadcast(r1, c1, r2, c2, kind, extra);
         settleMoves();
     }

@@ -152,7 +152,8 @@ TEST_F(ChessTable, RepliesAreDrawnWithCaptureMarksAndBadDestinationsSkipped) {
     openTable();
     turn("u-1", 600);
     // A white queen's view of the board: listed squares with the opponent's pieces get red marks.
-    receive(R"({"en":"GVM","data":{"list":[{"dest":"\"53\""},{"dest":"13"},{"dest":"63"},{"dest":"9x"},{"dest":"1"},{"dest":"246"}]}})");
+    receive(
+        R"({"en":"GVM","data":{"list":[{"dest":"\"53\""},{"dest":"13"},{"dest":"63"},{"dest":"9x"},{"dest":"1"},{"dest":"246"}]}})");
     EXPECT_EQ(highlighted(), (std::vector<std::string>{"1 3", "2 4", "5 3", "6 3"}));
     EXPECT_EQ(highlighted("RedBox"), std::vector<std::string>{"1 3"});
     EXPECT_TRUE(redImage(*box(1, 3)._boxInfo._PresentChessPlayer));
@@ -216,9 +217,10 @@ TEST_F(ChessTable, AWhitePromotionChoiceSendsTheQueen) {
     EXPECT_TRUE(takeSent().empty());
     tap(5, 0);
     ASSERT_EQ(click("Btn_Queen"), "");
-    EXPECT_EQ(takeSent(),
-              std::vector<std::string>{
-                  R"({"en":"MOVE","data":{"uid":"u-1","source":[6,0],"dest":[5,0],"tokenname":"White_Pown 0","promotion":true,"proToken":"5"}})"});
+    EXPECT_EQ(
+        takeSent(),
+        std::vector<std::string>{
+            R"({"en":"MOVE","data":{"uid":"u-1","source":[6,0],"dest":[5,0],"tokenname":"White_Pown 0","promotion":true,"proToken":"5"}})"});
     EXPECT_FALSE(Promotion::Inst->IsOpen());
 }
 
@@ -230,9 +232,10 @@ TEST_F(BlackTable, ABlackPromotionChoiceSendsTheNegativeKnightAndNoColourSendsNo
     takeSent();
     tap(2, 7);
     ASSERT_EQ(click("Btn_Knight"), "");
-    EXPECT_EQ(takeSent(),
-              std::vector<std::string>{
-                  R"({"en":"MOVE","data":{"uid":"u-1","source":[1,7],"dest":[2,7],"tokenname":"Black_Pown 7","promotion":true,"proToken":"-3"}})"});
+    EXPECT_EQ(
+        takeSent(),
+        std::vector<std::string>{
+            R"({"en":"MOVE","data":{"uid":"u-1","source":[1,7],"dest":[2,7],"tokenname":"Black_Pown 7","promotion":true,"proToken":"-3"}})"});
     tap(2, 7);
     manager().MyPlayerID = -1;
     ASSERT_EQ(click("Btn_Rook"), "");
@@ -277,8 +280,8 @@ TEST_F(ChessTable, CapturesSendEachSidesLostPiecesToThatSidesArea) {
     EXPECT_EQ(code(3, 3), -5);
     EXPECT_EQ(manager().UserDeadPlayerCount, 1);
     runFor(2);
-    EXPECT_NEAR(whitePawn->transform().position().x, manager().UserDeadPlayersPositionList[0]->transform().position().x,
-                1e-4);
+    EXPECT_NEAR(whitePawn->transform().position().x,
+                manager().UserDeadPlayersPositionList[0]->transform().position().x, 1e-4);
     for (ChessBox* b : board()._SingleList) EXPECT_NE(b->_boxInfo._PresentChessPlayer.get(), whitePawn);
 }
 
@@ -314,8 +317,9 @@ TEST_F(ChessTable, EnPassantTakesThePawnBesideTheTarget) {
     EXPECT_EQ(board().ChessPlayerIntList[3][3], 0);
     EXPECT_EQ(manager().OpponentDeadPlayerCount, 1);
     runFor(2);
-    EXPECT_NEAR(taken->transform().position().y, manager().OpponentDeadPlayersPositionList[0]->transform().position().y -
-                                                     taken->object().child(0)->transform().localPosition().y,
+    EXPECT_NEAR(taken->transform().position().y,
+                manager().OpponentDeadPlayersPositionList[0]->transform().position().y -
+                    taken->object().child(0)->transform().localPosition().y,
                 1e-3);
     // A later move onto that square is a plain move.
     play(0, 3, 3, 3);
@@ -401,7 +405,8 @@ TEST_F(ChessTable, AScriptedGameReplaysToBitIdenticalBoardsAndPositions) {
             }
         }
         runFor(2);
-        for (const auto& list : {manager().UserDeadPlayersPositionList, manager().OpponentDeadPlayersPositionList}) {
+        for (const auto& list :
+             {manager().UserDeadPlayersPositionList, manager().OpponentDeadPlayersPositionList}) {
             (void)list;
         }
         return std::pair{board().ChessPlayerIntList, positions};
@@ -451,11 +456,23 @@ TEST_F(ChessTable, CheckGlowCases) {
     const Case cases[] = {
         {"rook on the open file", {{{0, 4}, -6}, {{7, 4}, 6}, {{7, 0}, 2}}, {7, 0}, {4, 4}, true},
         {"rook blocked", {{{0, 4}, -6}, {{2, 4}, -3}, {{7, 4}, 6}, {{7, 0}, 2}}, {7, 0}, {4, 4}, false},
-        {"knight jumps", {{{0, 4}, -6}, {{1, 3}, -1}, {{1, 5}, -1}, {{7, 4}, 6}, {{5, 4}, 3}}, {5, 4}, {2, 5}, true},
+        {"knight jumps",
+         {{{0, 4}, -6}, {{1, 3}, -1}, {{1, 5}, -1}, {{7, 4}, 6}, {{5, 4}, 3}},
+         {5, 4},
+         {2, 5},
+         true},
         {"black pawn on the king's right", {{{0, 0}, -6}, {{4, 5}, 6}, {{2, 4}, -1}}, {2, 4}, {3, 4}, true},
         {"black pawn on the king's left", {{{0, 0}, -6}, {{4, 3}, 6}, {{2, 4}, -1}}, {2, 4}, {3, 4}, true},
-        {"discovered by the bishop", {{{0, 4}, -6}, {{7, 4}, 6}, {{4, 0}, 4}, {{3, 1}, 3}}, {3, 1}, {5, 2}, true},
-        {"every flight square attacked", {{{0, 7}, -6}, {{7, 4}, 6}, {{1, 0}, 2}, {{7, 0}, 2}}, {7, 0}, {0, 0}, true},
+        {"discovered by the bishop",
+         {{{0, 4}, -6}, {{7, 4}, 6}, {{4, 0}, 4}, {{3, 1}, 3}},
+         {3, 1},
+         {5, 2},
+         true},
+        {"every flight square attacked",
+         {{{0, 7}, -6}, {{7, 4}, 6}, {{1, 0}, 2}, {{7, 0}, 2}},
+         {7, 0},
+         {0, 0},
+         true},
         {"no king to test", {{{7, 4}, 6}, {{7, 0}, 2}}, {7, 0}, {4, 4}, false},
         {"queen on the rightward ray", {{{4, 7}, -6}, {{7, 4}, 6}, {{0, 0}, 5}}, {0, 0}, {4, 0}, true},
     };
@@ -525,7 +542,8 @@ TEST_F(ChessTable, ClocksCountDownForTheSeatWhoseTurnItIs) {
     turn("u-1", 600);
     EXPECT_EQ(textOf("UserProfileInfo/Bg_UserTimer/Txt_Timer"), "10 : 00");
     EXPECT_EQ(scaleOf("UserProfileInfo/TurnGlow"), 1);
-    EXPECT_EQ(find("UserProfileInfo/TurnGlow")->getComponent<engine::Animator>()->currentState(), "TurnGlowAnim");
+    EXPECT_EQ(find("UserProfileInfo/TurnGlow")->getComponent<engine::Animator>()->currentState(),
+              "TurnGlowAnim");
     EXPECT_EQ(scaleOf("OpponentProfileInfo/TurnGlow"), 0);
     runFor(1.0);
     EXPECT_EQ(textOf("UserProfileInfo/Bg_UserTimer/Txt_Timer"), "09 : 59");
@@ -590,7 +608,8 @@ TEST_F(ChessTable, ATimeOutLeaveShowsTheNoticeAndEndsTheMatch) {
     openTable();
     broadcast(6, 4, 4, 4);
     receive(R"({"en":"CBL","data":{"uid":"u-2","isLeave":true}})");
-    EXPECT_EQ(VentroController::Inst->_ChessUserData.size(), 2u) << "a notice about the opponent changes nothing";
+    EXPECT_EQ(VentroController::Inst->_ChessUserData.size(), 2u)
+        << "a notice about the opponent changes nothing";
     receive(R"({"en":"CBL","data":{"uid":"u-1","isLeave":"true"}})");
     EXPECT_TRUE(VentroController::Inst->_ChessUserData.empty());
     EXPECT_FALSE(VentroController::Inst->isUserAlowed);
