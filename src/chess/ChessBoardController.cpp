@@ -19,10 +19,6 @@ using engine::Json;
 
 namespace {
 
-void ScaleChild(const engine::Component& c, const char* child, float s) {
-    if (engine::SceneObject* o = c.object().findChild(child)) lobby::SetScale(o, s);
-}
-
 /// Own sign of the table's colour; 0 without a table or a colour.
 int TableColour() {
     return ChessPlayingManager::Inst ? ChessPlayingManager::Inst->MyPlayerID : -1;
@@ -46,11 +42,11 @@ void ChessPlayer::OnDisable() {
 
 void ChessPlayer::SetRedToken(const std::string& tokenName) {
     if (_ChessPlayerInfo.PlayerName != tokenName) return;
-    if (engine::SceneObject* red = object().child(1)) lobby::SetScale(red, 1);
+    if (engine::SceneObject* red = red_.get()) lobby::SetScale(red, 1);
 }
 
 void ChessPlayer::HideRedToken() {
-    if (engine::SceneObject* red = object().child(1)) lobby::SetScale(red, 0);
+    if (engine::SceneObject* red = red_.get()) lobby::SetScale(red, 0);
 }
 
 engine::Image* ChessPlayer::PieceImage(int child) const {
@@ -58,11 +54,17 @@ engine::Image* ChessPlayer::PieceImage(int child) const {
     return o ? o->getComponent<engine::Image>() : nullptr;
 }
 
-engine::Canvas* ChessPlayer::SortingCanvas() const {
-    return getComponent<engine::Canvas>();
+void ChessPlayer::Awake() {
+    canvas_ = engine::Handle<engine::Canvas>(getComponent<engine::Canvas>());
+    red_ = engine::Handle<engine::SceneObject>(object().child(1));
 }
 
 // ---- ChessBox ----
+
+void ChessBox::Awake() {
+    highlight_ = engine::Handle<engine::SceneObject>(object().findChild("Highlight"));
+    redBox_ = engine::Handle<engine::SceneObject>(object().findChild("RedBox"));
+}
 
 void ChessBox::OnEnable() {
     ChessBoardController::ClickChessBox.add(this, &ChessBox::OnClick);
@@ -88,17 +90,17 @@ void ChessBox::OnClick(int rowIndex, int columnIndex) {
 }
 
 void ChessBox::ResetGlow() {
-    ScaleChild(*this, "Highlight", 0);
+    if (engine::SceneObject* o = Highlight()) lobby::SetScale(o, 0);
 }
 
 void ChessBox::ShowRedBox(int rowIndex, int coloumnIndex) {
     if (rowIndex == _boxInfo.RowIndex && coloumnIndex == _boxInfo.ColumnIndex && rowIndex >= 0) {
-        ScaleChild(*this, "RedBox", 1);
+        if (engine::SceneObject* o = RedBox()) lobby::SetScale(o, 1);
     }
 }
 
 void ChessBox::HideRedBox() {
-    ScaleChild(*this, "RedBox", 0);
+    if (engine::SceneObject* o = RedBox()) lobby::SetScale(o, 0);
 }
 
 const ChessPlayerInfo& ChessBox::PieceInfo() const {
@@ -257,7 +259,7 @@ void ChessBoardController::DrawHightlightPath() {
     ResetMarks();
     const int colour = TableColour();
     for (ChessBox* box : CurrentPathList) {
-        engine::SceneObject* highlight = box->object().findChild("Highlight");
+        engine::SceneObject* highlight = box->Highlight();
         if (box->PresentPlayer == 0) {
             if (highlight) ChessTableArt::SetImage(highlight->getComponent<engine::Image>(), "h_1");
         } else if (IsOpponentPiece(box->PresentPlayer, colour)) {

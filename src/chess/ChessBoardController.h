@@ -39,6 +39,7 @@ class ChessPlayer : public engine::Component {
   public:
     ChessPlayerInfo _ChessPlayerInfo;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -48,7 +49,11 @@ class ChessPlayer : public engine::Component {
 
     /// The image of child 0 (normal) or 1 (red), or null.
     engine::Image* PieceImage(int child) const;
-    engine::Canvas* SortingCanvas() const;
+    engine::Canvas* SortingCanvas() const { return canvas_.get(); }
+
+  private:
+    engine::Handle<engine::Canvas> canvas_;
+    engine::Handle<engine::SceneObject> red_;
 };
 
 /// One square: its name, logical [row, column] and the piece standing on it (none: the blank piece, a
@@ -68,6 +73,7 @@ class ChessBox : public engine::Component {
     /// The code of the piece on the square.
     int PresentPlayer = 0;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -83,6 +89,12 @@ class ChessBox : public engine::Component {
     const ChessPlayerInfo& PieceInfo() const;
     /// Empties the square: code 0 and the blank piece.
     void Empty();
+    /// The children "Highlight" and "RedBox", or null.
+    engine::SceneObject* Highlight() const { return highlight_.get(); }
+    engine::SceneObject* RedBox() const { return redBox_.get(); }
+
+  private:
+    engine::Handle<engine::SceneObject> highlight_, redBox_;
 };
 
 class ChessBoardController : public engine::Singleton<ChessBoardController> {

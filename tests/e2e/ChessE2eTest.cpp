@@ -46,8 +46,9 @@ class ChessGame : public ventro::test::RunnerOnStandin {
     }
     void expectTheGameEnded(const std::string& out) {
         // The scripted game's last position, on both devices alike.
-        EXPECT_EQ(board(out), (std::vector<std::string>{"0 rQb.kbnr", "1 ..p..pp.", "2 ....p...", "3 ...q....",
-                                                       "4 ..B.....", "5 .....N..", "6 .PPP.PpP", "7 RNBQ.RK."}))
+        EXPECT_EQ(board(out),
+                  (std::vector<std::string>{"0 rQb.kbnr", "1 ..p..pp.", "2 ....p...", "3 ...q....",
+                                            "4 ..B.....", "5 .....N..", "6 .PPP.PpP", "7 RNBQ.RK."}))
             << out << log();
         EXPECT_TRUE(has(out, "popup header \"LeaveTable\"")) << out;
         // The message's line break prints as one.
@@ -66,36 +67,47 @@ class BlackGame : public ChessGame {
 };
 
 TEST_F(WhiteGame, AScriptedGameAsWhiteEndsInTheTimeOutLeave) {
-    const std::string out = run(std::string(kToTheTable) +
-                                "chess state\n"
-                                "chess move 6 4 4 4\nchess move 4 4 3 3\nchess move 7 6 5 5\nchess move 7 5 4 2\n"
-                                "chess move 7 4 7 6\nchess move 6 0 4 0\nchess move 4 0 3 0\nchess move 3 0 2 1\n"
-                                "chess move 2 1 1 0\nchess move 1 0 0 1\nframes 3\nclick Btn_Queen\n" +
-                                kEnd);
+    const std::string out =
+        run(std::string(kToTheTable) +
+            "chess state\n"
+            "chess move 6 4 4 4\nchess move 4 4 3 3\nchess move 7 6 5 5\nchess move 7 5 4 2\n"
+            "chess move 7 4 7 6\nchess move 6 0 4 0\nchess move 4 0 3 0\nchess move 3 0 2 1\n"
+            "chess move 2 1 1 0\nchess move 1 0 0 1\nframes 3\nclick Btn_Queen\n" +
+            kEnd);
     EXPECT_TRUE(has(out, "scene Chess")) << out << log();
     EXPECT_TRUE(has(out, "colour: white")) << out;
     EXPECT_TRUE(has(out, "moved 1 0 to 0 1")) << out;
     EXPECT_TRUE(has(out, "captured: own 2, opponent's 4")) << out;
     const auto moves = requests("MOVE");
     ASSERT_EQ(moves.size(), 10u) << out << log();
-    EXPECT_EQ(moves[0], Json::parse(R"({"en":"MOVE","data":{"uid":"u-1001","source":[6,4],"dest":[4,4],"tokenname":"White_Pown 4","promotion":false,"proToken":""}})"));
-    EXPECT_EQ(moves[9], Json::parse(R"({"en":"MOVE","data":{"uid":"u-1001","source":[1,0],"dest":[0,1],"tokenname":"White_Pown 0","promotion":true,"proToken":"5"}})"));
+    EXPECT_EQ(
+        moves[0],
+        Json::parse(
+            R"({"en":"MOVE","data":{"uid":"u-1001","source":[6,4],"dest":[4,4],"tokenname":"White_Pown 4","promotion":false,"proToken":""}})"));
+    EXPECT_EQ(
+        moves[9],
+        Json::parse(
+            R"({"en":"MOVE","data":{"uid":"u-1001","source":[1,0],"dest":[0,1],"tokenname":"White_Pown 0","promotion":true,"proToken":"5"}})"));
     EXPECT_EQ(requests("GVM").size(), 10u);
     expectTheGameEnded(out);
 }
 
 TEST_F(BlackGame, AScriptedGameAsBlackEndsInTheTimeOutLeave) {
-    const std::string out = run(std::string(kToTheTable) +
-                                "chess state\n"
-                                "chess move 1 3 3 3\nchess move 0 3 3 3\nchess move 1 4 2 4\nchess move 1 7 2 7\n"
-                                "chess move 2 7 3 7\nchess move 3 7 4 7\nchess move 1 1 3 1\nchess move 4 7 5 7\n"
-                                "chess move 5 7 6 6\n" +
-                                kEnd);
+    const std::string out =
+        run(std::string(kToTheTable) +
+            "chess state\n"
+            "chess move 1 3 3 3\nchess move 0 3 3 3\nchess move 1 4 2 4\nchess move 1 7 2 7\n"
+            "chess move 2 7 3 7\nchess move 3 7 4 7\nchess move 1 1 3 1\nchess move 4 7 5 7\n"
+            "chess move 5 7 6 6\n" +
+            kEnd);
     EXPECT_TRUE(has(out, "colour: black")) << out << log();
     EXPECT_TRUE(has(out, "captured: own 4, opponent's 2")) << out;
     const auto moves = requests("MOVE");
     ASSERT_EQ(moves.size(), 9u) << out << log();
-    EXPECT_EQ(moves[1], Json::parse(R"({"en":"MOVE","data":{"uid":"u-1001","source":[0,3],"dest":[3,3],"tokenname":"Black_Queen 0","promotion":false,"proToken":""}})"));
+    EXPECT_EQ(
+        moves[1],
+        Json::parse(
+            R"({"en":"MOVE","data":{"uid":"u-1001","source":[0,3],"dest":[3,3],"tokenname":"Black_Queen 0","promotion":false,"proToken":""}})"));
     expectTheGameEnded(out);
 }
 

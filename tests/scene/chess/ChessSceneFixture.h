@@ -68,6 +68,12 @@ class ChessScene : public lobbytest::LobbyScene {
     ChessBox& box(int r, int c) { return *board().BoxAt(r, c); }
     int code(int r, int c) { return box(r, c).PresentPlayer; }
     std::string pieceOn(int r, int c) { return box(r, c).PieceInfo().PlayerName; }
+    /// The drawing order of the piece on [r, c]; -1 without a piece or its canvas.
+    int sortingOrderOn(int r, int c) {
+        const ChessPlayer* p = box(r, c)._boxInfo._PresentChessPlayer.get();
+        const engine::Canvas* canvas = p ? p->SortingCanvas() : nullptr;
+        return canvas ? canvas->sortingOrder() : -1;
+    }
 
     /// A square's child ("Highlight", "RedBox") shown.
     bool marked(int r, int c, const char* child) {

@@ -56,8 +56,8 @@ TEST_F(ChessTable, WhiteSeesTheStartPositionFromItsSideWithBothSeatsFilled) {
     EXPECT_EQ(pieceOn(6, 3), "White_Pown 3");
     EXPECT_EQ(spriteOf(box(7, 4)._boxInfo._PresentChessPlayer->object().child(1)), "White_King_ red");
     // Drawing order follows the drawn board: child 0 first.
-    EXPECT_EQ(box(0, 0)._boxInfo._PresentChessPlayer->SortingCanvas()->sortingOrder(), 1);
-    EXPECT_EQ(box(7, 7)._boxInfo._PresentChessPlayer->SortingCanvas()->sortingOrder(), 32);
+    EXPECT_EQ(sortingOrderOn(0, 0), 1);
+    EXPECT_EQ(sortingOrderOn(7, 7), 32);
     // Every piece stands on its square.
     EXPECT_FALSE(gliding());
     // Seats: names, avatars, stake with the cash icon, clocks.
@@ -80,8 +80,8 @@ TEST_F(BlackTable, BlackSeesTheBoardTurnedWithTheSameCoordinates) {
     EXPECT_EQ(boxes->child(0)->name(), "7 7");
     EXPECT_EQ(boxes->child(63)->name(), "0 0");
     for (int r = 0; r < 8; ++r) EXPECT_EQ(Row(board().ChessPlayerIntList, r), kStartRows[r]) << "row " << r;
-    EXPECT_EQ(box(7, 7)._boxInfo._PresentChessPlayer->SortingCanvas()->sortingOrder(), 1);
-    EXPECT_EQ(box(0, 0)._boxInfo._PresentChessPlayer->SortingCanvas()->sortingOrder(), 32);
+    EXPECT_EQ(sortingOrderOn(7, 7), 1);
+    EXPECT_EQ(sortingOrderOn(0, 0), 32);
     // The "chess" bundle of a rejoin holds the table's pictures too.
     EXPECT_EQ(spriteOf(box(0, 3)._boxInfo._PresentChessPlayer->object().child(0)), "Black_Queen");
     EXPECT_EQ(spriteOf(find("PromotionPopUp/Bg_Promotion/Btn_Queen")->child(0)), "Black_Queen");
@@ -650,4 +650,11 @@ TEST_F(ChessTable, EventsHeldWhileTheSceneLoadsReplayInOrderOnTheFirstFrame) {
     settleMoves();
     EXPECT_EQ(code(4, 4), 1);
     EXPECT_EQ(code(6, 4), 0);
+}
+
+TEST(ChessSeatRecord, TheIndexAndSeatNumberStartUnset) {
+    const ChessUsersData seat;
+    EXPECT_EQ(seat.Index, -1);
+    EXPECT_EQ(seat.UserSeatIndex, -1);
+    EXPECT_TRUE(seat.MyKilledTokenList.empty());
 }
