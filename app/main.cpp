@@ -1,5 +1,7 @@
 // ventro: runs the client headless on the real clock, starting in scene "Splash", with a console.
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "Console.h"
 #include "DeviceId.h"
@@ -16,6 +19,7 @@
 #include "RunnerSocket.h"
 #include "ServerSettings.h"
 #include "StdinReader.h"
+#include "Window.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
@@ -23,7 +27,18 @@
 #include "engine/core/RealClock.h"
 #include "engine/device/Device.h"
 #include "engine/json/SecretMask.h"
+#include "engine/net/HttpClient.h"
 #include "engine/rooms/RoomsService.h"
+#include "engine/ui/RichText.h"
+#include "shell/SecretKeys.h"
+
+namespace {
+
+/// The User-Agent of the app's connections and the device model the app reports.
+constexpr std::string_view kUserAgent = "ventro";
+constexpr std::string_view kDeviceModel = "Ventro Headless Phone";
+
+}  // namespace
 
 namespace {
 
@@ -65,12 +80,14 @@ int main(int argc, char** argv) {
     RunnerOptions opts;
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
+    const bool windowed = Window::take(args);
     if (!ServerSettings::take(args, error) || !opts.parse(args, error)) {
-        std::cerr << "ventro: " << error << "\n" << RunnerOptions::usage() << ServerSettings::usage();
+        std::cerr << "ventro: " << error << "\n"
+                  << RunnerOptions::usage() << ServerSettings::usage() << Window::usage();
         return 2;
     }
     if (opts.help) {
-        std::cout << RunnerOptions::usage() << ServerSettings::usage();
+        std::cout << RunnerOptions::usage() << ServerSettings::usage() << Window::usage();
         return 0;
     }
 
@@ -79,19 +96,30 @@ int main(int argc, char** argv) {
     std::error_code ec;
     opts.dataDir = std::filesystem::absolute(opts.dataDir, ec).lexically_normal().string();
     opts.assetsDir = std::filesystem::absolute(opts.assetsDir, ec).lexically_normal().string();
-    std::filesystem::create_directories(opts.dataDir, ec);
+    // The data folder holds the player's details: one made here is the owner's alone.
+    if (!std::filesystem::exists(opts.dataDir, ec) && std::filesystem::create_directories(opts.dataDir, ec))
+        std::filesystem::permissions(opts.dataDir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, ec);
     // Files with a relative path (preferences, pictures) live in the data directory, not the working one.
     engine::Files::setPersistentDataPath(opts.dataDir);
-    engine::Log::setMasker(engine::makeSecretMasker());  // before any line reaches a sink
-    engine::Log::addSink(std::make_shared<engine::StderrSink>());
+    engine::Log::setMasker(engine::makeSecretMasker(SecretKeys()));  // before any line reaches a sink
+    // A terminal shows the lines' rich-text tags as colour and bold; a file or a pipe gets the plain text.
+    engine::Log::addSink(std::make_shared<engine::StderrSink>(::isatty(2) ? &engine::RichText::terminalText
+                                                                          : &engine::RichText::plainText));
     auto file =
-        std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
+        std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string(),
+                                           engine::FileSink::Limits{opts.logFileBytes, opts.logFilesKept});
     if (file->ok()) {
         engine::Log::addSink(file);
     } else {
         engine::Log::warning("cannot write the log file in \"" + opts.dataDir + "\"");
     }
     engine::Device::setUniqueId(deviceIdIn(opts.dataDir));
+    // The product's own texts: the engine holds none.
+    engine::Device::setModel(std::string(kDeviceModel));
+    engine::HttpSettings http = engine::HttpClient::main().settings();
+    http.userAgent = std::string(kUserAgent);
+    engine::HttpClient::main().setSettings(http);
 
     std::vector<std::string> script;
     if (!opts.script.empty()) {
@@ -135,6 +163,7 @@ int main(int argc, char** argv) {
         }
         socketSettings.caFile = opts.caFile;
         socketSettings.allowPlainWs = opts.allowPlain;
+        socketSettings.userAgent = std::string(kUserAgent);
         socket = std::make_unique<RunnerSocket>(std::move(socketSettings));
         socket->installCommands(console);
     }
@@ -157,18 +186,31 @@ int main(int argc, char** argv) {
     engine::Log::info("ventro starting: assets \"" + opts.assetsDir + "\", data \"" + opts.dataDir + "\"");
     if (const std::string e = eng.loadSceneNow("Splash"); !e.empty()) return 1;
 
+    std::unique_ptr<Window> window;
+    if (windowed) {
+        window = std::make_unique<Window>(eng);
+        if (!window->open(error)) {
+            engine::Log::error("--window: cannot open a window: " + error);
+            return 2;
+        }
+    }
+
     engine::RealClock clock(eng);
     while (!eng.hasQuit()) {
         console.runPending();
         if (g_stop) eng.quit();
         if (opts.seconds && eng.time().unscaledTime() >= *opts.seconds) eng.quit();
         if (opts.untilScriptEnd && console.finished()) eng.quit();
+        if (window && !window->pump()) eng.quit();
         clock.runFrame();
+        if (window) window->present();
     }
+    window.reset();
     stdinReader.reset();
     engine::RoomsService::reset();
     socket.reset();  // leaves the server cleanly
     engine::Inbox::main().clear();
     engine::Log::info("ventro stopped after " + std::to_string(eng.time().frameCount()) + " frames");
+    engine::Log::clearSinks();  // standard error's queue is written out
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -29,6 +31,7 @@ struct Tag {
     TagKind kind = TagKind::Plain;
     std::size_t length = 0;  // characters of the whole tag, brackets included
     std::string href;
+    RichTextTag seen;  // name, closing and value as written
 };
 
 // A recognised tag at `at` (which holds '<'), or none when the bracket is literal text.
@@ -44,6 +47,9 @@ std::optional<Tag> tagAt(std::string_view s, std::size_t at) {
     const std::string_view rest = body.substr(nameEnd);
     Tag tag;
     tag.length = close - at + 1;
+    tag.seen.name = name;
+    tag.seen.closing = closing;
+    if (rest.size() > 1 && rest.front() == '=') tag.seen.value = rest.substr(1);
     static constexpr std::array<std::string_view, 6> kSimple = {"b", "i", "u", "s", "size", "color"};
     for (std::string_view known : kSimple) {
         if (!equalsNoCase(name, known)) continue;
@@ -73,6 +79,7 @@ std::optional<Tag> tagAt(std::string_view s, std::size_t at) {
         }
         tag.kind = TagKind::Link;
         tag.href = std::string(attr);
+        tag.seen.value = attr;
         return tag;
     }
     return std::nullopt;
@@ -116,6 +123,91 @@ std::string RichText::plainText(std::string_view markup) {
     std::string out;
     walk(
         markup, [&](std::string_view piece) { out += piece; }, [](const Tag&) {});
+    return out;
+}
+
+bool RichText::equalsNoCase(std::string_view a, std::string_view b) {
+    return engine::equalsNoCase(a, b);
+}
+
+void RichText::visit(std::string_view markup, RichTextVisitor& visitor) {
+    walk(
+        markup, [&](std::string_view piece) { visitor.text(piece); },
+        [&](const Tag& tag) { visitor.tag(tag.seen); });
+}
+
+namespace {
+
+// The terminal's select-graphic-rendition parameters of a colour name or #rrggbb; empty when unknown.
+std::string colourCode(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (value.size() == 7 && value.front() == '#') {
+        unsigned rgb = 0;
+        for (char c : value.substr(1)) {
+            if (!std::isxdigit(static_cast<unsigned char>(c))) return {};
+            rgb = rgb * 16 +
+                  static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
+                                            ? c - '0'
+                                            : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+        }
+        return "38;2;" + std::to_string(rgb >> 16) + ";" + std::to_string((rgb >> 8) & 0xFF) + ";" +
+               std::to_string(rgb & 0xFF);
+    }
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kNames = {{
+        {"black", "30"},
+        {"red", "31"},
+        {"green", "32"},
+        {"yellow", "33"},
+        {"blue", "34"},
+        {"magenta", "35"},
+        {"cyan", "36"},
+        {"white", "37"},
+        {"grey", "90"},
+        {"gray", "90"},
+        {"orange", "38;5;208"},
+    }};
+    for (const auto& [name, code] : kNames)
+        if (equalsNoCase(value, name)) return std::string(code);
+    return {};
+}
+
+}  // namespace
+
+std::string RichText::terminalText(std::string_view markup) {
+    std::string out;
+    // Open styles, innermost last; each closing tag ends the innermost style of its name.
+    std::vector<std::pair<std::string, std::string>> open;  // lower-case name, parameters
+    auto apply = [&] {
+        out += "\x1b[0m";
+        for (const auto& [name, code] : open)
+            if (!code.empty()) out += "\x1b[" + code + "m";
+    };
+    walk(
+        markup, [&](std::string_view piece) { out += piece; },
+        [&](const Tag& tag) {
+            if (tag.kind != TagKind::Plain) return;
+            std::string name;
+            for (char c : tag.seen.name) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (tag.seen.closing) {
+                for (auto it = open.rbegin(); it != open.rend(); ++it) {
+                    if (it->first != name) continue;
+                    open.erase(std::next(it).base());
+                    apply();
+                    break;
+                }
+                return;
+            }
+            std::string code = name == "b"       ? "1"
+                               : name == "i"     ? "3"
+                               : name == "u"     ? "4"
+                               : name == "s"     ? "9"
+                               : name == "color" ? colourCode(tag.seen.value)
+                                                 : "";
+            if (!code.empty()) out += "\x1b[" + code + "m";
+            open.emplace_back(std::move(name), std::move(code));
+        });
+    if (!open.empty()) out += "\x1b[0m";
     return out;
 }
 

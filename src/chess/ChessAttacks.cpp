@@ -13,9 +13,10 @@ constexpr int attackerOf(int kingId, int kind) {
     return kingId == -kChessKing ? kind : kingId == kChessKing ? -kind : 0;
 }
 
-// Single steps: the first step square holding `wanted`.
+// Single steps: the first step square holding `wanted`; nothing from a square off the board.
 template <std::size_t N>
 ChessSquare stepsFind(const ChessIntBoard& board, ChessSquare from, const int (&steps)[N][2], int wanted) {
+    if (!IsOnBoard(from)) return kNoChessSquare;
     for (const auto& step : steps) {
         const int r = from.row + step[0], c = from.column + step[1];
         if (IsOnBoard(r, c) && board[r][c] == wanted) return {r, c};
@@ -23,9 +24,10 @@ ChessSquare stepsFind(const ChessIntBoard& board, ChessSquare from, const int (&
     return kNoChessSquare;
 }
 
-// Rays: the first occupied square of a ray, when it holds `wanted`.
+// Rays: the first occupied square of a ray, when it holds `wanted`; nothing from a square off the board.
 template <std::size_t N>
 ChessSquare raysFind(const ChessIntBoard& board, ChessSquare from, const int (&rays)[N][2], int wanted) {
+    if (!IsOnBoard(from)) return kNoChessSquare;
     for (const auto& ray : rays) {
         int r = from.row + ray[0], c = from.column + ray[1];
         while (IsOnBoard(r, c) && board[r][c] == 0) {

@@ -38,7 +38,8 @@ ChessSquare CheckIfKingHitedByOtherKingOnMoveEnd(const ChessIntBoard& board, Che
 ChessSquare CheckKing(const ChessIntBoard& board, ChessSquare CheckPlayerFor);
 
 // ---- Onto a square: does a piece of the opponent of king `kingId` (6 or -6) attack it? ----
-// False for any other `kingId`. The tested king's own square blocks rays like any occupied square.
+// False for any other `kingId` and for a square off the board. The tested king's own square blocks rays
+// like any occupied square.
 
 /// Pawns of the king's opponent: White pawns on [r+1, c+-1] against -6, Black pawns on [r-1, c+-1] against 6.
 bool CheckIfAnyPawnHitedKing(const ChessIntBoard& board, ChessSquare MovableBoxForKing, int kingId);

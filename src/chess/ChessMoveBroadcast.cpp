@@ -106,6 +106,9 @@ std::optional<ChessMovePlan> ChessMovePlan::Make(const ChessIntBoard& board, con
                                " is not two squares of the board";
             } else if (!IsPieceCode(board[move.tgtSrc.row][move.tgtSrc.column])) {
                 plan.skipped = "no rook on " + squareText(move.tgtSrc);
+            } else if (board[move.tgtDes.row][move.tgtDes.column] != 0) {
+                // The rook never takes: a piece standing there would be covered and lost from the board.
+                plan.skipped = "the rook's destination " + squareText(move.tgtDes) + " is not empty";
             } else {
                 plan.rookFrom = move.tgtSrc;
                 plan.rookTo = move.tgtDes;

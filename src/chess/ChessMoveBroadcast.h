@@ -46,7 +46,8 @@ struct ChessMovePlan {
     int mover = 0;
     /// The piece standing on `to` before the move (0: none); it goes to its slot.
     int captured = 0;
-    /// Castling's rook half; blank squares when it is skipped.
+    /// Castling's rook half; blank squares when it is skipped (the rook's squares are missing or off the
+    /// board, no piece stands on the first or a piece stands on the second, the king's squares included).
     ChessSquare rookFrom;
     ChessSquare rookTo;
     /// En passant: the taken pawn's square and code; blank and 0 when that half is skipped.

@@ -22,13 +22,6 @@ bool keepsPauseMarker(std::string_view scene) {
            scene == GlobalClass::PoolChessDashboard;
 }
 
-/// The network-lost notice is the pop-up showing (not some alert the player has not read yet).
-bool networkNoticeShowing() {
-    const ErrorPopUp* p = ErrorPopUp::Inst.get();
-    return p && p->IsShown() && p->PopUpType.empty() && p->HeaderText() == "Alert" &&
-           p->MessageText() == "Restoring Network";
-}
-
 /// True when the value holds a NaN or an infinite number at any depth.
 bool hasNonFinite(const engine::Json& v) {
     if (v.is_number_float()) return !std::isfinite(v.get<double>());
@@ -70,8 +63,7 @@ void SocketHandler::Create() {
     _socketState = SocketState::None;
     if (!socket) socket = MakeClient ? MakeClient() : std::make_unique<SocketIoLinkClient>();
     socket->setUrl(url);
-    cancelInvoke("Init");
-    invoke("Init", kInitDelaySeconds, &SocketHandler::Init);
+    reinvoke("Init", kInitDelaySeconds, &SocketHandler::Init);
 }
 
 void SocketHandler::Init() {
@@ -86,8 +78,7 @@ void SocketHandler::Init() {
         invokeRepeating("checkandreconnectsocket", kReconnectFirstSeconds, kReconnectSeconds,
                         &SocketHandler::checkandreconnectsocket);
     }
-    cancelInvoke("Connect");
-    invoke("Connect", kConnectDelaySeconds, &SocketHandler::Connect);
+    reinvoke("Connect", kConnectDelaySeconds, &SocketHandler::Connect);
 }
 
 void SocketHandler::Connect() {
@@ -124,14 +115,24 @@ void SocketHandler::SendData(const engine::Json& given) {
     const engine::Json& envelope = nonFinite ? sanitised : given;
     const std::string line = LinkLog::SendLine(envelope);
     engine::Log::info(line);
-    if (!IsConnected() || !socket->emit("req", envelope))
+    if (!IsConnected() || !socket->emit("req", envelope)) {
         engine::Log::warning("the link is down: dropped " + LinkLog::MaskedText(envelope));
+        return;
+    }
+    ++sent_[engine::trimmedValue(envelope.value("en", engine::Json()))];
+}
+
+std::int64_t SocketHandler::SentCount(std::string_view en) const {
+    const auto it = sent_.find(en);
+    return it == sent_.end() ? 0 : it->second;
 }
 
 void SocketHandler::TestOpen() {
     _socketState = SocketState::Open;
     socketopen = true;
     pingMissCounter = 0;
+    // Whoever raised the network-lost notice (the start-up or a reconnect), an open link ends it.
+    if (ErrorPopUp::Inst) ErrorPopUp::Inst->CloseRestoringNetwork();
 }
 
 void SocketHandler::TestError(const std::string& reason) {
@@ -225,7 +226,7 @@ void SocketHandler::ShowRestoringNetwork() {
 void SocketHandler::OnServerProbed(bool reachable) {
     if (!reachable) {
         ShowRestoringNetwork();
-    } else if (networkNoticeShowing()) {
-        ErrorPopUp::Inst->CloseErrorPopUp();
+    } else if (ErrorPopUp::Inst) {
+        ErrorPopUp::Inst->CloseRestoringNetwork();
     }
 }

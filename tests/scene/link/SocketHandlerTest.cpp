@@ -157,6 +157,29 @@ TEST_F(Link, OfflineTheNoticeShowsEveryTwoSecondsFromOneRoutine) {
     EXPECT_FALSE(ErrorPopUp::Inst->IsShown());
 }
 
+TEST_F(Link, TheStartUpNetworkNoticeClosesWhenTheLinkOpens) {
+    engine::Reachability::set(engine::NetworkReachability::NotReachable);
+    startLink();
+    frames(1);
+    const ErrorPopUp& p = *ErrorPopUp::Inst;
+    ASSERT_TRUE(p.IsShown());
+    EXPECT_EQ(p.MessageText(), "Restoring Network");
+    engine::Reachability::set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    runFor(3.05);
+    ASSERT_EQ(server->connects, 1);
+    EXPECT_TRUE(p.IsShown());  // no probe answered it; only the open link ends it
+    serverOpens();
+    EXPECT_FALSE(p.IsShown());
+}
+
+TEST_F(Link, AnOpeningLinkLeavesAnUnreadAlertOpen) {
+    startLink();
+    runFor(2.05);
+    ErrorPopUp::ShowOneButtonPopUp("Alert", "Your account has been login with another device", "MultiLogin");
+    serverOpens();
+    EXPECT_TRUE(ErrorPopUp::Inst->IsShown());
+}
+
 TEST_F(Link, AReconnectLeavesAnUnreadAlertOpen) {
     startLink();
     runFor(2.05);

@@ -1,6 +1,7 @@
 // The chess and pool dashboard, the matchmaking screen for both games, the seat records and the pool rejoin.
 
 #include "LobbySceneFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "lobby/MainDashboard.h"
@@ -122,6 +123,11 @@ TEST_F(PoolChessLobby, TheChessSearchSeatsBothPlayersThenLoadsTheTable) {
     EXPECT_EQ(textOf("User/Txt_UserName"), "Asha");
     EXPECT_EQ(spriteOf("UserProfilePicture_MatchMaking"), "7");
     EXPECT_EQ(scaleOf("OpponentSearchAnim"), 1);
+    engine::SceneObject* anim = find("OpponentSearchAnim");
+    ASSERT_NE(anim, nullptr);
+    const engine::Animator* search = anim->getComponent<engine::Animator>();
+    ASSERT_TRUE(search && search->controller());
+    EXPECT_TRUE(search->getBool("search"));  // the screen's parameter exists in the scene's controller
     EXPECT_TRUE(game().isUserAlowed);
     EXPECT_EQ(scaleOf("Btn_MatchMakingClose"), 1);
     runFor(30.05);

@@ -74,6 +74,9 @@ TEST(ChessAttacks, SquareScansLookForTheKingsOpponent) {
         {board({{5, 5, -6}}),           {6, 4}, -6, false, "a king is not its own attacker"},
         {board({}),                     {6, 4}, 1,  false, "a code that is not a king tests nothing"},
         {board({}),                     {6, 4}, 0,  false, "not even empty squares"},
+        {board({{1, 0, 3}}),            {-1, -1}, -6, false, "a square off the board is attacked by nothing"},
+        {board({{0, 1, -2}}),           {-1, 1}, 6, false, "not even by a ray that would enter the board"},
+        {board({{1, 7, 1}}),            {0, 8}, -6, false, "nor by a pawn a step away from it"},
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(IsSquareAttacked(c.b, c.square, c.king), c.attacked) << c.why;

@@ -133,6 +133,9 @@ TEST(ChessMovePlan, CastlingWithoutTheRooksSquaresMovesTheKingOnly) {
         R"({"source":[7,4],"dest":[7,6],"mType":"castling","tgtSrc":[7,9],"tgtDes":[7,5]})",
         R"({"source":[7,4],"dest":[7,6],"mType":"castling","tgtSrc":[7,7],"tgtDes":[7,6]})",
         R"({"source":[7,4],"dest":[7,6],"mType":"castling","tgtSrc":[5,5],"tgtDes":[7,5]})",
+        // A rook sent onto a piece would cover it: the knight on [7, 1], or the king's own square.
+        R"({"source":[7,4],"dest":[7,6],"mType":"castling","tgtSrc":[7,7],"tgtDes":[7,1]})",
+        R"({"source":[7,4],"dest":[7,6],"mType":"castling","tgtSrc":[7,7],"tgtDes":[7,4]})",
     };
     for (const char* text : broken) {
         Planned p;
@@ -143,6 +146,10 @@ TEST(ChessMovePlan, CastlingWithoutTheRooksSquaresMovesTheKingOnly) {
         EXPECT_EQ(p.plan->rookFrom, kNoChessSquare) << text;
         EXPECT_EQ(p.board.codes[7][6], 6) << text;
         EXPECT_EQ(p.board.codes[7][7], 2) << "the rook stays: " << text;
+        int pieces = 0;
+        for (const auto& row : p.board.codes)
+            for (const int code : row) pieces += code != 0;
+        EXPECT_EQ(pieces, 30) << "no piece is lost: " << text;
     }
 }
 
