@@ -9,8 +9,8 @@
 //                               server's broadcast (or the promotion choice)
 //   chess wait left [S]         wait until a leave notice has ended the match (30 s by default)
 
-#include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Console.h"
@@ -19,6 +19,7 @@
 #include "chess/ChessPlayingUi.h"
 #include "chess/Promotion.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Facilities.h"
 #include "engine/ui/InputDriver.h"
@@ -32,15 +33,9 @@ namespace {
 constexpr double kReplySeconds = 30;
 
 bool integer(const std::string& s, int& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
-}
-
-bool number(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && out >= 0;
+    const auto v = engine::parseInt32(s);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 bool shown(const engine::SceneObject* o) {
@@ -214,9 +209,10 @@ void install(Console& console) {
                     kReplySeconds, "no turn or no destinations for " + source);
             }
             if (what == "wait" && (a.size() == 2 || a.size() == 3) && a[1] == "left") {
-                double limit = kReplySeconds;
-                if (a.size() == 3 && !number(a[2], limit))
-                    return CommandResult::error("bad argument \"" + a[2] + "\"");
+                const auto given =
+                    a.size() == 3 ? engine::parseDouble(a[2]) : std::optional<double>(kReplySeconds);
+                if (!given || *given < 0) return CommandResult::error("bad argument \"" + a.back() + "\"");
+                const double limit = *given;
                 // The leave notice ended the match: the running game's seats are gone.
                 return CommandResult::waitUntil(
                     [] { return !VentroController::Inst || VentroController::Inst->_ChessUserData.empty(); },

@@ -72,11 +72,24 @@ Table& table() {
     return t;
 }
 
+/// Runs one frame an iteration; "allocs/frame" counts the allocations of those frames.
+void MeasureFrames(benchmark::State& state, Table& t) {
+    const auto before = gAllocations.load();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        t.clock->advanceFrames(1);
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+}
+
 void BM_ChessDestinationsReply(benchmark::State& state) {
     Table& t = table();
     // 23 empty squares of rows 2 to 5 and 4 squares of Black's pieces.
     engine::Json list = engine::Json::array();
-    for (int i = 0; i < 23; ++i) list.push_back({{"dest", std::to_string(2 + i / 8) + std::to_string(i % 8)}});
+    for (int i = 0; i < 23; ++i)
+        list.push_back({{"dest", std::to_string(2 + i / 8) + std::to_string(i % 8)}});
     for (const char* d : {"10", "13", "16", "04"}) list.push_back({{"dest", d}});
     const engine::Json data = {{"list", list}, {"isProm", false}};
     for (auto _ : state) t.board().OnReceiveTokenMovePath(data);
@@ -91,13 +104,7 @@ BENCHMARK(BM_ChessDestinationsReply)->Unit(benchmark::kMicrosecond);
 void BM_ChessIdleFrame(benchmark::State& state) {
     Table& t = table();
     t.clock->advanceFrames(5);
-    const auto before = gAllocations.load();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        t.clock->advanceFrames(1);
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+    MeasureFrames(state, t);
 }
 BENCHMARK(BM_ChessIdleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -112,13 +119,7 @@ void BM_ChessGlideFrame(benchmark::State& state) {
     m.startCoroutine(b.CastlingMove(b.BoxAt(7, 7), b.BoxAt(7, 5)), "CastlingMove");
     m.startCoroutine(m.MovePlayerToDeadAria(b.BoxAt(1, 0)->_boxInfo._PresentChessPlayer.get()), "trip");
     t.clock->advanceFrames(3);
-    const auto before = gAllocations.load();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        t.clock->advanceFrames(1);
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+    MeasureFrames(state, t);
     m.stopAllCoroutines();
 }
 BENCHMARK(BM_ChessGlideFrame)->Unit(benchmark::kMicrosecond);
@@ -147,7 +148,8 @@ void BM_ChessCheckScans(benchmark::State& state) {
         int attacked = ChessAttacks::IsSquareAttacked(codes, king, -kChessKing) ? 1 : 0;
         for (const auto& step : ChessAttacks::kKingSteps) {
             const ChessSquare n{king.row + step[0], king.column + step[1]};
-            if (IsOnBoard(n) && codes[n.row][n.column] == 0 && ChessAttacks::IsSquareAttacked(codes, n, -kChessKing)) {
+            if (IsOnBoard(n) && codes[n.row][n.column] == 0 &&
+                ChessAttacks::IsSquareAttacked(codes, n, -kChessKing)) {
                 ++attacked;
             }
         }

@@ -188,7 +188,8 @@ std::string RichText::terminalText(std::string_view markup) {
         [&](const Tag& tag) {
             if (tag.kind != TagKind::Plain) return;
             std::string name;
-            for (char c : tag.seen.name) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char c : tag.seen.name)
+                name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (tag.seen.closing) {
                 for (auto it = open.rbegin(); it != open.rend(); ++it) {
                     if (it->first != name) continue;

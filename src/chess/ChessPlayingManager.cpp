@@ -27,11 +27,6 @@ ChessBoardController* Board() {
     return ChessBoardController::Inst.get();
 }
 
-const std::string& OwnId() {
-    static const std::string none;
-    return GS::Inst ? GS::Inst->_userData.Id : none;
-}
-
 }  // namespace
 
 void ChessPlayingManager::Start() {
@@ -106,7 +101,7 @@ void ChessPlayingManager::OnReceiveUserTurnStart(const Json& data) {
             engine::Log::warning("chess turn start: \"tst\" not kept: no rummy table record");
         }
     }
-    IsMyturn = userId == OwnId();
+    IsMyturn = userId == GS::SignedInPlayerId();
     _userState = IsMyturn ? ChessPlayingUserState::TurnStart : ChessPlayingUserState::TurnPass;
     if (ChessPlayingUi::Inst) ChessPlayingUi::Inst->StartUserTimer(userId, seconds.value_or(0));
 }
@@ -174,7 +169,7 @@ void ChessPlayingManager::OnReceiveCurrentTap(const Json& data) {
 }
 
 void ChessPlayingManager::OnReceiveChessUserLeave(const Json& data) {
-    if (engine::fieldText(data, "uid").value_or("") != OwnId()) return;
+    if (engine::fieldText(data, "uid").value_or("") != GS::SignedInPlayerId()) return;
     const auto isLeave = engine::fieldBool(data, "isLeave");
     if (!isLeave) {
         engine::Log::warning("chess leave notice: \"isLeave\" is not a boolean: " + engine::writeJson(data));

@@ -4,8 +4,8 @@
 #include "chess/ChessTableArt.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Text.h"
 #include "engine/device/Screen.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/ui/Image.h"
@@ -13,6 +13,7 @@
 #include "lobby/LobbyView.h"
 #include "lobby/VentroController.h"
 #include "shell/GS.h"
+#include "shell/HandOver.h"
 #include "shell/Preloader.h"
 
 using engine::Json;
@@ -100,7 +101,7 @@ void ChessPlayingUi::SetChessUserData() {
                              ", two are needed; the table is not seated");
         return;
     }
-    const std::string ownId = GS::Inst ? GS::Inst->_userData.Id : std::string();
+    const std::string ownId = GS::SignedInPlayerId();
     bool coloured = false;
     for (const ChessUsersData& seat : v->_ChessUserData) {
         if (seat.UserId != ownId) {
@@ -138,7 +139,7 @@ void ChessPlayingUi::FillSeat(const char* viewName, const ChessUsersData& data) 
     view->UserId = data.UserId;
     view->UserToken = data.Token;
     view->UserName = data.UserName;
-    const GameMode mode = VentroController::Inst ? VentroController::Inst->_gameMode : GameMode::Cash;
+    const GameMode mode = HandOver::MatchMode();
     if (mode == GameMode::Cash || mode == GameMode::Practice) {
         ChessTableArt::SetImage(view->chipsIcon.get(),
                                 mode == GameMode::Cash ? "Icon_ChessCash" : "Icon_ChessCoin");
@@ -196,8 +197,8 @@ void ChessPlayingUi::OnReceiveUpdatePlayingUserCash(const Json& data) {
 }
 
 void ChessPlayingUi::UpdateChips(double, double) {
-    if (!VentroController::Inst || !GS::Inst) return;
-    const GameMode mode = VentroController::Inst->_gameMode;
+    if (!GS::Inst) return;
+    const GameMode mode = HandOver::MatchMode();
     if (mode != GameMode::Practice && mode != GameMode::Cash) return;
     const double amount = mode == GameMode::Practice ? GS::Inst->_userData.Chips : GS::Inst->_userData.Cash;
     engine::SceneObject* o = lobby::Find(*this, "UserProfileInfo");
