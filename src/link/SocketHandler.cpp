@@ -131,6 +131,7 @@ void SocketHandler::TestOpen() {
     _socketState = SocketState::Open;
     socketopen = true;
     pingMissCounter = 0;
+    awaitingPong_ = false;  // an "hb" sent on the last connection is answered on none
     // Whoever raised the network-lost notice (the start-up or a reconnect), an open link ends it.
     if (ErrorPopUp::Inst) ErrorPopUp::Inst->CloseRestoringNetwork();
 }
@@ -172,6 +173,9 @@ void SocketHandler::TestResponse(const engine::Json& arg) {
 
 void SocketHandler::OnReceivePong() {
     _socketState = SocketState::Running;
+    // Only the answer to an "hb" sent proves the server alive: one it sends unasked counts for nothing.
+    if (!awaitingPong_) return;
+    awaitingPong_ = false;
     isPongReceived = true;
 }
 
@@ -183,6 +187,7 @@ engine::Routine SocketHandler::CheckPingTimeOut() {
             continue;
         }
         isPongReceived = false;
+        awaitingPong_ = true;
         socket->emit("hb", nullptr);
         co_await engine::WaitRealSeconds(kHeartbeatSeconds);
         if (isPongReceived) {

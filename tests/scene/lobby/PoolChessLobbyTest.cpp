@@ -4,9 +4,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/MainDashboard.h"
 #include "lobby/MatchMacking.h"
 #include "lobby/VentroController.h"
+#include "pool/Cues.h"
 #include "pool/RadivezIvarevUravere.h"
 #include "pool/ReConnectionHandler.h"
 #include "shell/ErrorPopUp.h"
@@ -70,6 +72,22 @@ TEST_F(PoolChessLobby, StartLaysOutChessAndFillsTheLevelCards) {
     GS::UpdateChips(1, 75);
     EXPECT_EQ(textOf("Txt_UserChips"), "75");
     EXPECT_EQ(textOf("Txt_AvailableCashVal_Withdrawal"), "₹ 40");
+}
+
+TEST_F(PoolChessLobby, TheCueButtonOpensTheCueScreenAtTheTopOfItsList) {
+    game()._ventroSelectionType = VentroSelectionType::EightBallPool;
+    MainDashboard::Inst->SetDashBoardBasedOnGameType();
+    engine::SceneObject* content = find("Content_Cues");
+    ASSERT_TRUE(content && Cues::Inst);
+    auto* list = content->getComponent<engine::RectTransform>();
+    ASSERT_TRUE(list);
+    list->setAnchoredPosition3D({5, 240, 0});
+    EXPECT_EQ(scaleOf("CueScreen"), 0);
+    ASSERT_EQ(click("Btn_Cues"), "");
+    EXPECT_EQ(scaleOf("CueScreen"), 1);
+    EXPECT_EQ(list->anchoredPosition3D(), (engine::Vec3{5, 0, 0}));
+    ASSERT_EQ(click("Btn_CloseCues"), "");
+    EXPECT_EQ(scaleOf("CueScreen"), 0);
 }
 
 TEST_F(PoolChessLobby, ChessLevelsConfirmWithTheirStakeAndLockTheButtonsForASecond) {
