@@ -122,7 +122,7 @@ TEST_F(ShellStartupE2e, StartedOfflineThePopUpShowsTheNetworkLostNoticeAndTheCal
     startServer(false, std::nullopt);
     const std::string out =
         runVentro("--offline --base-url " + base("http", "127.0.0.1") + " --plain-http-loopback",
-                  "frames 2\npopup\nnet on\nwait 2\npopup\n");
+                  "frames 2\npopup\nnet on\nwait link created\npopup\n");
     EXPECT_EQ(exitStatus, 0) << out;
     const std::string notice =
         "popup shown\n"

@@ -99,8 +99,8 @@ std::function<void(Dispatch&)> With() {
 }
 
 // Screens not built yet note each call in the log (the chess table is checked by its effects,
-// TheChessEventsReachTheChessTable; the sign-in screens by what their handlers do,
-// TheSignInScreensGetTheirEvents).
+// TheChessEventsReachTheChessTable; the rummy seats and leave roads by the rummy table's own tests; the
+// sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
     const Route routes[] = {
         {"SREG", With<Registration>(), "Registration.OnReceiveRegistrationData", Gets::Message},
@@ -138,7 +138,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"SMIT", With<PlayingChat>(), "PlayingChat.DisplyMsgOnUserProfile", Gets::Data},
         {"SEMOJI", With<PlayingChat>(), "PlayingChat.DisplayImojiOnUserProfile", Gets::Data},
         {"GACM", With<PlayingChat>(), "PlayingChat.SetSeverPredefineMsg", Gets::Data},
-        {"RMJT", With<PlayingController>(), "PlayingController.SetAndSitPlayerOnTable", Gets::Data},
         {"SMC", With<PlayingController>(), "PlayingController.SetCardAndStartGame", Gets::Data},
         {"RMUTS", With<PlayingController>(), "PlayingController.SetAndStartUserTurn", Gets::Data},
         {"PFOD", With<PlayingController, CardManager>(), "CardManager.OnReceivePickCardFromOpenDeck",
@@ -153,8 +152,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"INDECL", With<PlayingController>(), "PlayingController.OnInvalidDeclare", Gets::Data},
         {"TUT", With<PlayingController>(), "PlayingController.OnReceiveUserTimeOut", Gets::Data},
         {"DRC", With<PlayingController>(), "PlayingController.OnReceiveUserDrop", Gets::Data},
-        {"LT", With<PlayingController>(), "PlayingController.OnReceiveLeaveTable", Gets::Data},
-        {"RMLT", With<PlayingController>(), "PlayingController.OnReceiveLeaveTable", Gets::Data},
         {"UPC", With<PlayingController>(), "PlayingController.UpdateUserPlayingCash", Gets::Data},
         {"UTC", With<PlayingController>(), "PlayingController.AddUpdatedCashInList", Gets::Data},
         {"TAKESHORT", With<UserController>(), "UserController.OnUserTurnTaken", Gets::Nothing},
@@ -268,7 +265,7 @@ TEST_F(DispatchRoutes, AbsentScreensQueueIntoTheirListsOrDrop) {
         {"SMOTP", "mobile"},
         {"GETMOBILE", "mobile"},
         {"OPENOTP", "otp"},
-        {"SDC", ""},
+        {"SDC", "rummy"},
         {"DC", ""},
         {"CBL", ""},
         {"BVL", ""},
@@ -386,7 +383,7 @@ TEST_F(DispatchRoutes, BranchConditions) {
              d.AddAll<PlayingUIRummy, PlayingController>();
              d.receive("CBV", Json{{"finalPrize", "\"500\""}});
          },
-         "PlayingUIRummy.setWinAmount 500"},
+         R"(PlayingController.CollectBootValue {"finalPrize":"\"500\""})"},
         {"CBV without the table header",
          [](DispatchRoutes& d) {
              d.AddAll<PlayingController>();
@@ -395,7 +392,7 @@ TEST_F(DispatchRoutes, BranchConditions) {
          ""},
         {"RMWD starts the result screen",
          [](DispatchRoutes& d) {
-             d.AddAll<WinningRummy>();
+             d.AddAll<PlayingController, WinningRummy>();
              d.receive("RMWD", kData);
          },
          R"(WinningRummy.OnReceiveWinningData {"uid":"u1","k":1} winning)"},
@@ -428,7 +425,7 @@ TEST_F(DispatchRoutes, AFailingBranchEndsOnlyItsOwnEvent) {
 }
 
 TEST_F(DispatchRoutes, TheRummyTableReplaysItsEventsInArrivalOrder) {
-    receive("RMJT", Json{{"si", 0}});
+    receive("SMC", Json{{"si", 0}});
     receive("PFOD", Json{{"card", "f-1-0"}});
     receive("RMUTS", Json{{"si", 1}});
     ASSERT_EQ(rummyList().size(), 3u);
@@ -438,7 +435,7 @@ TEST_F(DispatchRoutes, TheRummyTableReplaysItsEventsInArrivalOrder) {
     EXPECT_TRUE(rummyList().empty());
     const auto lines = log->lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, R"(PlayingController.SetAndSitPlayerOnTable {"si":0})");
+    EXPECT_EQ(lines[0].text, R"(PlayingController.SetCardAndStartGame {"si":0})");
     EXPECT_EQ(lines[1].text, R"(CardManager.OnReceivePickCardFromOpenDeck {"card":"f-1-0"})");
     EXPECT_EQ(lines[2].text, R"(PlayingController.SetAndStartUserTurn {"si":1})");
 }
