@@ -1,5 +1,6 @@
-// The shell's console command popup: prints the message pop-up as the player sees it; and "wait sent EVENT",
-// which waits until the app has sent that request to the server.
+// The shell's console command popup: prints the message pop-up as the player sees it; "wait sent EVENT",
+// which waits until the app has sent that request to the server; and "wait received EVENT", which waits
+// until an event of that name has come from the server and been handed to its route.
 
 #include <functional>
 #include <map>
@@ -55,6 +56,20 @@ void install(Console& console) {
                                      });
                                  },
                                  [](const Console::Args& a) { return "no request \"" + a[0] + "\" sent"; }});
+    // "wait received EVENT": an event of that name came after the one the last "wait received EVENT" saw.
+    auto got = std::make_shared<std::map<std::string, std::int64_t>>();
+    console.addWaitKind("received",
+                        {"received EVENT",
+                         [got](const Console::Args& a, Console&) {
+                             return std::function<bool()>([got, en = a[0]] {
+                                 const std::int64_t now =
+                                     SocketHandler::Inst ? SocketHandler::Inst->ReceivedCount(en) : 0;
+                                 if (now <= (*got)[en]) return false;
+                                 (*got)[en] = now;
+                                 return true;
+                             });
+                         },
+                         [](const Console::Args& a) { return "no event \"" + a[0] + "\" received"; }});
 }
 
 const bool kRegistered = Console::addModule(install);

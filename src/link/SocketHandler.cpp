@@ -127,10 +127,16 @@ std::int64_t SocketHandler::SentCount(std::string_view en) const {
     return it == sent_.end() ? 0 : it->second;
 }
 
+std::int64_t SocketHandler::ReceivedCount(std::string_view en) const {
+    const auto it = received_.find(en);
+    return it == received_.end() ? 0 : it->second;
+}
+
 void SocketHandler::TestOpen() {
     _socketState = SocketState::Open;
     socketopen = true;
     pingMissCounter = 0;
+    awaitingPong_ = false;  // an "hb" sent on the last connection is answered on none
     // Whoever raised the network-lost notice (the start-up or a reconnect), an open link ends it.
     if (ErrorPopUp::Inst) ErrorPopUp::Inst->CloseRestoringNetwork();
 }
@@ -168,10 +174,14 @@ void SocketHandler::TestResponse(const engine::Json& arg) {
     }
     engine::Log::info(LinkLog::ReceiveLine(envelope));
     OnSocketResponse.raise(envelope);
+    if (const engine::Json* en = engine::getField(envelope, "en")) ++received_[engine::trimmedValue(*en)];
 }
 
 void SocketHandler::OnReceivePong() {
     _socketState = SocketState::Running;
+    // Only the answer to an "hb" sent proves the server alive: one it sends unasked counts for nothing.
+    if (!awaitingPong_) return;
+    awaitingPong_ = false;
     isPongReceived = true;
 }
 
@@ -183,6 +193,7 @@ engine::Routine SocketHandler::CheckPingTimeOut() {
             continue;
         }
         isPongReceived = false;
+        awaitingPong_ = true;
         socket->emit("hb", nullptr);
         co_await engine::WaitRealSeconds(kHeartbeatSeconds);
         if (isPongReceived) {

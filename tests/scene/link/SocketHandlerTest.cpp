@@ -99,6 +99,29 @@ TEST_F(Link, ALateAnswerCountsForTheNextHeartbeat) {
     EXPECT_EQ(server->closes, 0);
 }
 
+// An "hb" counts as the answer only to an "hb" sent and not yet answered: a server that sends them unasked
+// (and may have stopped reading) does not keep the link up.
+TEST_F(Link, AnHbTheServerSendsUnaskedAnswersNoHeartbeat) {
+    startLink();
+    runFor(2.05);
+    serverOpens();
+    runFor(4.1);
+    ASSERT_EQ(heartbeats(), 1);
+    serverSends("hb", nullptr);  // the answer
+    serverSends("hb", nullptr);  // unasked, before the next "hb" goes out
+    runFor(3.0);
+    ASSERT_EQ(heartbeats(), 2);
+    EXPECT_EQ(link().pingMissCounter, 0);
+    runFor(3.0);
+    EXPECT_EQ(link().pingMissCounter, 1);
+    serverCloses();
+    serverOpens();
+    runFor(0.5);
+    serverSends("hb", nullptr);  // the answer to the "hb" sent on the last connection
+    runFor(2.5);
+    EXPECT_EQ(link().pingMissCounter, 1) << "an answer on a new connection to an \"hb\" of the old one";
+}
+
 TEST_F(Link, CloseSocketOnlyWhileConnected) {
     startLink();
     runFor(2.05);
