@@ -1,6 +1,7 @@
 // The shell's console command popup: prints the message pop-up as the player sees it; "wait sent EVENT",
 // which waits until the app has sent that request to the server; and "wait received EVENT", which waits
-// until an event of that name has come from the server and been handed to its route.
+// until an event of that name has come from the server and been handed to its route; and "wait link
+// created".
 
 #include <functional>
 #include <map>
@@ -70,6 +71,18 @@ void install(Console& console) {
                              });
                          },
                          [](const Console::Args& a) { return "no event \"" + a[0] + "\" received"; }});
+    // "wait link created": start-up has handed over to the socket link and the link's client exists.
+    console.addWaitKind("link", {"link created",
+                                 [](const std::string& what, Console&) {
+                                     return std::function<bool()>([created = what == "created"] {
+                                         return created && SocketHandler::Inst &&
+                                                SocketHandler::Inst->client();
+                                     });
+                                 },
+                                 [](const std::string& what) {
+                                     return std::string(what == "created" ? "the socket link was not created"
+                                                                          : "wait link takes \"created\"");
+                                 }});
 }
 
 const bool kRegistered = Console::addModule(install);
