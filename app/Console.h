@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -93,12 +94,27 @@ class Console {
     const std::string& currentLine() const { return currentLine_; }
     const std::map<std::string, Command, std::less<>>& commands() const { return commands_; }
 
-    /// A condition "wait KIND ARG [S]" holds for: made from ARG when the command runs, then checked
-    /// between frames; `failure` is what the timeout says.
+    /// A condition "wait KIND ARG... [S]" holds for: made from its `words` arguments when the command
+    /// runs, then checked between frames; `failure` is what the timeout says.
     struct WaitKind {
+        using Make = std::function<std::function<bool()>(const Args& args, Console& console)>;
+        using Failure = std::function<std::string(const Args& args)>;
+        using MakeFromWord = std::function<std::function<bool()>(const std::string& arg, Console& console)>;
+        using FailureOfWord = std::function<std::string(const std::string& arg)>;
+
+        WaitKind() = default;
+        WaitKind(std::string usage_, Make make_, Failure failure_, std::size_t words_ = 1)
+            : usage(std::move(usage_)), make(std::move(make_)), failure(std::move(failure_)), words(words_) {}
+        /// The one-word form: "wait KIND ARG [S]".
+        WaitKind(std::string usage_, MakeFromWord make_, FailureOfWord failure_)
+            : usage(std::move(usage_)),
+              make([m = std::move(make_)](const Args& a, Console& c) { return m(a[0], c); }),
+              failure([f = std::move(failure_)](const Args& a) { return f(a[0]); }) {}
+
         std::string usage;  ///< "scene NAME"
-        std::function<std::function<bool()>(const std::string& arg, Console& console)> make;
-        std::function<std::string(const std::string& arg)> failure;
+        Make make;
+        Failure failure;
+        std::size_t words = 1;
     };
     /// Adds (or replaces) a kind of "wait" condition; modules add theirs beside their commands.
     void addWaitKind(std::string kind, WaitKind wait);

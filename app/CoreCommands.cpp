@@ -11,6 +11,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 
 namespace ventro {
 namespace {
@@ -63,6 +64,14 @@ bool shownAt(engine::Engine& e, const std::string& path) {
     return true;
 }
 
+/// The text of the active, enabled Text on the object at `path`; empty when there is none.
+std::string textAt(engine::Engine& e, const std::string& path) {
+    const engine::SceneObject* o = e.findPath(path);
+    if (!o) return {};
+    const auto* t = o->getComponent<engine::Text>();
+    return t && t->isActiveAndEnabled() ? t->text() : std::string();
+}
+
 CommandResult badArgument(const Console::Args& args) {
     return CommandResult::error(args.empty() ? "missing argument" : "bad argument \"" + args.front() + "\"");
 }
@@ -91,7 +100,8 @@ void install(Console& console) {
                        });
     console.addWaitKind("scene",
                         {"scene NAME",
-                         [](const std::string& name, Console& c) {
+                         [](const Console::Args& a, Console& c) {
+                             const std::string name = a[0];
                              // Active, and one frame on, so that its objects have started.
                              engine::Engine* e = &c.engine();
                              auto seenAt = std::make_shared<std::int64_t>(-1);
@@ -101,40 +111,55 @@ void install(Console& console) {
                                  return e->time().frameCount() > *seenAt;
                              });
                          },
-                         [](const std::string& name) { return "scene \"" + name + "\" not reached"; }});
+                         [](const Console::Args& a) { return "scene \"" + a[0] + "\" not reached"; }});
     console.addWaitKind("object",
                         {"object PATH",
-                         [](const std::string& path, Console& c) {
+                         [](const Console::Args& a, Console& c) {
                              engine::Engine* e = &c.engine();
-                             return std::function<bool()>([e, path] {
+                             return std::function<bool()>([e, path = a[0]] {
                                  const engine::SceneObject* o = e->findPath(path);
                                  return o && o->activeInHierarchy();
                              });
                          },
-                         [](const std::string& path) { return "no active object at \"" + path + "\""; }});
+                         [](const Console::Args& a) { return "no active object at \"" + a[0] + "\""; }});
     console.addWaitKind("shown",
                         {"shown PATH",
-                         [](const std::string& path, Console& c) {
+                         [](const Console::Args& a, Console& c) {
                              engine::Engine* e = &c.engine();
-                             return std::function<bool()>([e, path] { return shownAt(*e, path); });
+                             return std::function<bool()>([e, path = a[0]] { return shownAt(*e, path); });
                          },
-                         [](const std::string& path) { return "no object shown at \"" + path + "\""; }});
+                         [](const Console::Args& a) { return "no object shown at \"" + a[0] + "\""; }});
+    console.addWaitKind(
+        "text",
+        {"text PATH TEXT",
+         [](const Console::Args& a, Console& c) {
+             engine::Engine* e = &c.engine();
+             return std::function<bool()>([e, path = a[0], text = a[1]] { return textAt(*e, path) == text; });
+         },
+         [](const Console::Args& a) { return "the text at \"" + a[0] + "\" never read \"" + a[1] + "\""; },
+         2});
     console.addCommand(
         "wait",
-        "wait S | wait scene NAME [S] | wait object PATH [S] | wait shown PATH [S] | wait sent EVENT [S]",
+        "wait S | wait scene NAME [S] | wait object PATH [S] | wait shown PATH [S] | wait text PATH TEXT [S] "
+        "| "
+        "wait sent EVENT [S]",
         "let the loop run S seconds, or until the condition holds (at most S seconds, 30 by "
         "default): scene NAME is active, the object at PATH is active, the object at PATH is "
-        "shown (active, and its scale and its parents' above 0), the app sent EVENT",
+        "shown (active, and its scale and its parents' above 0), the active text at PATH reads TEXT, "
+        "the app sent EVENT",
         [](const Console::Args& args, Console& c) {
             double s = 0;
             const auto kind = args.empty() ? c.waitKinds().end() : c.waitKinds().find(args[0]);
             if (kind != c.waitKinds().end()) {
                 double limit = 30;
-                if (args.size() < 2 || args.size() > 3 ||
-                    (args.size() == 3 && (!parseNumber(args[2], limit) || limit < 0)))
+                const std::size_t n = kind->second.words;
+                if (args.size() < n + 1 || args.size() > n + 2 ||
+                    (args.size() == n + 2 && (!parseNumber(args[n + 1], limit) || limit < 0)))
                     return CommandResult::error("needs " + kind->second.usage + " [S]");
-                return CommandResult::waitUntil(kind->second.make(args[1], c), limit,
-                                                kind->second.failure(args[1]));
+                const Console::Args words(args.begin() + 1,
+                                          args.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+                return CommandResult::waitUntil(kind->second.make(words, c), limit,
+                                                kind->second.failure(words));
             }
             if (args.size() != 1 || !parseNumber(args[0], s) || s < 0) return badArgument(args);
             return CommandResult::waitSeconds(s);

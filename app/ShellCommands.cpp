@@ -1,6 +1,7 @@
 // The shell's console command popup: prints the message pop-up as the player sees it; "wait sent EVENT",
-// which waits until the app has sent that request to the server; and "wait link created", which waits until
-// start-up has handed over to the socket link and the link's client exists.
+// which waits until the app has sent that request to the server; and "wait received EVENT", which waits
+// until an event of that name has come from the server and been handed to its route; and "wait link
+// created".
 
 #include <functional>
 #include <map>
@@ -46,8 +47,8 @@ void install(Console& console) {
     // "wait sent EVENT": a request of that name went out after the one the last "wait sent EVENT" saw.
     auto seen = std::make_shared<std::map<std::string, std::int64_t>>();
     console.addWaitKind("sent", {"sent EVENT",
-                                 [seen](const std::string& en, Console&) {
-                                     return std::function<bool()>([seen, en] {
+                                 [seen](const Console::Args& a, Console&) {
+                                     return std::function<bool()>([seen, en = a[0]] {
                                          const std::int64_t now =
                                              SocketHandler::Inst ? SocketHandler::Inst->SentCount(en) : 0;
                                          if (now <= (*seen)[en]) return false;
@@ -55,7 +56,22 @@ void install(Console& console) {
                                          return true;
                                      });
                                  },
-                                 [](const std::string& en) { return "no request \"" + en + "\" sent"; }});
+                                 [](const Console::Args& a) { return "no request \"" + a[0] + "\" sent"; }});
+    // "wait received EVENT": an event of that name came after the one the last "wait received EVENT" saw.
+    auto got = std::make_shared<std::map<std::string, std::int64_t>>();
+    console.addWaitKind("received",
+                        {"received EVENT",
+                         [got](const Console::Args& a, Console&) {
+                             return std::function<bool()>([got, en = a[0]] {
+                                 const std::int64_t now =
+                                     SocketHandler::Inst ? SocketHandler::Inst->ReceivedCount(en) : 0;
+                                 if (now <= (*got)[en]) return false;
+                                 (*got)[en] = now;
+                                 return true;
+                             });
+                         },
+                         [](const Console::Args& a) { return "no event \"" + a[0] + "\" received"; }});
+    // "wait link created": start-up has handed over to the socket link and the link's client exists.
     console.addWaitKind("link", {"link created",
                                  [](const std::string& what, Console&) {
                                      return std::function<bool()>([created = what == "created"] {

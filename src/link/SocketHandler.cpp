@@ -127,6 +127,11 @@ std::int64_t SocketHandler::SentCount(std::string_view en) const {
     return it == sent_.end() ? 0 : it->second;
 }
 
+std::int64_t SocketHandler::ReceivedCount(std::string_view en) const {
+    const auto it = received_.find(en);
+    return it == received_.end() ? 0 : it->second;
+}
+
 void SocketHandler::TestOpen() {
     _socketState = SocketState::Open;
     socketopen = true;
@@ -169,6 +174,7 @@ void SocketHandler::TestResponse(const engine::Json& arg) {
     }
     engine::Log::info(LinkLog::ReceiveLine(envelope));
     OnSocketResponse.raise(envelope);
+    if (const engine::Json* en = engine::getField(envelope, "en")) ++received_[engine::trimmedValue(*en)];
 }
 
 void SocketHandler::OnReceivePong() {

@@ -71,6 +71,9 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     static void Send(const engine::Json& envelope);
     /// How many requests of that name have gone out to the server (the runner's "wait sent").
     std::int64_t SentCount(std::string_view en) const;
+    /// How many envelopes of that name have come from the server and been handed on (the runner's
+    /// "wait received").
+    std::int64_t ReceivedCount(std::string_view en) const;
 
     /// The client in use (tests).
     SocketLinkClient* client() const { return socket.get(); }
@@ -93,4 +96,5 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     bool awaitingPong_ = false;  ///< an "hb" went out on this connection and no answer has come yet
     engine::RoutineHandle reconnecting_;
     std::map<std::string, std::int64_t, std::less<>> sent_;
+    std::map<std::string, std::int64_t, std::less<>> received_;
 };

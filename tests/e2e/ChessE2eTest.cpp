@@ -19,12 +19,14 @@ using Json = StandinProcess::Json;
 /// Start-up, the mobile-number sign-in, the chess level and its confirmation: ends on the chess table.
 constexpr const char* kToTheTable =
     "wait scene Login 30\n"
-    "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\nwait 1\n"
+    "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\n"
+    "wait shown Canvas/MobileLoginVerification/Bg_EnterOTP\n"
     "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\n"
-    "wait 2\n"
-    "click Btn_QuikPlay\nwait 1\nclick Btn_BackRummyType\nwait scene GameSelection 30\n"
+    "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n"
+    "click Btn_BackRummyType\nwait scene GameSelection 30\n"
     "click Btn_Chess\nwait scene EightBallPoolDashboard 30\n"
-    "click Btn_Antelope\nwait 0.5\nclick Btn_Ok\nwait scene Chess 30\nscene\n"
+    "click Btn_Antelope\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+    "click Btn_Ok\nwait scene Chess 30\nscene\n"
     // The board is laid out (its squares named) on the table's first frame.
     "wait object \"Canvas/ChessTable/BoxHandler/0 0\"\n";
 

@@ -42,9 +42,8 @@ TEST_F(Lobby, FromTheGameSelectionTheRummyLobbyJoinsAPointsTable) {
             "click Btn_Plus\nclick Btn_PlayPointRummy\nwait shown "
             "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n"
             "click Btn_Ok\nwait sent FTAJ\nwait scene Rummy 30\nscene\n"
-            // The stand-in starts the round 1.5 s after the join; until the rummy table is built the
-            // round start shows in its log alone.
-            "wait 3\n");
+            // The stand-in starts the round 1.5 s after the join.
+            "wait received RTS\n");
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;
     EXPECT_TRUE(has(out, "scene GameSelection")) << out;
     EXPECT_TRUE(has(out, "popup message \"Confirm to play <Color=orange> Points Rummy</Color>?\"")) << out;

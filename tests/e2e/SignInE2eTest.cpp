@@ -94,7 +94,9 @@ TEST_F(SignIn, ANewPlayerSignsInByMobileNumberThroughAWrongCodeAndAResend) {
             "type EnterOtp 12345\nclick Btn_Confirm\n"
             "type EnterOtp 000000\nclick Btn_Confirm\nwait shown "
             "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\ntexts\nclick Btn_Ok\n"
-            "wait 3\ntexts\nclick Btn_ResendOTP\nwait 0.5\ntexts\n"
+            "wait text Canvas/MobileLoginVerification/Bg_EnterOTP/Txt_OTPTimer 0\ntexts\nclick "
+            "Btn_ResendOTP\nwait sent RESEND\n"
+            "wait text Canvas/MobileLoginVerification/Bg_EnterOTP/Txt_OTPTimer 4\ntexts\n"
             "type EnterOtp 123456\nclick Btn_Confirm\n" +
             kDashboard);
     EXPECT_TRUE(has(out, "scene Login")) << out;
@@ -178,8 +180,8 @@ TEST_F(SignIn, TheEmailRoadSendsTheTypedValuesAndShowsARefusal) {
 TEST_F(SignIn, TheGoogleRoadFollowsThePluginsAnswersAndTheNextStartReusesTheAccount) {
     const std::string helper = "com.brisko.allinonelogin.LoginHelper";
     const std::string out =
-        run(std::string(kStartUp) + "click Btn_Google\nwait 0.2\ncalls\n" + "plugin " + helper +
-            " OnGoogleLogin_Failed sign-in cancelled\nwait 0.5\nscene\n" + "plugin " + helper +
+        run(std::string(kStartUp) + "click Btn_Google\ncalls\n" + "plugin " + helper +
+            " OnGoogleLogin_Failed sign-in cancelled\nframes 2\nscene\n" + "plugin " + helper +
             R"( OnGoogleLogin_Success {"ue":"ravi@example.in","oft":"tok-1","gid":"g-77","name":"Ravi"})" +
             "\n" + kDashboard);
     EXPECT_TRUE(has(out, "scene Login")) << "a failure keeps the player on the login screen\n" << out;

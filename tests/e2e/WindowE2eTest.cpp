@@ -140,7 +140,7 @@ TEST_F(WindowE2e, APlayerSignsInByClicksAndKeysInTheWindow) {
     EXPECT_EQ(requests("LOGIN_MOBILE").at(0)["data"]["mobile_no"], "9876543210");
 
     // The code panel: its field, a wrong digit erased with Backspace, the code, then Confirm.
-    say("wait object Canvas/MobileLoginVerification 10\nwait 0.5\nlocate EnterOtp\nlocate Btn_Confirm\n");
+    say("wait shown Canvas/MobileLoginVerification/Bg_EnterOTP 10\nlocate EnterOtp\nlocate Btn_Confirm\n");
     clickAt(window, output, "EnterOtp");
     onDisplay("xdotool type --delay 40 1239");
     onDisplay("xdotool key BackSpace");
@@ -156,7 +156,7 @@ TEST_F(WindowE2e, APlayerSignsInByClicksAndKeysInTheWindow) {
     EXPECT_TRUE(within(10, [&] { return fs::exists(data_ / "dashboard.png"); }));
     // Escape is the back key: on the dashboard it asks whether to leave.
     onDisplay("xdotool key Escape");
-    say("wait 0.5\npopup\n");
+    say("wait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp 10\npopup\n");
     EXPECT_TRUE(within(10, [&] { return has(readFile(output), "popup header \"Exit Game\""); }))
         << readFile(output);
 

@@ -48,6 +48,12 @@ class Handlers : public LinkScene {
             if (name == "req" && arg.value("en", "") == en) out.push_back(arg);
         return out;
     }
+    /// The dashboard becomes the active scene within a second of game time.
+    bool dashboardOpens() {
+        return runUntil([this] { return engine().activeSceneName() == "RumyyDashboard"; }, 1.0);
+    }
+    /// Where an earlier answer already opened the dashboard: whether the latest one (since the log was
+    /// cleared) asked for it again.
     bool dashboardAsked() const { return log->contains("<b>___In The Load Scree____</b>RumyyDashboard"); }
     engine::Preferences& prefs() { return Prefs::Get(); }
 };
@@ -86,8 +92,8 @@ TEST_F(Handlers, TheSignInAnswerFillsThePlayerAndTheSignInKeysThenOpensTheDashbo
     EXPECT_FALSE(RadivezIvarevUravere::Inst->IsRoomOwner);
     EXPECT_TRUE(log->contains("RadivezIvarevUravere.ConectPhotonServerUsingUserData u77 Asha"));
     EXPECT_TRUE(Preloader::Inst->IsShown());
-    EXPECT_TRUE(dashboardAsked());
     EXPECT_TRUE(requests("RJT").empty());
+    EXPECT_TRUE(dashboardOpens()) << engine().activeSceneName();
     EXPECT_FALSE(log->contains("secret"));
 }
 
@@ -117,16 +123,15 @@ TEST_F(Handlers, ARunningTableIsRejoinedByItsGame) {
             ASSERT_EQ(rjt.size(), 1u);
             EXPECT_EQ(rjt[0], Json::parse(std::string(R"({"en":"RJT","data":{"_id":"u77","gt":")") + c.game +
                                           "\"}}"));
-            EXPECT_FALSE(dashboardAsked());
         } else {
             EXPECT_TRUE(rjt.empty());
-            EXPECT_TRUE(dashboardAsked());
         }
         EXPECT_EQ(Preloader::Inst->IsShown(), c.overlay);
         if (std::string(c.game) == "rummy") {
             EXPECT_TRUE(RummyPlayingManager::Inst->isFromRejoin);
             EXPECT_EQ(Preloader::Inst->Txt_Preloader->text(), "Reconnecting...");
         }
+        EXPECT_EQ(dashboardOpens(), !c.rejoin) << engine().activeSceneName();
     }
 }
 
@@ -180,7 +185,7 @@ TEST_F(Handlers, AnAnswerWithAFieldMissingOrUnreadableChangesNothing) {
     EXPECT_EQ(GS::Inst->_userData.Id, "");
     EXPECT_EQ(GS::Inst->RFCCode, "");
     EXPECT_FALSE(prefs().hasKey(PrefKeys::ult));
-    EXPECT_FALSE(dashboardAsked());
+    EXPECT_FALSE(dashboardOpens());
     EXPECT_TRUE(log->contains("the sign-in answer stopped: no \"rfc\""));
     // A later player's answer with an unreadable balance does not mix that player's id and name with the
     // earlier player's balances.
