@@ -36,6 +36,10 @@ void Console::enqueue(std::string line) {
     queue_.push_back(std::move(line));
 }
 
+void Console::addWaitKind(std::string kind, WaitKind wait) {
+    waitKinds_[std::move(kind)] = std::move(wait);
+}
+
 bool Console::waiting() const {
     if (waitCondition_) return true;
     if (waitUntilFrame_ >= 0 && engine_.time().frameCount() < waitUntilFrame_) return true;

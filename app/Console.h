@@ -93,6 +93,17 @@ class Console {
     const std::string& currentLine() const { return currentLine_; }
     const std::map<std::string, Command, std::less<>>& commands() const { return commands_; }
 
+    /// A condition "wait KIND ARG [S]" holds for: made from ARG when the command runs, then checked
+    /// between frames; `failure` is what the timeout says.
+    struct WaitKind {
+        std::string usage;  ///< "scene NAME"
+        std::function<std::function<bool()>(const std::string& arg, Console& console)> make;
+        std::function<std::string(const std::string& arg)> failure;
+    };
+    /// Adds (or replaces) a kind of "wait" condition; modules add theirs beside their commands.
+    void addWaitKind(std::string kind, WaitKind wait);
+    const std::map<std::string, WaitKind, std::less<>>& waitKinds() const { return waitKinds_; }
+
   private:
     bool waiting() const;
     /// Ends a WaitUntil hold whose condition now holds or whose time is up.
@@ -102,6 +113,7 @@ class Console {
     engine::Engine& engine_;
     std::ostream& out_;
     std::map<std::string, Command, std::less<>> commands_;
+    std::map<std::string, WaitKind, std::less<>> waitKinds_;
     std::deque<std::string> queue_;
     std::string restOfLine_;
     std::string currentLine_;

@@ -2,9 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "Console.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
@@ -48,6 +52,17 @@ bool parseCount(const std::string& s, long long& out) {
     return ec == std::errc() && p == end;
 }
 
+/// The object at `path` is active, and it and every parent have an x scale above 0 that no tween is
+/// still changing (a panel that opens with a tween is shown once it stands still).
+bool shownAt(engine::Engine& e, const std::string& path) {
+    const engine::SceneObject* o = e.findPath(path);
+    if (!o || !o->activeInHierarchy()) return false;
+    for (; o; o = o->parent()) {
+        if (!(o->transform().localScale().x > 0) || engine::Tweens::isTweening(*o)) return false;
+    }
+    return true;
+}
+
 CommandResult badArgument(const Console::Args& args) {
     return CommandResult::error(args.empty() ? "missing argument" : "bad argument \"" + args.front() + "\"");
 }
@@ -74,35 +89,56 @@ void install(Console& console) {
                            c.print("scene " + c.engine().activeSceneName());
                            return CommandResult::done();
                        });
-    console.addCommand("wait", "wait S | wait scene NAME [S] | wait object PATH [S]",
-                       "let the loop run S seconds, or until scene NAME is active or the object at PATH is "
-                       "active (at most S "
-                       "seconds, 30 by default)",
-                       [](const Console::Args& args, Console& c) {
-                           double s = 0;
-                           if (!args.empty() && (args[0] == "scene" || args[0] == "object")) {
-                               double limit = 30;
-                               if (args.size() < 2 || args.size() > 3 ||
-                                   (args.size() == 3 && (!parseNumber(args[2], limit) || limit < 0)))
-                                   return CommandResult::error("needs NAME [S]");
-                               const std::string what = args[1];
-                               engine::Engine* e = &c.engine();
-                               if (args[0] == "scene") {
-                                   return CommandResult::waitUntil(
-                                       [e, what] { return e->activeSceneName() == what; }, limit,
-                                       "scene \"" + what + "\" not reached");
-                               }
-                               return CommandResult::waitUntil(
-                                   [e, what] {
-                                       const engine::SceneObject* o = e->findPath(what);
-                                       return o && o->activeInHierarchy();
-                                   },
-                                   limit, "no active object at \"" + what + "\"");
-                           }
-                           if (args.size() != 1 || !parseNumber(args[0], s) || s < 0)
-                               return badArgument(args);
-                           return CommandResult::waitSeconds(s);
-                       });
+    console.addWaitKind("scene",
+                        {"scene NAME",
+                         [](const std::string& name, Console& c) {
+                             // Active, and one frame on, so that its objects have started.
+                             engine::Engine* e = &c.engine();
+                             auto seenAt = std::make_shared<std::int64_t>(-1);
+                             return std::function<bool()>([e, name, seenAt] {
+                                 if (e->activeSceneName() != name) return false;
+                                 if (*seenAt < 0) *seenAt = e->time().frameCount();
+                                 return e->time().frameCount() > *seenAt;
+                             });
+                         },
+                         [](const std::string& name) { return "scene \"" + name + "\" not reached"; }});
+    console.addWaitKind("object",
+                        {"object PATH",
+                         [](const std::string& path, Console& c) {
+                             engine::Engine* e = &c.engine();
+                             return std::function<bool()>([e, path] {
+                                 const engine::SceneObject* o = e->findPath(path);
+                                 return o && o->activeInHierarchy();
+                             });
+                         },
+                         [](const std::string& path) { return "no active object at \"" + path + "\""; }});
+    console.addWaitKind("shown",
+                        {"shown PATH",
+                         [](const std::string& path, Console& c) {
+                             engine::Engine* e = &c.engine();
+                             return std::function<bool()>([e, path] { return shownAt(*e, path); });
+                         },
+                         [](const std::string& path) { return "no object shown at \"" + path + "\""; }});
+    console.addCommand(
+        "wait",
+        "wait S | wait scene NAME [S] | wait object PATH [S] | wait shown PATH [S] | wait sent EVENT [S]",
+        "let the loop run S seconds, or until the condition holds (at most S seconds, 30 by "
+        "default): scene NAME is active, the object at PATH is active, the object at PATH is "
+        "shown (active, and its scale and its parents' above 0), the app sent EVENT",
+        [](const Console::Args& args, Console& c) {
+            double s = 0;
+            const auto kind = args.empty() ? c.waitKinds().end() : c.waitKinds().find(args[0]);
+            if (kind != c.waitKinds().end()) {
+                double limit = 30;
+                if (args.size() < 2 || args.size() > 3 ||
+                    (args.size() == 3 && (!parseNumber(args[2], limit) || limit < 0)))
+                    return CommandResult::error("needs " + kind->second.usage + " [S]");
+                return CommandResult::waitUntil(kind->second.make(args[1], c), limit,
+                                                kind->second.failure(args[1]));
+            }
+            if (args.size() != 1 || !parseNumber(args[0], s) || s < 0) return badArgument(args);
+            return CommandResult::waitSeconds(s);
+        });
     console.addCommand("frames", "frames N", "let the loop run N frames before the next command",
                        [](const Console::Args& args, Console&) {
                            long long n = 0;

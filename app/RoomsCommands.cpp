@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "Console.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
-#include "engine/core/Text.h"
 #include "engine/rooms/RoomsService.h"
 
 namespace ventro {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ArgReader.h"
 #include "engine/net/SocketIoProtocol.h"
 
 namespace ventro {
@@ -25,16 +26,9 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, std::string& err
 #else
     assetsDir = "assets";
 #endif
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
+    for (ArgReader reader(args, error); reader.next();) {
+        const std::string& a = reader.arg();
+        auto value = [&reader](std::string& out) { return reader.value(out); };
         if (a == "--help" || a == "-h") {
             help = true;
         } else if (a == "--data") {

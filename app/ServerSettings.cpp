@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "ArgReader.h"
 #include "engine/device/Reachability.h"
 #include "engine/net/HttpClient.h"
 #include "link/NetworkCheck.h"
@@ -32,16 +33,9 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
     std::vector<std::string> rest;
     std::optional<std::string> baseUrl, server;
     bool offline = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
+    for (ArgReader reader(args, error); reader.next();) {
+        const std::string& a = reader.arg();
+        auto value = [&reader](std::string& out) { return reader.value(out); };
         std::string v;
         if (a == "--server-type") {
             if (!value(v)) return false;

@@ -1,8 +1,13 @@
-// The shell's console command popup: prints the message pop-up as the player sees it.
+// The shell's console command popup: prints the message pop-up as the player sees it; and "wait sent EVENT",
+// which waits until the app has sent that request to the server.
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "Console.h"
+#include "link/SocketHandler.h"
 #include "shell/ErrorPopUp.h"
 
 namespace ventro {
@@ -37,6 +42,19 @@ CommandResult popup(const Console::Args& args, Console& c) {
 void install(Console& console) {
     console.addCommand("popup", "popup",
                        "print the message pop-up: header, message, second line, buttons, PopUpType", popup);
+    // "wait sent EVENT": a request of that name went out after the one the last "wait sent EVENT" saw.
+    auto seen = std::make_shared<std::map<std::string, std::int64_t>>();
+    console.addWaitKind("sent", {"sent EVENT",
+                                 [seen](const std::string& en, Console&) {
+                                     return std::function<bool()>([seen, en] {
+                                         const std::int64_t now =
+                                             SocketHandler::Inst ? SocketHandler::Inst->SentCount(en) : 0;
+                                         if (now <= (*seen)[en]) return false;
+                                         (*seen)[en] = now;
+                                         return true;
+                                     });
+                                 },
+                                 [](const std::string& en) { return "no request \"" + en + "\" sent"; }});
 }
 
 const bool kRegistered = Console::addModule(install);

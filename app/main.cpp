@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "Console.h"
 #include "DeviceId.h"
@@ -16,6 +17,7 @@
 #include "RunnerSocket.h"
 #include "ServerSettings.h"
 #include "StdinReader.h"
+#include "Window.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Inbox.h"
@@ -23,7 +25,17 @@
 #include "engine/core/RealClock.h"
 #include "engine/device/Device.h"
 #include "engine/json/SecretMask.h"
+#include "engine/net/HttpClient.h"
 #include "engine/rooms/RoomsService.h"
+#include "shell/SecretKeys.h"
+
+namespace {
+
+/// The User-Agent of the app's connections and the device model the app reports.
+constexpr std::string_view kUserAgent = "ventro";
+constexpr std::string_view kDeviceModel = "Ventro Headless Phone";
+
+}  // namespace
 
 namespace {
 
@@ -65,12 +77,14 @@ int main(int argc, char** argv) {
     RunnerOptions opts;
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
+    const bool windowed = Window::take(args);
     if (!ServerSettings::take(args, error) || !opts.parse(args, error)) {
-        std::cerr << "ventro: " << error << "\n" << RunnerOptions::usage() << ServerSettings::usage();
+        std::cerr << "ventro: " << error << "\n"
+                  << RunnerOptions::usage() << ServerSettings::usage() << Window::usage();
         return 2;
     }
     if (opts.help) {
-        std::cout << RunnerOptions::usage() << ServerSettings::usage();
+        std::cout << RunnerOptions::usage() << ServerSettings::usage() << Window::usage();
         return 0;
     }
 
@@ -82,7 +96,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(opts.dataDir, ec);
     // Files with a relative path (preferences, pictures) live in the data directory, not the working one.
     engine::Files::setPersistentDataPath(opts.dataDir);
-    engine::Log::setMasker(engine::makeSecretMasker());  // before any line reaches a sink
+    engine::Log::setMasker(engine::makeSecretMasker(SecretKeys()));  // before any line reaches a sink
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     auto file =
         std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
@@ -92,6 +106,11 @@ int main(int argc, char** argv) {
         engine::Log::warning("cannot write the log file in \"" + opts.dataDir + "\"");
     }
     engine::Device::setUniqueId(deviceIdIn(opts.dataDir));
+    // The product's own texts: the engine holds none.
+    engine::Device::setModel(std::string(kDeviceModel));
+    engine::HttpSettings http = engine::HttpClient::main().settings();
+    http.userAgent = std::string(kUserAgent);
+    engine::HttpClient::main().setSettings(http);
 
     std::vector<std::string> script;
     if (!opts.script.empty()) {
@@ -135,6 +154,7 @@ int main(int argc, char** argv) {
         }
         socketSettings.caFile = opts.caFile;
         socketSettings.allowPlainWs = opts.allowPlain;
+        socketSettings.userAgent = std::string(kUserAgent);
         socket = std::make_unique<RunnerSocket>(std::move(socketSettings));
         socket->installCommands(console);
     }
@@ -157,14 +177,26 @@ int main(int argc, char** argv) {
     engine::Log::info("ventro starting: assets \"" + opts.assetsDir + "\", data \"" + opts.dataDir + "\"");
     if (const std::string e = eng.loadSceneNow("Splash"); !e.empty()) return 1;
 
+    std::unique_ptr<Window> window;
+    if (windowed) {
+        window = std::make_unique<Window>(eng);
+        if (!window->open(error)) {
+            engine::Log::error("--window: cannot open a window: " + error);
+            return 2;
+        }
+    }
+
     engine::RealClock clock(eng);
     while (!eng.hasQuit()) {
         console.runPending();
         if (g_stop) eng.quit();
         if (opts.seconds && eng.time().unscaledTime() >= *opts.seconds) eng.quit();
         if (opts.untilScriptEnd && console.finished()) eng.quit();
+        if (window && !window->pump()) eng.quit();
         clock.runFrame();
+        if (window) window->present();
     }
+    window.reset();
     stdinReader.reset();
     engine::RoomsService::reset();
     socket.reset();  // leaves the server cleanly

@@ -6,6 +6,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/json/SecretMask.h"
+#include "shell/SecretKeys.h"
 
 using namespace engine;
 
@@ -95,7 +96,7 @@ BENCHMARK(BM_WriteEnvelope);
 
 void BM_MaskLogLine(benchmark::State& state) {
     const std::string line = "<Color=blue><b>_____RECEIVE___</b></Color>" + envelope();
-    for (auto _ : state) benchmark::DoNotOptimize(maskSecrets(line, allSecretKeys()));
+    for (auto _ : state) benchmark::DoNotOptimize(maskSecrets(line, SecretKeys()));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
 }
 BENCHMARK(BM_MaskLogLine);

@@ -15,3 +15,7 @@ endforeach()
 target_include_directories(engine SYSTEM PUBLIC ${BULLET_INCLUDE_DIR})
 target_compile_definitions(engine PUBLIC BT_USE_DOUBLE_PRECISION)
 target_link_libraries(engine PUBLIC ${BULLET_LIBRARIES})
+
+# FreeType (libfreetype-dev) draws the texts of engine/render in DejaVu Sans (fonts-dejavu-core).
+find_package(Freetype REQUIRED)
+target_link_libraries(engine PRIVATE Freetype::Freetype)

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libboost-dev libssl-dev openssl ca-certificates
   libcurl4-openssl-dev libstb-dev libbullet-dev
+  libfreetype-dev fonts-dejavu-core libsdl2-dev xvfb xdotool
 )
 
 missing=()

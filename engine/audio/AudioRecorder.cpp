@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
 

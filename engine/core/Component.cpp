@@ -101,6 +101,16 @@ void Component::invokeRepeating(std::string name, double delay, double period, s
         e.timers().schedule(this, std::move(name), e.time().time(), delay, period, true, std::move(call)));
 }
 
+void Component::reinvoke(std::string name, double delay, std::function<void()> call) {
+    cancelInvoke(name);
+    invoke(std::move(name), delay, std::move(call));
+}
+
+void Component::reinvokeRepeating(std::string name, double delay, double period, std::function<void()> call) {
+    cancelInvoke(name);
+    invokeRepeating(std::move(name), delay, period, std::move(call));
+}
+
 void Component::cancelInvoke(std::string_view name) {
     if (!object_ || !object_->graph_) return;
     TimerScheduler& timers = engine().timers();

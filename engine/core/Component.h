@@ -78,6 +78,14 @@ class Component : public Tracked {
     void invoke(std::string name, double delay, void (T::*method)());
     template <class T>
     void invokeRepeating(std::string name, double delay, double period, void (T::*method)());
+    /// Cancels every pending call of that name on this component, then schedules `call` under it: the one
+    /// pending call of that name is the new one.
+    void reinvoke(std::string name, double delay, std::function<void()> call);
+    void reinvokeRepeating(std::string name, double delay, double period, std::function<void()> call);
+    template <class T>
+    void reinvoke(std::string name, double delay, void (T::*method)());
+    template <class T>
+    void reinvokeRepeating(std::string name, double delay, double period, void (T::*method)());
     /// Cancels every pending call of that name on this component.
     void cancelInvoke(std::string_view name);
     void cancelInvoke();
@@ -116,6 +124,18 @@ template <class T>
 void Component::invokeRepeating(std::string name, double delay, double period, void (T::*method)()) {
     T* self = static_cast<T*>(this);
     invokeRepeating(std::move(name), delay, period, [self, method] { (self->*method)(); });
+}
+
+template <class T>
+void Component::reinvoke(std::string name, double delay, void (T::*method)()) {
+    cancelInvoke(name);
+    invoke(std::move(name), delay, method);
+}
+
+template <class T>
+void Component::reinvokeRepeating(std::string name, double delay, double period, void (T::*method)()) {
+    cancelInvoke(name);
+    invokeRepeating(std::move(name), delay, period, method);
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@ namespace engine {
 namespace {
 
 struct Identity {
-    std::string uniqueId = "0f3c9a12-ventro-headless";
-    std::string model = "Ventro Headless Phone";
+    std::string uniqueId = "headless-device";
+    std::string model = "Headless Phone";
     std::string kind = "Handheld";
     std::string os = "Android OS 13 / API-33 (headless)";
     Platform platform = Platform::Android;

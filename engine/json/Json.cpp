@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
 #include "engine/json/JsonWriter.h"
 

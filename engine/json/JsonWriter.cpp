@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
 namespace {

@@ -83,18 +83,6 @@ std::size_t secretValueAt(std::string_view s, std::size_t i, std::size_t p,
 
 }  // namespace
 
-const std::vector<std::string>& linkSecretKeys() {
-    static const std::vector<std::string> keys{"pwd", "password", "otp", "oft"};
-    return keys;
-}
-
-const std::vector<std::string>& allSecretKeys() {
-    static const std::vector<std::string> keys{
-        "pwd",       "password",  "otp",   "oft",   "number",        "IFSC",          "upi",   "a_h_name",
-        "bank_name", "signature", "token", "Token", "customerPhone", "customerEmail", "image", "imageBack"};
-    return keys;
-}
-
 std::string maskSecrets(std::string_view s, const std::vector<std::string>& keys) {
     std::string out;
     out.reserve(s.size());

@@ -14,16 +14,11 @@ namespace engine {
 /// The mask written in place of a secret value.
 inline constexpr std::string_view kSecretMask = "***";
 
-/// The keys the server link hides: "pwd", "password", "otp", "oft".
-const std::vector<std::string>& linkSecretKeys();
-/// The link's keys plus account, bank, document and token keys ("number", "IFSC", "upi", "token", ...).
-const std::vector<std::string>& allSecretKeys();
-
 /// Replaces the value of every listed key (exact, case-sensitive) by "***": a string keeps its quotes,
 /// any other value (number, object, array) becomes the string "***". A value cut off at the end of the
 /// text is masked to the end.
 std::string maskSecrets(std::string_view text, const std::vector<std::string>& keys);
-/// A masker for Log::setMasker over the given keys.
-Log::Masker makeSecretMasker(std::vector<std::string> keys = allSecretKeys());
+/// A masker for Log::setMasker over the given keys (the application owns its list of keys).
+Log::Masker makeSecretMasker(std::vector<std::string> keys);
 
 }  // namespace engine

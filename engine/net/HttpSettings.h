@@ -23,6 +23,9 @@ struct HttpSettings {
     bool allowPlainHttpToLoopback = false;
     /// Answers held in memory (text, form answers, pictures) larger than this fail as a transport error.
     std::size_t maxBodyBytes = 64u * 1024 * 1024;
+    /// The product's User-Agent, for the clients that send one (the app's socket link copies it); empty
+    /// for none of our own.
+    std::string userAgent;
 };
 
 }  // namespace engine

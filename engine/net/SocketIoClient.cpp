@@ -284,6 +284,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
             return refuse("bad socket namespace \"" + settings_.nsp + "\": it is \"/\" or \"/name\"");
         SocketIoConnection::Options options;
         options.nsp = settings_.nsp;
+        options.userAgent = settings_.userAgent;
         options.connectTimeout = settings_.connectTimeout;
         options.closeTimeout = kCloseTimeout;
         if (parsed->tls) {

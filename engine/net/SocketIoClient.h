@@ -33,6 +33,8 @@ struct SocketIoSettings {
     /// The namespace joined: "/" or "/name". Events, acknowledgements and disconnects of other namespaces
     /// are ignored; emits go to this one.
     std::string nsp = "/";
+    /// The User-Agent of the WebSocket upgrade; empty leaves the library's own.
+    std::string userAgent;
 };
 
 enum class SocketIoState { Closed, Connecting, Open, Closing };

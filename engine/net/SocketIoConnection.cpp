@@ -173,8 +173,12 @@ class Connection final : public SocketIoConnection,
 
     void startWebSocket() {
         ws_->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-        ws_->set_option(websocket::stream_base::decorator(
-            [](websocket::request_type& req) { req.set(beast::http::field::user_agent, "ventro"); }));
+        if (!options_.userAgent.empty()) {
+            ws_->set_option(
+                websocket::stream_base::decorator([agent = options_.userAgent](websocket::request_type& req) {
+                    req.set(beast::http::field::user_agent, agent);
+                }));
+        }
         ws_->read_message_max(kReadMessageMax);
         ws_->auto_fragment(false);
         ws_->write_buffer_bytes(kWriteBufferBytes);

@@ -39,6 +39,7 @@ class SocketIoConnection {
         std::chrono::milliseconds connectTimeout{10000};
         std::chrono::milliseconds closeTimeout{1000};
         std::string nsp = "/";  ///< the namespace to join
+        std::string userAgent;  ///< of the WebSocket upgrade; empty leaves the library's own
     };
 
     /// Starts connecting; the listener must outlive the connection's last report.

@@ -25,6 +25,8 @@ class Collider : public Component {
     ~Collider() override;
 
     bool isTrigger() const { return trigger_; }
+    /// The shape centre in the object's local space.
+    Vec3 center() const { return center_; }
     /// Queries see the change at once, contacts from the next step.
     void setTrigger(bool trigger);
     /// The body carrying it (a Rigidbody on the same object), or null.

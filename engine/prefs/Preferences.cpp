@@ -6,7 +6,7 @@
 
 #include "engine/assets/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 #include "engine/json/JsonWriter.h"
 
 namespace engine {

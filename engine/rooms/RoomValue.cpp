@@ -1,6 +1,6 @@
 #include "engine/rooms/RoomValue.h"
 
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
 

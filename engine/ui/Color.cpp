@@ -1,6 +1,6 @@
 #include "engine/ui/Color.h"
 
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
 

@@ -52,6 +52,10 @@ void Image::readFields(FieldReader& f) {
                 {"sliced", std::string("sliced")},
                 {"filled", std::string("filled")},
                 {"tiled", std::string("tiled")}});
+    readChoice(f, "fillMethod", fillMethod_,
+               {{"horizontal", FillMethod::Horizontal},
+                {"vertical", FillMethod::Vertical},
+                {"radial360", FillMethod::Radial360}});
     f.read("material", materialPath_);
 }
 

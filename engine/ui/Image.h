@@ -4,7 +4,8 @@
 // is no sprite at all (hasSprite tells them apart). Images take pointer hits by default.
 //
 // Scene fields: "sprite" (resource path), "color", "fillAmount", "type" ("simple", "sliced", "filled"),
-// "material" (resource path), "raycastTarget".
+// "fillMethod" ("horizontal" from the left, "vertical" from the bottom, "radial360" clockwise from the
+// top, the default), "material" (resource path), "raycastTarget".
 
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+/// How a filled image shows its fill amount.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
   public:
@@ -35,6 +39,8 @@ class Image : public Graphic {
     /// Clamped to 0..1; NaN is taken as 0.
     void setFillAmount(float fill);
     const std::string& type() const { return type_; }
+    FillMethod fillMethod() const { return fillMethod_; }
+    void setFillMethod(FillMethod m) { fillMethod_ = m; }
 
     /// The shared material, or null.
     const std::shared_ptr<Material>& material() const { return material_; }
@@ -53,6 +59,7 @@ class Image : public Graphic {
     std::shared_ptr<const TextureSprite> picture_;
     float fill_ = 1;
     std::string type_ = "simple";
+    FillMethod fillMethod_ = FillMethod::Radial360;
     std::shared_ptr<Material> material_;
     std::string spritePath_, materialPath_;
 };

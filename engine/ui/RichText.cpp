@@ -29,6 +29,7 @@ struct Tag {
     TagKind kind = TagKind::Plain;
     std::size_t length = 0;  // characters of the whole tag, brackets included
     std::string href;
+    RichTextTag seen;  // name, closing and value as written
 };
 
 // A recognised tag at `at` (which holds '<'), or none when the bracket is literal text.
@@ -44,6 +45,9 @@ std::optional<Tag> tagAt(std::string_view s, std::size_t at) {
     const std::string_view rest = body.substr(nameEnd);
     Tag tag;
     tag.length = close - at + 1;
+    tag.seen.name = name;
+    tag.seen.closing = closing;
+    if (rest.size() > 1 && rest.front() == '=') tag.seen.value = rest.substr(1);
     static constexpr std::array<std::string_view, 6> kSimple = {"b", "i", "u", "s", "size", "color"};
     for (std::string_view known : kSimple) {
         if (!equalsNoCase(name, known)) continue;
@@ -73,6 +77,7 @@ std::optional<Tag> tagAt(std::string_view s, std::size_t at) {
         }
         tag.kind = TagKind::Link;
         tag.href = std::string(attr);
+        tag.seen.value = attr;
         return tag;
     }
     return std::nullopt;
@@ -117,6 +122,16 @@ std::string RichText::plainText(std::string_view markup) {
     walk(
         markup, [&](std::string_view piece) { out += piece; }, [](const Tag&) {});
     return out;
+}
+
+bool RichText::equalsNoCase(std::string_view a, std::string_view b) {
+    return engine::equalsNoCase(a, b);
+}
+
+void RichText::visit(std::string_view markup, RichTextVisitor& visitor) {
+    walk(
+        markup, [&](std::string_view piece) { visitor.text(piece); },
+        [&](const Tag& tag) { visitor.tag(tag.seen); });
 }
 
 std::string RichText::escape(std::string_view value) {

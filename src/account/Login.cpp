@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "link/SocketEventManager.h"
+#include "shell/AudioManager.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GlobalClass.h"
 #include "shell/Preloader.h"
@@ -119,15 +120,15 @@ void Login::Toggle(const engine::Handle<engine::SceneObject>& tick) const {
 
 void Login::OnClickBtn(const std::string& btnName) {
     if (btnName == "facebook") return;
-    PlayClickSound();
+    AudioManager::ClickSound();
     if (btnName == "proceed") {
         const std::string text = FieldText(InputLoginMobileNumber);
         if (!BothTicksSet()) {
-            ShowAlert(kAgreeBoth);
+            ErrorPopUp::ShowOneButtonPopUp("Alert", kAgreeBoth, "");
         } else if (text.empty()) {
-            ShowAlert(kEnterMobile);
+            ErrorPopUp::ShowOneButtonPopUp("Alert", kEnterMobile, "");
         } else if (!GlobalClass::IsMobileNumberAlso(text)) {
-            ShowAlert(kValidMobile);
+            ErrorPopUp::ShowOneButtonPopUp("Alert", kValidMobile, "");
         } else {
             // The number validated just now, not an older accepted one.
             mobileNumber = text;
@@ -135,7 +136,7 @@ void Login::OnClickBtn(const std::string& btnName) {
         }
     } else if (btnName == "google") {
         if (!BothTicksSet()) {
-            ShowAlert(kAgreeBoth);
+            ErrorPopUp::ShowOneButtonPopUp("Alert", kAgreeBoth, "");
         } else if (GoogleLoginProcess::Inst) {
             GoogleLoginProcess::Inst->GoogleLogin();
         }
@@ -155,13 +156,8 @@ void Login::OnClickBtn(const std::string& btnName) {
     } else if (btnName == "AgePolicy") {
         Toggle(Btn_AgePolicy);
     } else if (btnName == "7States") {
-        if (ErrorPopUp::Inst) {
-            ErrorPopUp& popUp = *ErrorPopUp::Inst;
-            popUp.ShowErrorMsg("Restricted States", VentrosConfig::Inst ? VentrosConfig::Inst->States : "");
-            popUp.SetBtnPosition(1);
-            popUp.PopUpType = "";
-            if (popUp.Txt_ErrorPanelMsg) popUp.Txt_ErrorPanelMsg->setText("");
-        }
+        ErrorPopUp::ShowOneButtonPopUp("Restricted States",
+                                       VentrosConfig::Inst ? VentrosConfig::Inst->States : "", "");
     }
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "link/SocketEventManager.h"
 #include "link/SocketEventReceiver.h"
+#include "shell/AudioManager.h"
+#include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/LoadAssetBundle.h"
@@ -58,7 +60,7 @@ void MobileLoginVerification::Start() {
 }
 
 std::string MobileLoginVerification::Trim(const engine::Json& value) const {
-    return engine::trimmedValue(value, VentrosConfig::Inst ? VentrosConfig::Inst->trim_char_arry : "\"");
+    return engine::trimmedValue(value, VentrosConfig::TrimChars());
 }
 
 void MobileLoginVerification::SetAndOpenOtpScreen(const engine::Json& data) {
@@ -92,8 +94,7 @@ bool MobileLoginVerification::StartCountdownFrom(const engine::Json& data, const
 
 void MobileLoginVerification::StartCountdown() {
     // One countdown at a time: a new one replaces the running one.
-    cancelInvoke("StartOptTimer");
-    invokeRepeating("StartOptTimer", 0.1, 1.0, &MobileLoginVerification::StartOptTimer);
+    reinvokeRepeating("StartOptTimer", 0.1, 1.0, &MobileLoginVerification::StartOptTimer);
 }
 
 void MobileLoginVerification::StartOptTimer() {
@@ -151,27 +152,27 @@ void MobileLoginVerification::OnEditEndPhoneNumber(const std::string& /*inputFie
 
 void MobileLoginVerification::OnClickBtn(const std::string& btnName) {
     if (btnName == "confirm") {
-        PlayClickSound();
+        AudioManager::ClickSound();
         const std::string code = EnterOtp ? EnterOtp->text() : std::string();
         if (code.size() == kCodeLength)
             SendRequest(SocketEventManager::VERIFY_LOGIN_MOBILE(mobileNumber, code, "guest"));
     } else if (btnName == "resendotp") {
-        PlayClickSound();
+        AudioManager::ClickSound();
         SendRequest(SocketEventManager::RESEND(mobileNumber));
         SetInteractable("Btn_ResendOTP", false);
     } else if (btnName == "reentermobile") {
         cancelInvoke("StartOptTimer");
-        PlayClickSound();
+        AudioManager::ClickSound();
         OpenEnterMobileScreen();
     } else if (btnName == "getotp") {
-        PlayClickSound();
+        AudioManager::ClickSound();
         const auto* input =
             InputMobileNumber ? InputMobileNumber->getComponent<engine::InputField>() : nullptr;
         const std::string text = input ? input->text() : std::string();
         if (text.empty()) {
-            ShowAlert("Please enter mobile number first.");
+            ErrorPopUp::ShowOneButtonPopUp("Alert", "Please enter mobile number first.", "");
         } else if (!GlobalClass::IsMobileNumberAlso(text)) {
-            ShowAlert("Please enter valid mobile number.");
+            ErrorPopUp::ShowOneButtonPopUp("Alert", "Please enter valid mobile number.", "");
         } else {
             mobileNumber = text;
             SendRequest(SocketEventManager::LOGIN_MOBILE(mobileNumber, "guest"));

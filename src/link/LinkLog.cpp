@@ -5,18 +5,9 @@
 
 #include "engine/json/JsonWriter.h"
 #include "engine/json/SecretMask.h"
+#include "shell/SecretKeys.h"
 
 namespace LinkLog {
-
-const std::vector<std::string>& SecretKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k = engine::allSecretKeys();
-        // Social ids and the stored Google id identify a person.
-        for (const char* extra : {"gid", "fid", "GoogleID", "AT"}) k.emplace_back(extra);
-        return k;
-    }();
-    return keys;
-}
 
 std::string MaskedText(const engine::Json& envelope) {
     return engine::maskSecrets(engine::writeJson(envelope), SecretKeys());

@@ -9,10 +9,7 @@
 
 namespace LinkLog {
 
-/// Keys whose values never reach the log: passwords and one-time passwords, social tokens and ids, bank
-/// and UPI details, document numbers and pictures, the payment signature.
-const std::vector<std::string>& SecretKeys();
-/// The envelope's compact JSON text with every secret value masked.
+/// The envelope's compact JSON text with the value of every secret key (shell/SecretKeys.h) masked.
 std::string MaskedText(const engine::Json& envelope);
 /// The local date and time, "yyyy-MM-dd HH:mm:ss".
 std::string LocalTime();

@@ -9,6 +9,7 @@
 #include "link/Envelope.h"
 #include "shell/GS.h"
 #include "shell/HandOver.h"
+#include "shell/RummyVariants.h"
 #include "shell/VentrosConfig.h"
 
 using engine::Json;
@@ -25,7 +26,7 @@ using envelopes::envelope;
 using envelopes::payload;
 
 std::string self() {
-    return GS::Inst ? GS::Inst->_userData.Id : std::string();
+    return GS::SignedInPlayerId();
 }
 
 std::string ownName() {
@@ -251,48 +252,28 @@ Json SocketEventManager::CBVL(Text mode) {
     return envelope("CBVL", payload({{"uid", textValue(self())}, {"mode", textValue(mode)}}));
 }
 
-Json SocketEventManager::GPTC(std::int64_t players, Text mode) {
-    return envelope("GPTC", payload({{"mode", textValue(mode)}, {"pCount", integerValue(players)}}));
+Json SocketEventManager::CategoryRequest(const RummyVariant& variant, std::int64_t count, Text mode) {
+    return envelope(variant.categoryEvent,
+                    payload({{"mode", textValue(mode)}, {variant.countKey, integerValue(count)}}));
 }
 
-Json SocketEventManager::GPTCL(std::int64_t players, Text mode) {
-    return envelope("GPTCL", payload({{"mode", textValue(mode)}, {"pCount", integerValue(players)}}));
-}
-
-Json SocketEventManager::GDTC(std::int64_t deals, Text mode) {
-    return envelope("GDTC", payload({{"mode", textValue(mode)}, {"deals", integerValue(deals)}}));
-}
-
-Json SocketEventManager::GPUTC(std::int64_t players, Text mode) {
-    return envelope("GPUTC", payload({{"mode", textValue(mode)}, {"pCount", integerValue(players)}}));
-}
-
-Json SocketEventManager::FTAJ(Text mode, Text categoryId, Text en) {
-    return envelope(en, payload({{"mode", textValue(mode)}, {"catid", textValue(categoryId)}}));
-}
-
-Json SocketEventManager::FTAJPU(Text mode, Text categoryId, Text en) {
-    return FTAJ(mode, categoryId, en);
-}
-
-Json SocketEventManager::FTAJDM(Text mode, Text categoryId, Text en) {
-    return FTAJ(mode, categoryId, en);
-}
-
-Json SocketEventManager::FTAJPM(Text mode, Text categoryId, std::int64_t poolPoints, Text en) {
+Json SocketEventManager::QuickJoin(const RummyVariant& variant, Text mode, Text categoryId,
+                                   std::int64_t poolPoints, Text en) {
+    if (!variant.joinsWithPoolPoints)
+        return envelope(en, payload({{"mode", textValue(mode)}, {"catid", textValue(categoryId)}}));
     return envelope(en, payload({{"mode", textValue(mode)},
                                  {"catid", textValue(categoryId)},
                                  {"pt", integerValue(poolPoints)}}));
 }
 
-Json SocketEventManager::CREATE_PRIVATE_TABLE(Text mode, Text categoryId, Text variant,
+Json SocketEventManager::CREATE_PRIVATE_TABLE(const RummyVariant& variant, Text mode, Text categoryId,
                                               std::int64_t poolPoints) {
     return envelope("CREATE_PRIVATE_TABLE",
                     payload({{"uid", textValue(self())},
                              {"mode", textValue(mode)},
                              {"catid", textValue(categoryId)},
-                             {"gt", textValue(variant)},
-                             {"pt", integerValue(variant == "Pool" ? poolPoints : 0)}}));
+                             {"gt", textValue(variant.privateTableType)},
+                             {"pt", integerValue(variant.joinsWithPoolPoints ? poolPoints : 0)}}));
 }
 
 Json SocketEventManager::JOIN_PRIVATE_TABLE(Text code) {

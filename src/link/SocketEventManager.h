@@ -14,6 +14,8 @@
 #include "engine/json/Json.h"
 #include "shell/SharedEnums.h"
 
+struct RummyVariant;
+
 class SocketEventManager : public engine::Singleton<SocketEventManager> {
   public:
     using Json = engine::Json;
@@ -62,17 +64,15 @@ class SocketEventManager : public engine::Singleton<SocketEventManager> {
     // --- Lobby, matchmaking and in-game chat ---
     static Json BVL();
     static Json CBVL(Text mode);
-    static Json GPTC(std::int64_t players, Text mode);
-    static Json GPTCL(std::int64_t players, Text mode);
-    static Json GDTC(std::int64_t deals, Text mode);
-    static Json GPUTC(std::int64_t players, Text mode);
-    /// Quick play; `en` is "FTAJ" or "FTAJC".
-    static Json FTAJ(Text mode, Text categoryId, Text en);
-    static Json FTAJPU(Text mode, Text categoryId, Text en);
-    static Json FTAJDM(Text mode, Text categoryId, Text en);
-    static Json FTAJPM(Text mode, Text categoryId, std::int64_t poolPoints, Text en);
-    /// `variant` "Point", "Pure", "Deal" or "Pool"; pool points go only with "Pool".
-    static Json CREATE_PRIVATE_TABLE(Text mode, Text categoryId, Text variant, std::int64_t poolPoints);
+    /// A variant's category list for `count` players or deals.
+    static Json CategoryRequest(const RummyVariant& variant, std::int64_t count, Text mode);
+    /// Quick play at a category; `en` is the variant's practice or cash join. Pool points go with the
+    /// variants whose join carries them.
+    static Json QuickJoin(const RummyVariant& variant, Text mode, Text categoryId, std::int64_t poolPoints,
+                          Text en);
+    /// A private table of the variant; pool points go with the variants whose join carries them.
+    static Json CREATE_PRIVATE_TABLE(const RummyVariant& variant, Text mode, Text categoryId,
+                                     std::int64_t poolPoints);
     static Json JOIN_PRIVATE_TABLE(Text code);
     /// Chess entry at `level` for `stake`; the mode comes from the running-game record.
     static Json PC(Text level, double stake);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/json/JsonWriter.h"
 #include "link/Envelope.h"
 #include "link/SocketEventManager.h"
@@ -24,7 +25,7 @@ using envelopes::envelope;
 using envelopes::payload;
 
 Json self() {
-    return textValue(GS::Inst ? GS::Inst->_userData.Id : std::string());
+    return textValue(GS::SignedInPlayerId());
 }
 
 HandOver::RummySeatRecord rummySeat() {
@@ -61,14 +62,6 @@ Json balls(const std::vector<SocketEventManager::BallRecord>& list) {
 
 Json square(const SocketEventManager::Square& s) {
     return Json::array({integerValue(s[0]), integerValue(s[1])});
-}
-
-/// Blanks and tabs off both ends.
-std::string trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
 }
 
 Json uidOnly(std::string_view en) {
@@ -257,9 +250,9 @@ Json SocketEventManager::UDV(Text kind, Text number, Text ifsc, Text bankName, T
 }
 
 Json SocketEventManager::RRB(Text code) {
-    return envelope("RRB", payload({{"rfc", textValue(trimBlanks(code))}}));
+    return envelope("RRB", payload({{"rfc", textValue(engine::trimBlanks(code))}}));
 }
 
 Json SocketEventManager::CHECK_RFC(Text code) {
-    return envelope("CHECK_RFC", payload({{"rfc", textValue(trimBlanks(code))}}));
+    return envelope("CHECK_RFC", payload({{"rfc", textValue(engine::trimBlanks(code))}}));
 }

@@ -70,8 +70,7 @@ void SocketHandler::Create() {
     _socketState = SocketState::None;
     if (!socket) socket = MakeClient ? MakeClient() : std::make_unique<SocketIoLinkClient>();
     socket->setUrl(url);
-    cancelInvoke("Init");
-    invoke("Init", kInitDelaySeconds, &SocketHandler::Init);
+    reinvoke("Init", kInitDelaySeconds, &SocketHandler::Init);
 }
 
 void SocketHandler::Init() {
@@ -86,8 +85,7 @@ void SocketHandler::Init() {
         invokeRepeating("checkandreconnectsocket", kReconnectFirstSeconds, kReconnectSeconds,
                         &SocketHandler::checkandreconnectsocket);
     }
-    cancelInvoke("Connect");
-    invoke("Connect", kConnectDelaySeconds, &SocketHandler::Connect);
+    reinvoke("Connect", kConnectDelaySeconds, &SocketHandler::Connect);
 }
 
 void SocketHandler::Connect() {
@@ -124,8 +122,16 @@ void SocketHandler::SendData(const engine::Json& given) {
     const engine::Json& envelope = nonFinite ? sanitised : given;
     const std::string line = LinkLog::SendLine(envelope);
     engine::Log::info(line);
-    if (!IsConnected() || !socket->emit("req", envelope))
+    if (!IsConnected() || !socket->emit("req", envelope)) {
         engine::Log::warning("the link is down: dropped " + LinkLog::MaskedText(envelope));
+        return;
+    }
+    ++sent_[engine::trimmedValue(envelope.value("en", engine::Json()))];
+}
+
+std::int64_t SocketHandler::SentCount(std::string_view en) const {
+    const auto it = sent_.find(en);
+    return it == sent_.end() ? 0 : it->second;
 }
 
 void SocketHandler::TestOpen() {

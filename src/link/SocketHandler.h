@@ -10,7 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/MulticastEvent.h"
 #include "engine/core/Routine.h"
@@ -66,6 +69,8 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     /// The one way every screen sends a request: SendData on the link when there is one, else the
     /// envelope is dropped and logged (masked).
     static void Send(const engine::Json& envelope);
+    /// How many requests of that name have gone out to the server (the runner's "wait sent").
+    std::int64_t SentCount(std::string_view en) const;
 
     /// The client in use (tests).
     SocketLinkClient* client() const { return socket.get(); }
@@ -86,4 +91,5 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
     std::unique_ptr<SocketLinkClient> socket;
     bool initialised_ = false;
     engine::RoutineHandle reconnecting_;
+    std::map<std::string, std::int64_t, std::less<>> sent_;
 };

@@ -10,6 +10,7 @@ engine::SocketIoSettings linkSettings() {
     engine::SocketIoSettings s;
     s.caFile = http.extraCaFile;
     s.allowPlainWs = http.allowPlainHttpToLoopback;
+    s.userAgent = http.userAgent;
     return s;
 }
 

@@ -15,6 +15,7 @@
 #include "lobby/LobbyView.h"
 #include "lobby/VentroController.h"
 #include "rummy/RummyPlayingManager.h"
+#include "shell/AudioManager.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
@@ -59,7 +60,7 @@ void GameSelection::Update() {
 }
 
 void GameSelection::ShowExitPopUp() {
-    lobby::ShowPopUp("Exit Game", "Are you sure, you want to leave the game?", "ExitVentro", 2);
+    ErrorPopUp::ShowTwoButtonPopUp("Exit Game", "Are you sure, you want to leave the game?", "ExitVentro");
 }
 
 void GameSelection::SetGameSelectionData() {
@@ -153,14 +154,14 @@ void GameSelection::CloseGameSelection() {
 void GameSelection::OnClickBtn(const std::string& btnName) {
     VentroController* v = VentroController::Inst.get();
     if (btnName == "rummy") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->_GameMode = GameMode::Practice;
         if (v) v->_ventroSelectionType = VentroSelectionType::Rummy;
         if (GS::Inst)
             GS::Inst->startCoroutine(GS::Inst->LoadScene(std::string(GlobalClass::RummyDashboard)),
                                      "LoadScene");
     } else if (btnName == "chess") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (v) {
             v->_ventroSelectionType = VentroSelectionType::Chess;
             v->RequestBootValueForChess();
@@ -170,23 +171,23 @@ void GameSelection::OnClickBtn(const std::string& btnName) {
         if (lobby::Shown(lobby::Find(*this, eight ? "Tag_CommingSoon_8ball" : "Tag_CommingSoon_9ball")))
             return;
         if (v) v->CurrentGameType = btnName;
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (v) {
             v->_ventroSelectionType =
                 eight ? VentroSelectionType::EightBallPool : VentroSelectionType::NineBallPool;
             v->RequestBootValueForEightBallPool();
         }
     } else if (btnName == "profile") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (UserProfile::Inst) lobby::Send(SocketEventManager::MP());
     } else if (btnName == "feedback") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (FeedBack::Inst) lobby::Send(SocketEventManager::GAF());
     } else if (btnName == "help" || btnName == "information" || btnName == "settings") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         engine::Log::info("the " + btnName + " screen is not in this scene");
     } else if (btnName == "support") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (UserSupport::Inst) {
             if (Preloader::Inst) Preloader::Inst->StartPreLoader();
             UserSupport::Inst->OpenUserSupportScreen();
@@ -195,15 +196,15 @@ void GameSelection::OnClickBtn(const std::string& btnName) {
     } else if (btnName == "mrbonus") {
         lobby::Send(SocketEventManager::SendEmpty("GLDD"));
     } else if (btnName == "addmoney") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (Wallete::Inst) Wallete::Inst->OpenWalleteScreen();
     } else if (btnName == "addchips") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
     } else if (btnName == "friends") {
-        lobby::ClickSound();
-        lobby::ShowPopUp("FRIENDS", "Coming Soon...", "", 1);
+        AudioManager::ClickSound();
+        ErrorPopUp::ShowOneButtonPopUp("FRIENDS", "Coming Soon...", "");
     } else if (btnName == "reffProgramme") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (RefferanceProgramme::Inst) {
             RefferanceProgramme::Inst->OpenRefferanceProgrammeScreen();
             engine::SceneObject* scroll = lobby::Find(*this, "ScrollView_Home_ReferAndEarn");

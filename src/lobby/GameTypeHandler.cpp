@@ -16,7 +16,9 @@
 #include "lobby/LobbyView.h"
 #include "lobby/PointFinder.h"
 #include "rummy/RummyPlayingManager.h"
+#include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
+#include "shell/RummyVariants.h"
 
 using engine::Json;
 
@@ -27,7 +29,7 @@ TypeOfRummy variant() {
 }
 
 bool cash() {
-    return RummyPlayingManager::Inst && RummyPlayingManager::Inst->_GameMode == GameMode::Cash;
+    return RummyPlayingManager::CurrentGameMode() == GameMode::Cash;
 }
 
 std::string modeText() {
@@ -44,53 +46,19 @@ engine::SceneObject* entryText(const engine::Component& self, const char* panel)
     return p && p->childCount() > 2 ? p->child(2) : nullptr;
 }
 
-struct ButtonPictures {
-    const char* name;
-    TypeOfRummy variant;
-    const char* selected;
-    std::vector<const char*> deselected;
-};
-
-const std::vector<ButtonPictures>& buttonPictures() {
-    static const std::vector<ButtonPictures> table = {
-        {"2Player", TypeOfRummy::POINTS_RUMMY, "btn_2Player_PointRummy", {"btn_6Player_PointRummy"}},
-        {"6Player", TypeOfRummy::POINTS_RUMMY, "btn_6Player_PointRummy", {"btn_2Player_PointRummy"}},
-        {"2Player", TypeOfRummy::PURE_RUMMY, "btn_2Player_PureRummy", {"btn_6Player_PureRummy"}},
-        {"6Player", TypeOfRummy::PURE_RUMMY, "btn_6Player_PureRummy", {"btn_2Player_PureRummy"}},
-        {"2PlayerPool", TypeOfRummy::POOL_RUMMY, "btn_2Player_pool", {"btn_6Player_pool"}},
-        {"6PlayerPool", TypeOfRummy::POOL_RUMMY, "btn_6Player_pool", {"btn_2Player_pool"}},
-        {"101Pool", TypeOfRummy::POOL_RUMMY, "btn_101Pool", {"btn_201Pool"}},
-        {"201Pool", TypeOfRummy::POOL_RUMMY, "btn_201Pool", {"btn_101Pool"}},
-        {"2deal", TypeOfRummy::DEALS_RUMMY, "btn_2Deal", {"btn_3Deal", "btn_6Deal"}},
-        {"3deal", TypeOfRummy::DEALS_RUMMY, "btn_3Deal", {"btn_2Deal", "btn_6Deal"}},
-        {"6deal", TypeOfRummy::DEALS_RUMMY, "btn_6Deal", {"btn_2Deal", "btn_3Deal"}},
-    };
-    return table;
+const RummyVariant* current() {
+    return RummyVariantOf(variant());
 }
 
-struct VariantView {
-    const char* key;
-    const char* header;
-    const char* panel;
-};
-
-const VariantView* viewOf(TypeOfRummy v) {
-    static const VariantView point{"cpp", "Points Rummy", "CenterContent_PointRummy"};
-    static const VariantView pure{"cpp", "Pure Rummy", "CenterContent_PureRummy"};
-    static const VariantView deal{"fee", "Deal Rummy", "CenterContent_DealRummy"};
-    static const VariantView pool{"fee", "Pool Rummy", "CenterContent_PoolRummy"};
-    switch (v) {
-        case TypeOfRummy::POINTS_RUMMY:
-            return &point;
-        case TypeOfRummy::PURE_RUMMY:
-            return &pure;
-        case TypeOfRummy::DEALS_RUMMY:
-            return &deal;
-        case TypeOfRummy::POOL_RUMMY:
-            return &pool;
-        default:
-            return nullptr;
+/// The option of that button in the variant's groups, and its group.
+std::pair<const RummyOptionGroup*, const RummyOption*> optionOf(const RummyVariant& v,
+                                                                const std::string& button) {
+    for (const RummyOptionGroup& group : v.options) {
+        for (const RummyOption& option : group.options) {
+            if (button == option.button) return {&group, &option};
+        }
     }
+    return {nullptr, nullptr};
 }
 
 constexpr const char* kPlayButtons[] = {"Btn_PlayPointRummy", "Btn_Play_DealRummy", "Btn_PlayPoolRummy"};
@@ -108,106 +76,63 @@ void GameTypeHandler::Start() {
     checkPoint = resources.templateAt(markerPath);
     if (!checkPoint)
         engine::Log::warning("the table chooser's step marker \"" + markerPath + "\" is missing");
-    const std::string on = pngFolder() + "select_playerbtn";
-    const std::string off = pngFolder() + "deselect_playerbtn";
-    for (const char* name : {"btn_2Player_PointRummy", "btn_101Pool", "btn_2Player_pool", "btn_2Deal"})
-        lobby::SetSprite(lobby::Find(*this, name), on);
-    for (const char* name :
-         {"btn_6Player_PointRummy", "btn_201Pool", "btn_6Player_pool", "btn_3Deal", "btn_6Deal"}) {
-        lobby::SetSprite(lobby::Find(*this, name), off);
+    for (const RummyVariant& v : RummyVariants()) {
+        for (const RummyOptionGroup& group : v.options) {
+            if (group.firstIsDefault) Select(group, group.options.front());
+        }
     }
 }
 
-void GameTypeHandler::SetBtnActive(const std::string& btnName) {
-    const TypeOfRummy v = variant();
-    for (const ButtonPictures& row : buttonPictures()) {
-        if (row.name != btnName || row.variant != v) continue;
-        lobby::SetSprite(lobby::Find(*this, row.selected), pngFolder() + "select_playerbtn");
-        for (const char* other : row.deselected)
-            lobby::SetSprite(lobby::Find(*this, other), pngFolder() + "deselect_playerbtn");
+void GameTypeHandler::Select(const RummyOptionGroup& group, const RummyOption& selected) {
+    for (const RummyOption& option : group.options) {
+        lobby::SetSprite(lobby::Find(*this, option.sprite),
+                         pngFolder() + (&option == &selected ? "select_playerbtn" : "deselect_playerbtn"));
     }
-}
-
-void GameTypeHandler::SendCategoryRequest(const char* event, std::int64_t count) {
-    const std::string mode = modeText();
-    const std::string e = event;
-    if (e == "GPTC") lobby::Send(SocketEventManager::GPTC(count, mode));
-    if (e == "GPTCL") lobby::Send(SocketEventManager::GPTCL(count, mode));
-    if (e == "GDTC") lobby::Send(SocketEventManager::GDTC(count, mode));
-    if (e == "GPUTC") lobby::Send(SocketEventManager::GPUTC(count, mode));
 }
 
 void GameTypeHandler::OnClickBtns(const std::string& btnName) {
     eventType.clear();
     gamemode = modeText();
-    const TypeOfRummy v = variant();
-    const bool players = btnName == "2Player" || btnName == "6Player";
-    const std::int64_t count = btnName[0] == '6' ? 6 : btnName[0] == '3' ? 3 : 2;
-    if (players && v == TypeOfRummy::POINTS_RUMMY) {
-        SetBtnActive(btnName);
-        SendCategoryRequest("GPTC", count);
-    } else if (players && v == TypeOfRummy::PURE_RUMMY) {
-        SetBtnActive(btnName);
-        SendCategoryRequest("GPUTC", count);
-    } else if (players && v == TypeOfRummy::POOL_RUMMY) {
-        SetBtnActive(btnName + "Pool");
-        SendCategoryRequest("GPTCL", count);
-    } else if ((btnName == "2deal" || btnName == "3deal" || btnName == "6deal") &&
-               v == TypeOfRummy::DEALS_RUMMY) {
-        SendCategoryRequest("GDTC", count);
-        SetBtnActive(btnName);
-    } else if ((btnName == "101Pool" || btnName == "201Pool") && v == TypeOfRummy::POOL_RUMMY) {
-        SetBtnActive(btnName);
-        PoolPoint = btnName == "101Pool" ? 101 : 201;
+    const RummyVariant* v = current();
+    const auto [group, option] =
+        v ? optionOf(*v, btnName) : std::pair<const RummyOptionGroup*, const RummyOption*>{};
+    if (option) {
+        Select(*group, *option);
+        if (group->kind == RummyOptionGroup::Kind::Count) {
+            lobby::Send(SocketEventManager::CategoryRequest(*v, option->value, gamemode));
+        } else {
+            PoolPoint = static_cast<std::int32_t>(option->value);
+        }
     } else if (btnName == "playnow") {
         Confirm();
     } else if (btnName == "close") {
-        if (v == TypeOfRummy::POINTS_RUMMY) {
-            SetBtnActive("2Player");
-        } else if (v == TypeOfRummy::POOL_RUMMY) {
-            SetBtnActive("101Pool");
-            PoolPoint = 101;
-            SetBtnActive("2PlayerPool");
-        } else if (v == TypeOfRummy::DEALS_RUMMY) {
-            SetBtnActive("2deal");
+        for (const RummyOptionGroup& g : v ? v->options : std::vector<RummyOptionGroup>{}) {
+            if (!g.firstIsDefault) continue;
+            Select(g, g.options.front());
+            if (g.kind == RummyOptionGroup::Kind::PoolPoints)
+                PoolPoint = static_cast<std::int32_t>(g.options.front().value);
         }
         ManageGameTypePopUp(0);
     }
 }
 
 void GameTypeHandler::Confirm() {
-    struct Row {
-        TypeOfRummy variant;
-        const char* popUpType;
-        const char* practiceEvent;
-        const char* cashEvent;
-        const char* words;
-    };
-    static const Row rows[] = {
-        {TypeOfRummy::POINTS_RUMMY, "ConfirmPointRummy", "FTAJ", "FTAJC", " Points Rummy"},
-        {TypeOfRummy::PURE_RUMMY, "ConfirmPureRummy", "FTAJPU", "FTAJPUC", " Pure Rummy"},
-        {TypeOfRummy::DEALS_RUMMY, "ConfirmDealRummy", "FTAJDM", "FTAJDMC", " Deals Rummy"},
-        {TypeOfRummy::POOL_RUMMY, "ConfirmPoolRummy", "FTAJPM", "FTAJPMC", " Pool Rummy"},
-    };
-    const TypeOfRummy v = variant();
-    const GameMode mode =
-        RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
+    const RummyVariant* v = current();
+    const GameMode mode = RummyPlayingManager::CurrentGameMode();
     if (_catid.empty()) {
         // A stale or another mode's category must never go out with a join.
-        lobby::ShowPopUp("Alert", "Please select a table first.", "", 1);
+        ErrorPopUp::ShowOneButtonPopUp("Alert", "Please select a table first.", "");
         return;
     }
-    for (const Row& row : rows) {
-        if (row.variant != v || (mode != GameMode::Practice && mode != GameMode::Cash)) continue;
+    if (v && (mode == GameMode::Practice || mode == GameMode::Cash)) {
         const bool practice = mode == GameMode::Practice;
-        eventType = practice ? row.practiceEvent : row.cashEvent;
+        eventType = practice ? v->practiceJoin : v->cashJoin;
         const std::string text = std::string("Confirm to play <Color=") + (practice ? "orange" : "cyan") +
-                                 ">" + row.words + "</Color>?";
-        lobby::ShowPopUp("Welcome", text, row.popUpType, 2);
+                                 ">" + v->confirmWords + "</Color>?";
+        ErrorPopUp::ShowTwoButtonPopUp("Welcome", text, v->confirmType);
     }
     for (const char* name : kPlayButtons) lobby::SetInteractable(lobby::Find(*this, name), false);
-    cancelInvoke("EnablePlayButtons");
-    invoke("EnablePlayButtons", kPlayUnlockSeconds, &GameTypeHandler::EnablePlayButtons);
+    reinvoke("EnablePlayButtons", kPlayUnlockSeconds, &GameTypeHandler::EnablePlayButtons);
 }
 
 void GameTypeHandler::EnablePlayButtons() {
@@ -222,18 +147,18 @@ void GameTypeHandler::SetSelectGameData(const Json& data) {
     GPTCLData = data;
     ServerList.clear();
     CatidList = {};
-    const VariantView* view = viewOf(variant());
+    const RummyVariant* view = current();
     if (!view) return;
     try {
         if (!data.is_array()) throw std::runtime_error("the answer is no array");
         for (std::size_t i = 0; i < data.size(); ++i) {
             const Json& category = data[i];
-            const Json* value = engine::getField(category, view->key);
+            const Json* value = engine::getField(category, view->entryKey);
             const auto f = value ? engine::readFloat(*value) : std::nullopt;
             const auto d = value ? engine::readDouble(*value) : std::nullopt;
             if (!f || !d)
                 throw std::runtime_error(std::string("category ") + std::to_string(i) + " has no number \"" +
-                                         view->key + "\"");
+                                         view->entryKey + "\"");
             const Json* id = engine::getField(category, "_id");
             if (!id) throw std::runtime_error("category " + std::to_string(i) + " has no \"_id\"");
             ServerList.push_back(*f);
@@ -245,10 +170,7 @@ void GameTypeHandler::SetSelectGameData(const Json& data) {
         }
         SliderPart(static_cast<std::int32_t>(data.size()));
         lobby::SetText(*this, "Txt_PopUpHeader_RummyType", view->header);
-        for (const char* panel : {"CenterContent_PointRummy", "CenterContent_PureRummy",
-                                  "CenterContent_PoolRummy", "CenterContent_DealRummy"}) {
-            lobby::SetScale(*this, panel, std::string(panel) == view->panel ? 1.0f : 0.0f);
-        }
+        ShowPanelOf(*view);
         SetCurrencyIcons();
         ManageGameTypePopUp(1);
         PlaceMarkers();
@@ -261,8 +183,8 @@ void GameTypeHandler::SetSelectGameData(const Json& data) {
 
 void GameTypeHandler::SetCurrencyIcons() {
     const bool c = cash();
-    for (const char* panel : {"Bg_EntryFeesPointRummy", "Bg_EntryFees_DealRummy", "Bg_EntryFees_PoolRummy"}) {
-        engine::SceneObject* icon = lobby::Below(lobby::Find(*this, panel), "Icon_Chips");
+    for (const RummyVariant& v : RummyVariants()) {
+        engine::SceneObject* icon = lobby::Below(lobby::Find(*this, v.entryPanel), "Icon_Chips");
         lobby::SetSprite(icon, c ? "Rummy/PlayingPngs/Icon_RummyCash" : "Rummy/PlayingPngs/Icon_RummyChips");
         if (auto* rect = icon ? icon->getComponent<engine::RectTransform>() : nullptr)
             rect->setSizeDelta(c ? engine::Vec2{25, 25} : engine::Vec2{40, 35});
@@ -327,22 +249,12 @@ void GameTypeHandler::SelectStep(std::size_t step) {
 }
 
 void GameTypeHandler::SetvalueOfRs(float Value) {
-    switch (variant()) {
-        case TypeOfRummy::POINTS_RUMMY:
-            lobby::SetText(entryText(*this, "Bg_EntryFeesPointRummy"), lobby::NumberText(Value * 80.0f));
-            break;
-        case TypeOfRummy::PURE_RUMMY:
-            lobby::SetText(entryText(*this, "Bg_EntryFeesPureRummy"), lobby::NumberText(Value * 80.0f));
-            break;
-        case TypeOfRummy::DEALS_RUMMY:
-            lobby::SetText(entryText(*this, "Bg_EntryFees_DealRummy"), lobby::NumberText(Value));
-            break;
-        case TypeOfRummy::POOL_RUMMY:
-            lobby::SetText(entryText(*this, "Bg_EntryFees_PoolRummy"), lobby::NumberText(Value));
-            break;
-        default:
-            break;
-    }
+    if (const RummyVariant* v = current())
+        lobby::SetText(entryText(*this, v->entryPanel), lobby::NumberText(Value * v->entryFactor));
+}
+
+void GameTypeHandler::ShowPanelOf(const RummyVariant& shown) {
+    for (const RummyVariant& v : RummyVariants()) lobby::SetScale(*this, v.panel, &v == &shown ? 1.0f : 0.0f);
 }
 
 void GameTypeHandler::PlusValue() {

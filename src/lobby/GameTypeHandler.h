@@ -13,6 +13,10 @@
 #include "engine/core/Vec3.h"
 #include "engine/json/Json.h"
 
+struct RummyOption;
+struct RummyOptionGroup;
+struct RummyVariant;
+
 namespace engine {
 class SceneObject;
 class Slider;
@@ -52,11 +56,13 @@ class GameTypeHandler : public engine::Singleton<GameTypeHandler, engine::Single
     void MinusValue();
     void SliderUp();
     void ManageGameTypePopUp(float scale);
-    void SetBtnActive(const std::string& btnName);
     void EnablePlayButtons();
+    /// Shows the centre panel of the variant and hides the others'.
+    void ShowPanelOf(const RummyVariant& variant);
 
   private:
-    void SendCategoryRequest(const char* event, std::int64_t count);
+    /// Shows `selected` selected and the other options of its group deselected.
+    void Select(const RummyOptionGroup& group, const RummyOption& selected);
     void SelectStep(std::size_t step);
     void Confirm();
     void PlaceMarkers();

@@ -10,6 +10,7 @@
 #include "lobby/PlayingChat.h"
 #include "lobby/VentroController.h"
 #include "shell/Routes.h"
+#include "shell/RummyVariants.h"
 
 using engine::Json;
 
@@ -44,13 +45,12 @@ void RegisterLobbyRoutes() {
                              {"GH", ToData(&GameHistory::OnReceiveGameHistoryData)},
                              {"GMS", ToData(&GameSelection::OnReceiveOnlinePlayer)},
                              {"GFNC", ToData(&GameSelection::OnReceiveMassageNotification)},
-                             {"GPTC", ToData(&GameTypeHandler::SetSelectGameData)},
-                             {"GPTCL", ToData(&GameTypeHandler::SetSelectGameData)},
-                             {"GDTC", ToData(&GameTypeHandler::SetSelectGameData)},
-                             {"GPUTC", ToData(&GameTypeHandler::SetSelectGameData)},
                              {"SET", ToData(&MatchMacking::OnMatchPlayerFind)},
                              {"SMIT", ToData(&PlayingChat::DisplyMsgOnUserProfile)},
                              {"SEMOJI", ToData(&PlayingChat::DisplayImojiOnUserProfile)},
                              {"GACM", ToData(&PlayingChat::SetSeverPredefineMsg)},
                          });
+    // Each rummy variant's category list answers under the name of its request.
+    for (const RummyVariant& variant : RummyVariants())
+        Routes::Add("lobby", {{variant.categoryEvent, ToData(&GameTypeHandler::SetSelectGameData)}});
 }

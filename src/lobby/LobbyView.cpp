@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "link/SocketHandler.h"
 #include "shell/AudioManager.h"
-#include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/LoadAssetBundle.h"
 
@@ -110,25 +109,8 @@ std::string NumberText(float value) {
     return fixedText(value);
 }
 
-void ShowPopUp(const std::string& header, const std::string& text, const std::string& popUpType,
-               int buttons) {
-    if (!ErrorPopUp::Inst) {
-        engine::Log::warning("no message pop-up for \"" + text + "\"");
-        return;
-    }
-    ErrorPopUp& p = *ErrorPopUp::Inst;
-    p.ShowErrorMsg(header, text);
-    p.PopUpType = popUpType;
-    if (p.Txt_ErrorPanelMsg) p.Txt_ErrorPanelMsg->setText("");
-    p.SetBtnPosition(buttons);
-}
-
 void Send(const engine::Json& envelope) {
     SocketHandler::Send(envelope);
-}
-
-void ClickSound() {
-    if (AudioManager::Inst) AudioManager::Inst->PlayButtonClickSound();
 }
 
 void PlayDashboardMusic() {

@@ -1,7 +1,6 @@
 #pragma once
 // Small helpers the lobby screens share: scene objects by name, texts, scales, pictures by resource path,
-// the avatar path of a received picture value, the default text of a number, sending a request and the
-// click sound.
+// the avatar path of a received picture value, the default text of a number and sending a request.
 
 #include <optional>
 #include <string>
@@ -54,13 +53,8 @@ std::string NumberText(double value);
 /// The same for a 32-bit float, at float precision ("4", "0.1").
 std::string NumberText(float value);
 
-/// The message pop-up with header, text, PopUpType, 1 or 2 buttons and its extra message line emptied.
-void ShowPopUp(const std::string& header, const std::string& text, const std::string& popUpType, int buttons);
-
 /// Hands the envelope to the socket link (logged and dropped without one).
 void Send(const engine::Json& envelope);
-/// The button click sound, when audio exists.
-void ClickSound();
 /// The lobby music: started unless music already plays; stopped.
 void PlayDashboardMusic();
 void StopDashboardMusic();

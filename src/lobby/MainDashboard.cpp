@@ -6,9 +6,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
+#include "lobby/GameLevels.h"
 #include "lobby/LobbyView.h"
 #include "lobby/VentroController.h"
 #include "pool/RadivezIvarevUravere.h"
+#include "shell/AudioManager.h"
+#include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/Preloader.h"
@@ -17,49 +20,6 @@
 using engine::Json;
 
 namespace {
-
-struct Level {
-    const char* levelType;  ///< "leveltype" of the stake list
-    const char* card;       ///< card object, also the stored type of a pool level
-    const char* stored;
-    const char* button;
-    const char* popUpType;  ///< chess only
-    const char* word;       ///< chess only
-    const char* poolType;   ///< pool only: the table type of the button
-};
-
-const std::vector<Level>& levels() {
-    static const std::vector<Level> table = {
-        {"rabit", "Rabit", "rabit", "rabit", "ConfirmRabbit", "Rabbit", nullptr},
-        {"antelope", "Antelope", "antelope", "antelope", "ConfirmAntelope", "Antelope", nullptr},
-        {"falcon", "Falcon", "falcon", "falcon", "ConfirmFalcon", "Falcon", nullptr},
-        {"sailfish", "SailFish", "sailfish", "sailfish", "ConfirmSailfish", "Sailfish", nullptr},
-        {"chitah", "Chitah", "chitah", "chitah", "ConfirmChitah", "Cheetah", nullptr},
-        {"bronze", "Bronze", "Bronze", "bronze", nullptr, nullptr, "Bronze"},
-        {"silver", "Silver", "Silver", "silver", nullptr, nullptr, "Silver"},
-        {"golden", "Golden", "Golden", "golden", nullptr, nullptr, "Golden"},
-        {"ruby", "Ruby", "Ruby", "ruby", nullptr, nullptr, "Ruby"},
-        {"crown", "Crown", "Crown", "crown", nullptr, nullptr, "Crown"},
-        {"god", "God", "God", "god", nullptr, nullptr, "God"},
-        {"diamond", "Daimond", "Daimond", "diamond", nullptr, nullptr, "Diamond"},
-        {"2x_diamond", "TwoX_Diamond", "TwoX_Diamond", "towX", nullptr, nullptr, "TwoXDiamond"},
-    };
-    return table;
-}
-
-const Level* levelByType(const std::string& type) {
-    for (const Level& l : levels()) {
-        if (type == l.levelType) return &l;
-    }
-    return nullptr;
-}
-
-const Level* levelByButton(const std::string& button) {
-    for (const Level& l : levels()) {
-        if (button == l.button) return &l;
-    }
-    return nullptr;
-}
 
 struct HeaderButton {
     const char* name;
@@ -149,7 +109,7 @@ void MainDashboard::SetBootValueBasedOnLevel() {
 }
 
 void MainDashboard::SetLevel(const std::string& levelType, double prize, double fee) {
-    const Level* level = levelByType(levelType);
+    const GameLevel* level = GameLevelOfType(levelType);
     if (!level) return;
     _PoolTableData.push_back({level->stored, prize, fee});
     engine::SceneObject* card = lobby::Find(*this, level->card);
@@ -211,25 +171,25 @@ void MainDashboard::EnableAllChessBtns() {
 void MainDashboard::ConfirmChessLevel(const std::string& btnName) {
     VentroController* v = VentroController::Inst.get();
     const bool freePlay = btnName == "freeplaychess";
-    const Level* level = freePlay ? levelByType("rabit") : levelByButton(btnName);
+    const GameLevel* level = freePlay ? GameLevelOfType("rabit") : GameLevelOfButton(btnName);
     if (v) v->_gameMode = freePlay ? GameMode::Practice : GameMode::Cash;
-    lobby::ClickSound();
+    AudioManager::ClickSound();
     // A level without a card of the stake list has no stake: an earlier level's must never be sent.
     if (!SetCurrentBootValueOnUserSelection(level->stored) && !freePlay) {
-        lobby::ShowPopUp("Alert", "This level is not available right now. Please try again later.", "", 1);
+        ErrorPopUp::ShowOneButtonPopUp("Alert",
+                                       "This level is not available right now. Please try again later.", "");
         return;
     }
     if (freePlay) {
-        lobby::ShowPopUp("Alert", "Confirm entry to play <Color=orange> Free Play</Color>?",
-                         "ConfirmFreePlay", 2);
+        ErrorPopUp::ShowTwoButtonPopUp("Alert", "Confirm entry to play <Color=orange> Free Play</Color>?",
+                                       "ConfirmFreePlay");
     } else {
-        lobby::ShowPopUp("Welcome",
-                         std::string("Confirm entry to play <Color=cyan> ") + level->word + "</Color>?",
-                         level->popUpType, 2);
+        ErrorPopUp::ShowTwoButtonPopUp(
+            "Welcome", std::string("Confirm entry to play <Color=cyan> ") + level->word + "</Color>?",
+            level->popUpType);
     }
     DisableAllChessBtns();
-    cancelInvoke("EnableAllChessBtns");
-    invoke("EnableAllChessBtns", kChessButtonLockSeconds, &MainDashboard::EnableAllChessBtns);
+    reinvoke("EnableAllChessBtns", kChessButtonLockSeconds, &MainDashboard::EnableAllChessBtns);
 }
 
 void MainDashboard::StartPoolSearch(const std::string& btnName) {
@@ -240,14 +200,14 @@ void MainDashboard::StartPoolSearch(const std::string& btnName) {
             v->CurrentPlaingBootValue = 0;
             v->PoolTableType = "Bronze";
         }
-        lobby::ClickSound();
+        AudioManager::ClickSound();
     } else {
-        const Level* level = levelByButton(btnName);
+        const GameLevel* level = GameLevelOfButton(btnName);
         if (v) v->_gameMode = GameMode::Cash;
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (!SetCurrentBootValueOnUserSelection(level->stored)) {
-            lobby::ShowPopUp("Alert", "This level is not available right now. Please try again later.", "",
-                             1);
+            ErrorPopUp::ShowOneButtonPopUp(
+                "Alert", "This level is not available right now. Please try again later.", "");
             return;
         }
         if (v) v->PoolTableType = level->poolType;
@@ -257,7 +217,7 @@ void MainDashboard::StartPoolSearch(const std::string& btnName) {
 }
 
 void MainDashboard::OnClickButton(const std::string& btnName) {
-    const Level* level = levelByButton(btnName);
+    const GameLevel* level = GameLevelOfButton(btnName);
     if (btnName == "freeplaychess" || (level && level->popUpType)) return ConfirmChessLevel(btnName);
     if (btnName == "freeplaypool" || (level && level->poolType)) return StartPoolSearch(btnName);
     static const char* const kOthers[] = {
@@ -266,7 +226,7 @@ void MainDashboard::OnClickButton(const std::string& btnName) {
     bool known = false;
     for (const char* other : kOthers) known = known || btnName == other;
     if (!known) return;
-    lobby::ClickSound();
+    AudioManager::ClickSound();
     if (btnName == "back") {
         engine().loadScene(std::string(GlobalClass::GameSelection));
     } else if (btnName == "practice") {

@@ -19,10 +19,6 @@ using engine::Json;
 
 namespace {
 
-std::string ownId() {
-    return GS::Inst ? GS::Inst->_userData.Id : std::string();
-}
-
 void stopOverlay() {
     if (Preloader::Inst) Preloader::Inst->stopPreLoader();
 }
@@ -52,9 +48,8 @@ void MatchMacking::SetFooter(const std::string& text) {
 
 void MatchMacking::OpenMatchMackingScreen(float scale) {
     SetFooter("");
-    cancelInvoke("ShowInstructionOnMatchMakingFooter");
-    invoke("ShowInstructionOnMatchMakingFooter", kFooterDelaySeconds,
-           &MatchMacking::ShowInstructionOnMatchMakingFooter);
+    reinvoke("ShowInstructionOnMatchMakingFooter", kFooterDelaySeconds,
+             &MatchMacking::ShowInstructionOnMatchMakingFooter);
     lobby::SetScale(&object(), scale);
 }
 
@@ -90,7 +85,7 @@ void MatchMacking::ShowAvatar(const char* objectName, const std::string& picture
 
 void MatchMacking::ShowPlayerOnMatchMackingScreen(const PoolUsersData& data) {
     stopOverlay();
-    if (data.UserId != ownId() || !VentroController::Inst) return;
+    if (data.UserId != GS::SignedInPlayerId() || !VentroController::Inst) return;
     VentroController& v = *VentroController::Inst;
     if (v.isUserAlowed) return;
     v.isUserAlowed = true;
@@ -106,7 +101,7 @@ void MatchMacking::ShowChessPlayerOnMatchMackingScreen(const ChessUsersData& dat
     stopOverlay();
     if (!VentroController::Inst) return;
     VentroController& v = *VentroController::Inst;
-    if (data.UserId == ownId()) {
+    if (data.UserId == GS::SignedInPlayerId()) {
         if (!v.isUserAlowed) {
             v.isUserAlowed = true;
             showFirstChild(lobby::Below(User.get(), "UserProfileMask"));
@@ -129,42 +124,68 @@ void MatchMacking::OnBothChessPlayerFind() {
     lobby::SetScale(*this, "Btn_MatchMakingClose", 0);
     cancelInvoke("ShowInstructionOnMatchMakingFooter");
     SetFooter("");
-    cancelInvoke("CheckAndStartChessPlaying");
-    invokeRepeating("CheckAndStartChessPlaying", kPollSeconds, kPollSeconds,
-                    &MatchMacking::CheckAndStartChessPlaying);
+    reinvokeRepeating("CheckAndStartChessPlaying", kPollSeconds, kPollSeconds,
+                      &MatchMacking::CheckAndStartChessPlaying);
+}
+
+bool MatchMacking::BothProfilesLoaded(const char* poll) {
+    if (!GS::Inst || !GS::Inst->IsUserProfileLoadedOnMatchMaking ||
+        !GS::Inst->ISOpponentProfileLoadedOnMAtchMaking)
+        return false;
+    cancelInvoke(poll);
+    return true;
 }
 
 void MatchMacking::CheckAndStartChessPlaying() {
-    if (!GS::Inst || !GS::Inst->IsUserProfileLoadedOnMatchMaking ||
-        !GS::Inst->ISOpponentProfileLoadedOnMAtchMaking)
-        return;
-    cancelInvoke("CheckAndStartChessPlaying");
-    startCoroutine(StartChessPlayingOnUserProfileUpload(), "StartChessPlayingOnUserProfileUpload");
+    if (BothProfilesLoaded("CheckAndStartChessPlaying"))
+        startCoroutine(StartChessPlayingOnUserProfileUpload(), "StartChessPlayingOnUserProfileUpload");
 }
 
 engine::Routine MatchMacking::StartChessPlayingOnUserProfileUpload() {
-    co_await engine::WaitSeconds(1);
-    StopFindOpponentAnimation();
-    ShowChessOpponentPlayer();
-    co_await engine::WaitSeconds(2);
-    engine().loadScene(std::string(GlobalClass::Chess));
+    return StartMatch(true);
 }
 
-void MatchMacking::ShowChessOpponentPlayer() {
+engine::Routine MatchMacking::StartMatch(bool chess) {
+    co_await engine::WaitSeconds(1);
+    StopFindOpponentAnimation();
+    if (chess) {
+        ShowChessOpponentPlayer();
+    } else {
+        ShowOpponentPlayer();
+    }
+    co_await engine::WaitSeconds(2);
+    if (chess) {
+        engine().loadScene(std::string(GlobalClass::Chess));
+    } else if (RadivezIvarevUravere::Inst) {
+        startCoroutine(RadivezIvarevUravere::Inst->WaitAndStartGame(), "WaitAndStartGame");
+    } else {
+        engine::Log::warning("no realtime-room manager: the pool match cannot start");
+    }
+}
+
+template <class Seat, class OnSeat>
+void MatchMacking::ShowOpponentOf(const std::vector<Seat>& seats, OnSeat onOpponent) {
     if (!VentroController::Inst) return;
     VentroController& v = *VentroController::Inst;
     if (v.isOpponentAlowed) return;
     v.isOpponentAlowed = true;
     showFirstChild(lobby::Below(Oponent.get(), "OponentProfileMask"));
-    for (const ChessUsersData& seat : v._ChessUserData) {
-        if (seat.UserId == ownId()) continue;
+    for (const Seat& seat : seats) {
+        if (seat.UserId == GS::SignedInPlayerId()) continue;
         lobby::SetText(lobby::Below(Oponent.get(), "Txt_OponentName"), lobby::Literal(seat.UserName));
-        ShowAvatar("OpponentProfilePicture_Matchmaking", seat.UserProfilePic);
+        onOpponent(seat);
         if (GS::Inst) {
             GS::Inst->_opponentData.Id = seat.UserId;
             GS::Inst->_opponentData.Name = seat.UserName;
         }
     }
+}
+
+void MatchMacking::ShowChessOpponentPlayer() {
+    if (!VentroController::Inst) return;
+    ShowOpponentOf(VentroController::Inst->_ChessUserData, [this](const ChessUsersData& seat) {
+        ShowAvatar("OpponentProfilePicture_Matchmaking", seat.UserProfilePic);
+    });
 }
 
 void MatchMacking::OnMatchPlayerFind(const Json& data) {
@@ -190,7 +211,7 @@ void MatchMacking::OnMatchPlayerFind(const Json& data) {
                 break;
             }
             v._PoolUsersData.push_back(*seat);
-            if (seat->UserId == ownId()) {
+            if (seat->UserId == GS::SignedInPlayerId()) {
                 ShowAvatar("UserProfilePicture_MatchMaking", seat->UserProfilePic);
                 if (GS::Inst) GS::Inst->IsUserProfileLoadedOnMatchMaking = true;
             } else {
@@ -204,44 +225,22 @@ void MatchMacking::OnMatchPlayerFind(const Json& data) {
             }
         }
     }
-    cancelInvoke("CheckAndStartPlaying");
-    invokeRepeating("CheckAndStartPlaying", kPollSeconds, kPollSeconds, &MatchMacking::CheckAndStartPlaying);
+    reinvokeRepeating("CheckAndStartPlaying", kPollSeconds, kPollSeconds,
+                      &MatchMacking::CheckAndStartPlaying);
 }
 
 void MatchMacking::CheckAndStartPlaying() {
-    if (!GS::Inst || !GS::Inst->IsUserProfileLoadedOnMatchMaking ||
-        !GS::Inst->ISOpponentProfileLoadedOnMAtchMaking)
-        return;
-    cancelInvoke("CheckAndStartPlaying");
-    startCoroutine(StartPlayingOnUserProfileUpload(), "StartPlayingOnUserProfileUpload");
+    if (BothProfilesLoaded("CheckAndStartPlaying"))
+        startCoroutine(StartPlayingOnUserProfileUpload(), "StartPlayingOnUserProfileUpload");
 }
 
 engine::Routine MatchMacking::StartPlayingOnUserProfileUpload() {
-    co_await engine::WaitSeconds(1);
-    StopFindOpponentAnimation();
-    ShowOpponentPlayer();
-    co_await engine::WaitSeconds(2);
-    if (RadivezIvarevUravere::Inst) {
-        startCoroutine(RadivezIvarevUravere::Inst->WaitAndStartGame(), "WaitAndStartGame");
-    } else {
-        engine::Log::warning("no realtime-room manager: the pool match cannot start");
-    }
+    return StartMatch(false);
 }
 
 void MatchMacking::ShowOpponentPlayer() {
     if (!VentroController::Inst) return;
-    VentroController& v = *VentroController::Inst;
-    if (v.isOpponentAlowed) return;
-    v.isOpponentAlowed = true;
-    showFirstChild(lobby::Below(Oponent.get(), "OponentProfileMask"));
-    for (const PoolUsersData& seat : v._PoolUsersData) {
-        if (seat.UserId == ownId()) continue;
-        lobby::SetText(lobby::Below(Oponent.get(), "Txt_OponentName"), lobby::Literal(seat.UserName));
-        if (GS::Inst) {
-            GS::Inst->_opponentData.Id = seat.UserId;
-            GS::Inst->_opponentData.Name = seat.UserName;
-        }
-    }
+    ShowOpponentOf(VentroController::Inst->_PoolUsersData, [](const PoolUsersData&) {});
 }
 
 void MatchMacking::OnClickBtns(const std::string& btnName) {
@@ -275,7 +274,7 @@ void MatchMacking::ClearSearch() {
 void MatchMacking::OnReceiveChessUserLeave(const Json& data) {
     engine::Log::info("MatchMacking.OnReceiveChessUserLeave " + engine::writeJson(data));
     const auto uid = engine::fieldText(data, "uid");
-    if (!uid || uid->empty() || *uid != ownId()) return;
+    if (!uid || uid->empty() || *uid != GS::SignedInPlayerId()) return;
     if (!engine::fieldBool(data, "isLeave")) {
         engine::Log::warning("\"CBL\" without a boolean \"isLeave\": dropped");
         return;

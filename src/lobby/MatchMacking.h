@@ -5,6 +5,7 @@
 // found the player may close it, which leaves the search. First instance wins.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -55,6 +56,13 @@ class MatchMacking : public engine::Singleton<MatchMacking> {
     engine::Routine StartChessPlayingOnUserProfileUpload();
 
   private:
+    /// Both players' pictures are loaded: the poll `poll` ends and the match may start.
+    bool BothProfilesLoaded(const char* poll);
+    /// A second on, the opponent revealed; two more, the chess table or the pool game starts.
+    engine::Routine StartMatch(bool chess);
+    /// Once per match: the opponent's seat of `seats` named on the screen and kept as the opponent.
+    template <class Seat, class OnSeat>
+    void ShowOpponentOf(const std::vector<Seat>& seats, OnSeat onOpponent);
     /// Empties the pool or chess search: the seats, the search flags and the opponent's picture.
     void ClearSearch();
     void FindSeats();

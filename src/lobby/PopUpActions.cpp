@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "link/SocketEventManager.h"
+#include "lobby/GameLevels.h"
 #include "lobby/GameTypeHandler.h"
 #include "lobby/LobbyView.h"
 #include "lobby/RummyDashBoard.h"
@@ -12,37 +13,16 @@
 #include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
+#include "shell/RummyVariants.h"
 #include "wallet/AddMoney.h"
 
 namespace {
-
-struct ChessLevel {
-    const char* popUpType;
-    const char* level;
-};
-
-constexpr ChessLevel kChessLevels[] = {{"ConfirmRabbit", "rabit"},
-                                       {"ConfirmSailfish", "sailfish"},
-                                       {"ConfirmFalcon", "falcon"},
-                                       {"ConfirmAntelope", "antelope"},
-                                       {"ConfirmChitah", "chitah"}};
-
-struct RummyJoin {
-    const char* popUpType;
-    const char* variant;  ///< "gt" of a private table
-    bool hidesChooser;
-};
-
-constexpr RummyJoin kRummyJoins[] = {{"ConfirmPointRummy", "Point", true},
-                                     {"ConfirmPureRummy", "Pure", false},
-                                     {"ConfirmDealRummy", "Deal", true},
-                                     {"ConfirmPoolRummy", "Pool", true}};
 
 engine::Engine* engineOf() {
     return ErrorPopUp::Inst ? ErrorPopUp::Inst->object().engine() : nullptr;
 }
 
-void joinRummy(const RummyJoin& join) {
+void joinRummy(const RummyVariant& variant) {
     const RummyPlayingMode mode = GS::Inst ? GS::Inst->_rummyPlayingMode : RummyPlayingMode::None;
     const GameTypeHandler* chooser = GameTypeHandler::Inst.get();
     if (mode != RummyPlayingMode::None && !chooser) {
@@ -50,35 +30,22 @@ void joinRummy(const RummyJoin& join) {
     } else if (mode != RummyPlayingMode::None && chooser->_catid.empty()) {
         engine::Log::warning("no table category selected: the rummy join is not sent");
     } else if (mode == RummyPlayingMode::QuikPlay) {
-        const std::string v = join.variant;
-        if (v == "Point")
-            lobby::Send(SocketEventManager::FTAJ(chooser->gamemode, chooser->_catid, chooser->eventType));
-        if (v == "Pure")
-            lobby::Send(SocketEventManager::FTAJPU(chooser->gamemode, chooser->_catid, chooser->eventType));
-        if (v == "Deal")
-            lobby::Send(SocketEventManager::FTAJDM(chooser->gamemode, chooser->_catid, chooser->eventType));
-        if (v == "Pool") {
-            lobby::Send(SocketEventManager::FTAJPM(chooser->gamemode, chooser->_catid, chooser->PoolPoint,
-                                                   chooser->eventType));
-        }
+        lobby::Send(SocketEventManager::QuickJoin(variant, chooser->gamemode, chooser->_catid,
+                                                  chooser->PoolPoint, chooser->eventType));
     } else if (mode == RummyPlayingMode::PrivateTable) {
-        const bool pool = std::string(join.variant) == "Pool";
-        lobby::Send(SocketEventManager::CREATE_PRIVATE_TABLE(chooser->gamemode, chooser->_catid, join.variant,
-                                                             pool ? chooser->PoolPoint : 0));
+        lobby::Send(SocketEventManager::CREATE_PRIVATE_TABLE(variant, chooser->gamemode, chooser->_catid,
+                                                             chooser->PoolPoint));
     }
-    if (join.hidesChooser && RummyType::Inst) RummyType::Inst->ManageRummyTypeScreen(0);
+    if (variant.confirmHidesTypeScreen && RummyType::Inst) RummyType::Inst->ManageRummyTypeScreen(0);
 }
 
 void runOk(const std::string& type) {
     VentroController* v = VentroController::Inst.get();
-    for (const RummyJoin& join : kRummyJoins) {
-        if (type == join.popUpType) return joinRummy(join);
-    }
-    for (const ChessLevel& level : kChessLevels) {
-        if (type != level.popUpType) continue;
+    if (const RummyVariant* variant = RummyVariantConfirmedBy(type)) return joinRummy(*variant);
+    if (const GameLevel* level = GameLevelConfirmedBy(type)) {
         if (v) {
             v->_ChessUserData.clear();
-            lobby::Send(SocketEventManager::PC(level.level, v->CurrentPlaingBootValue));
+            lobby::Send(SocketEventManager::PC(level->levelType, v->CurrentPlaingBootValue));
         }
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
@@ -17,6 +18,7 @@
 #include "lobby/LobbyView.h"
 #include "lobby/RummyPlayinModeScreen.h"
 #include "rummy/RummyPlayingManager.h"
+#include "shell/AudioManager.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
@@ -31,18 +33,6 @@ namespace {
 
 const UserData* player() {
     return GS::Inst ? &GS::Inst->_userData : nullptr;
-}
-
-GameMode gameMode() {
-    return RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
-}
-
-/// Trims every character of `chars` from both ends.
-std::string trimmed(std::string text, std::string_view chars) {
-    const auto first = text.find_first_not_of(chars);
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(chars);
-    return text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -72,7 +62,8 @@ void RummyDashBoard::Start() {
 
 void RummyDashBoard::Update() {
     if (engine::Input::current().keyDown(engine::KeyCode::Escape) && ErrorPopUp::Inst) {
-        lobby::ShowPopUp("Exit Game", "Are you sure, you want to leave the game?", "ExitZemkora", 2);
+        ErrorPopUp::ShowTwoButtonPopUp("Exit Game", "Are you sure, you want to leave the game?",
+                                       "ExitZemkora");
     }
 }
 
@@ -90,7 +81,7 @@ void RummyDashBoard::SetDashBoardData() {
     const auto avatar = lobby::AvatarNumber(u->ProfilePicture);
     lobby::SetSprite(lobby::Below(lobby::Find(*this, "ProfileMask_Header"), "UserProfile"),
                      lobby::AvatarPath(avatar.value_or(lobby::kDefaultAvatar)));
-    const float practice = gameMode() == GameMode::Practice ? 1.0f : 0.0f;
+    const float practice = RummyPlayingManager::CurrentGameMode() == GameMode::Practice ? 1.0f : 0.0f;
     lobby::SetScale(*this, "UserChipsDetails", practice);
     for (const char* cashOnly : {"UserCashDetails", "Btn_RummyHistory_UserProfile",
                                  "UserCashInfo_UserProfile", "TransactionHistory_UserProfile"}) {
@@ -171,8 +162,7 @@ void RummyDashBoard::SetRummyTypeView() {
     SetScrollOn(false);
     lobby::SetScale(*this, "Viewport_PrivateTable", 0);
     lobby::SetScale(*this, "Viewport_RummyType", 1);
-    cancelInvoke("EnableRummyScroll");
-    invoke("EnableRummyScroll", kScrollEnableDelaySeconds, &RummyDashBoard::EnableRummyScroll);
+    reinvoke("EnableRummyScroll", kScrollEnableDelaySeconds, &RummyDashBoard::EnableRummyScroll);
 }
 
 void RummyDashBoard::EnableRummyScroll() {
@@ -201,12 +191,13 @@ void RummyDashBoard::OnPointerExitOnButton(const std::string& btnName) {
 }
 
 void RummyDashBoard::AskModeChange(const std::string& popUpType) {
-    lobby::ShowPopUp("Alert", "Please change mode to access this wallet", popUpType, 2);
+    ErrorPopUp::ShowTwoButtonPopUp("Alert", "Please change mode to access this wallet", popUpType);
 }
 
 void RummyDashBoard::SetGameMode(GameMode mode) {
     // The chooser's categories were asked for the mode before: none of them may go out with the new one.
-    if (mode != gameMode() && GameTypeHandler::Inst) GameTypeHandler::Inst->_catid.clear();
+    if (mode != RummyPlayingManager::CurrentGameMode() && GameTypeHandler::Inst)
+        GameTypeHandler::Inst->_catid.clear();
     if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->_GameMode = mode;
     if (mode == GameMode::Cash) {
         lobby::SetScale(*this, "cutline_cash", 0);
@@ -219,11 +210,11 @@ void RummyDashBoard::JoinPrivateTable() {
     auto* input = o ? o->getComponent<engine::InputField>() : nullptr;
     const std::string code = input ? input->text() : std::string();
     if (code.empty()) {
-        lobby::ShowPopUp("Alert", "Please enter code first.", "", 1);
+        ErrorPopUp::ShowOneButtonPopUp("Alert", "Please enter code first.", "");
         return;
     }
-    const std::string chars = VentrosConfig::Inst ? VentrosConfig::Inst->trim_char_arry : std::string("\"");
-    lobby::Send(SocketEventManager::JOIN_PRIVATE_TABLE(trimmed(code, chars)));
+    lobby::Send(SocketEventManager::JOIN_PRIVATE_TABLE(
+        std::string(engine::trimChars(code, VentrosConfig::TrimChars()))));
 }
 
 void RummyDashBoard::StepBack() {
@@ -240,13 +231,13 @@ void RummyDashBoard::StepBack() {
 
 void RummyDashBoard::OnClickBtn(const std::string& btnName) {
     if (btnName == "profile") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (UserProfile::Inst) lobby::Send(SocketEventManager::SendEmpty("MYACCOUNT"));
     } else if (btnName == "settings" || btnName == "help") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         engine::Log::info("the " + btnName + " screen is not in this scene");
     } else if (btnName == "feedback") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (FeedBack::Inst) lobby::Send(SocketEventManager::GAF());
     } else if (btnName == "Rules" || btnName == "rules") {
         engine::Log::info("the rules screen is not in this scene");
@@ -258,25 +249,26 @@ void RummyDashBoard::OnClickBtn(const std::string& btnName) {
             lobby::Send(SocketEventManager::SendEmpty("VIP_MAMBER"));
         }
     } else if (btnName == "addcash") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (Wallete::Inst) {
-            if (gameMode() == GameMode::Cash) {
+            if (RummyPlayingManager::CurrentGameMode() == GameMode::Cash) {
                 Wallete::Inst->OpenWalleteScreen();
             } else {
                 AskModeChange("ChangeToCash");
             }
         }
     } else if (btnName == "addchips") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
         if (AddChipsScreen::Inst) {
-            if (gameMode() == GameMode::Practice) {
+            if (RummyPlayingManager::CurrentGameMode() == GameMode::Practice) {
                 AddChipsScreen::Inst->OpenAddChipsScreen();
             } else {
                 AskModeChange("ChangeToPractice");
             }
         }
     } else if (btnName == "practice") {
-        SetGameMode(gameMode() == GameMode::Practice ? GameMode::Cash : GameMode::Practice);
+        SetGameMode(RummyPlayingManager::CurrentGameMode() == GameMode::Practice ? GameMode::Cash
+                                                                                 : GameMode::Practice);
     } else if (btnName == "createtable") {
         SetRummyTypeView();
     } else if (btnName == "jointable") {
@@ -284,6 +276,6 @@ void RummyDashBoard::OnClickBtn(const std::string& btnName) {
     } else if (btnName == "backrummymode") {
         StepBack();
     } else if (btnName == "backdashboard") {
-        lobby::ClickSound();
+        AudioManager::ClickSound();
     }
 }

@@ -6,35 +6,15 @@
 #include "lobby/LobbyView.h"
 #include "rummy/RummyPlayingManager.h"
 #include "shell/GlobalClass.h"
+#include "shell/RummyVariants.h"
 
 void RummyType::OnClickBtns(const std::string& btnName) {
-    struct Row {
-        const char* button;
-        TypeOfRummy variant;
-    };
-    static const Row rows[] = {{"pointrummy", TypeOfRummy::POINTS_RUMMY},
-                               {"poolrummy", TypeOfRummy::POOL_RUMMY},
-                               {"dealrummy", TypeOfRummy::DEALS_RUMMY},
-                               {"purerummy", TypeOfRummy::PURE_RUMMY}};
-    for (const Row& row : rows) {
-        if (btnName != row.button) continue;
+    if (const RummyVariant* v = RummyVariantOfButton(btnName)) {
         if (!GameTypeHandler::Inst || !RummyPlayingManager::Inst) return;
-        RummyPlayingManager::Inst->_TypeOfRummy = row.variant;
-        const std::string mode = RummyPlayingManager::Inst->_GameMode == GameMode::Cash ? "cash" : "practice";
-        switch (row.variant) {
-            case TypeOfRummy::POINTS_RUMMY:
-                lobby::Send(SocketEventManager::GPTC(2, mode));
-                break;
-            case TypeOfRummy::POOL_RUMMY:
-                lobby::Send(SocketEventManager::GPTCL(2, mode));
-                break;
-            case TypeOfRummy::DEALS_RUMMY:
-                lobby::Send(SocketEventManager::GDTC(2, mode));
-                break;
-            default:
-                lobby::Send(SocketEventManager::GPUTC(2, mode));
-                break;
-        }
+        RummyPlayingManager::Inst->_TypeOfRummy = v->type;
+        const std::string mode =
+            RummyPlayingManager::CurrentGameMode() == GameMode::Cash ? "cash" : "practice";
+        lobby::Send(SocketEventManager::CategoryRequest(*v, 2, mode));
         return;
     }
     if (btnName == "close") {
@@ -57,10 +37,8 @@ void RummyType::SetRummyTypeScreen(const std::string& gameType) {
 
 void RummyType::SetPointRummyPopup() {
     if (!GameTypeHandler::Inst) return;
-    lobby::SetText(*this, "Txt_PopUpHeader_RummyType", "Points Rummy");
-    for (const char* panel : {"CenterContent_PointRummy", "CenterContent_PureRummy",
-                              "CenterContent_PoolRummy", "CenterContent_DealRummy"}) {
-        lobby::SetScale(*this, panel, std::string(panel) == "CenterContent_PointRummy" ? 1.0f : 0.0f);
-    }
+    const RummyVariant& points = *RummyVariantOf(TypeOfRummy::POINTS_RUMMY);
+    lobby::SetText(*this, "Txt_PopUpHeader_RummyType", points.header);
+    GameTypeHandler::Inst->ShowPanelOf(points);
     GameTypeHandler::Inst->ManageGameTypePopUp(1);
 }

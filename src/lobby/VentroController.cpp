@@ -186,9 +186,8 @@ engine::Routine VentroController::OnRecievdRJT(Json data) {
     if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->ReConnectPlaying(tableId);
     {
         ReConnectionHandler& r = *ReConnectionHandler::Inst;
-        r.cancelInvoke("CheckIfTableIsPresentOrNot");
-        r.invoke("CheckIfTableIsPresentOrNot", kTableCheckSeconds,
-                 &ReConnectionHandler::CheckIfTableIsPresentOrNot);
+        r.reinvoke("CheckIfTableIsPresentOrNot", kTableCheckSeconds,
+                   &ReConnectionHandler::CheckIfTableIsPresentOrNot);
     }
 }
 

@@ -30,7 +30,7 @@ void ReceivePoolTimeOut(const Json& data) {
     if (PlayingInstructionController::Inst) PlayingInstructionController::Inst->ShowTimeUpInstruction();
     if (StickDragController::Inst) StickDragController::Inst->ResetStick();
 
-    const std::string own = GS::Inst ? GS::Inst->_userData.Id : std::string();
+    const std::string own = GS::SignedInPlayerId();
     const bool mine = PoolTimeOutIsMine(engine::fieldText(data, "timeout").value_or(""), own);
     RadivezIvarevUravere* rooms = RadivezIvarevUravere::Inst.get();
     const bool watcher = !(rooms && rooms->isServer);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
 
 namespace {

@@ -25,9 +25,7 @@ void RegisterRummyComponents(engine::ComponentRegistry& registry) {
     HandOver::MarkRummyRejoin = [] {
         if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->isFromRejoin = true;
     };
-    HandOver::TableGameMode = [] {
-        return RummyPlayingManager::Inst ? RummyPlayingManager::Inst->_GameMode : GameMode::Practice;
-    };
+    HandOver::TableGameMode = &RummyPlayingManager::CurrentGameMode;
     HandOver::RummySeat = [] {
         HandOver::RummySeatRecord seat;
         if (const RummyPlayingManager* m = RummyPlayingManager::Inst.get()) {

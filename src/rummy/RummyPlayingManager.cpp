@@ -67,10 +67,6 @@ class TableReader {
     std::string problem_;
 };
 
-std::string trimChars() {
-    return VentrosConfig::Inst ? VentrosConfig::Inst->trim_char_arry : std::string("\"");
-}
-
 bool failWith(std::string* problem, const std::string& why) {
     if (problem) *problem = why;
     return false;
@@ -94,7 +90,7 @@ TableType RummyPlayingManager::getTableType(std::string_view tp) {
 }
 
 bool RummyPlayingManager::SetPlayingTableData(const engine::Json& data, std::string* problem) {
-    TableReader r(data, trimChars());
+    TableReader r(data, VentrosConfig::TrimChars());
     TableData& t = _TableData;
     std::string gt;
     const bool copied = r.text("_id", t.TableId) && r.int32("minS", t.MinimumPlayerOnTable) &&
@@ -132,11 +128,15 @@ bool RummyPlayingManager::SetPlayingTableData(const engine::Json& data, std::str
     return true;
 }
 
+GameMode RummyPlayingManager::CurrentGameMode() {
+    return Inst ? Inst->_GameMode : GameMode::Practice;
+}
+
 bool RummyPlayingManager::SetMySeatIndex(const engine::Json& data, std::string* problem) {
     const engine::Json* pi = engine::getField(data, "pi");
     if (!pi || !pi->is_array()) return failWith(problem, "\"pi\" is not an array of seats");
-    const std::string chars = trimChars();
-    const std::string me = GS::Inst ? GS::Inst->_userData.Id : std::string();
+    const std::string chars = VentrosConfig::TrimChars();
+    const std::string me = GS::SignedInPlayerId();
     for (const engine::Json& entry : *pi) {
         if (engine::fieldCount(entry) == 0) continue;
         const engine::Json* uid = engine::getField(entry, "uid");

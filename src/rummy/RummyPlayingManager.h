@@ -88,4 +88,6 @@ class RummyPlayingManager : public engine::Singleton<RummyPlayingManager> {
     bool SetMySeatIndex(const engine::Json& data, std::string* problem = nullptr);
     /// "Classic", "Raise", "Deal", "Pool" (exactly); anything else is None.
     static TableType getTableType(std::string_view tp);
+    /// The money mode of the table model: practice unless the table model says otherwise.
+    static GameMode CurrentGameMode();
 };

@@ -163,7 +163,7 @@ void ReceiveRoundTimerStart(const Received& received) {
         table.HideInviteButtton();
     }
     if ((pool || deals) && table._UserStatus == UserStatus::Drop) {
-        const std::string own = GS::Inst ? GS::Inst->_userData.Id : std::string();
+        const std::string own = GS::SignedInPlayerId();
         for (const auto& seat : table.playerList) {
             RummyPlayer* p = seat.get();
             if (p && p->_PlayerData.userId == own) p->ShowStatusLable(0, "");

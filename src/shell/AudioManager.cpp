@@ -68,6 +68,10 @@ engine::AudioSource* AudioManager::namedSource(std::string_view objectName) cons
     return s;
 }
 
+void AudioManager::ClickSound() {
+    if (Inst) Inst->PlayButtonClickSound();
+}
+
 void AudioManager::PlayButtonClickSound() {
     if (!isBtnSoundOn) return;
     if (engine::AudioSource* click = source(1)) click->play();

@@ -33,6 +33,8 @@ class AudioManager : public engine::Singleton<AudioManager> {
 
     /// Plays the click when button sounds are on.
     void PlayButtonClickSound();
+    /// The button click of whichever screen asks: PlayButtonClickSound when the audio manager exists.
+    static void ClickSound();
     /// With music on: restarts the lobby music from its beginning, looping.
     void PlayDashBoardBgSound();
     /// Stops the lobby music and clears its looping.

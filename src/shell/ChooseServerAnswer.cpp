@@ -1,5 +1,6 @@
 #include "shell/ChooseServerAnswer.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
 
 namespace {

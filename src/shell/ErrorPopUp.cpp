@@ -118,11 +118,29 @@ void ErrorPopUp::OnClickBtn(const std::string& btnName) {
     }
 }
 
+namespace {
+
+void show(ErrorPopUp& p, const std::string& header, const std::string& message, const std::string& popUpType,
+          int buttons) {
+    p.ShowErrorMsg(header, message);
+    p.PopUpType = popUpType;
+    setText(p.Txt_ErrorPanelMsg.get(), "");
+    p.SetBtnPosition(buttons);
+}
+
+void showWithButtons(const std::string& header, const std::string& message, const std::string& popUpType,
+                     int buttons) {
+    if (!ErrorPopUp::Inst) {
+        engine::Log::warning("no message pop-up to show \"" + header + "\" / \"" + message + "\"");
+        return;
+    }
+    show(*ErrorPopUp::Inst, header, message, popUpType, buttons);
+}
+
+}  // namespace
+
 void ErrorPopUp::OnReceiveErrorMsg(const engine::Json& e) {
-    ShowErrorMsg(engine::fieldText(e, "title").value_or(""), engine::fieldText(e, "msg").value_or(""));
-    setText(Txt_ErrorPanelMsg.get(), "");
-    PopUpType = "";
-    SetBtnPosition(1);
+    show(*this, engine::fieldText(e, "title").value_or(""), engine::fieldText(e, "msg").value_or(""), "", 1);
 }
 
 void ErrorPopUp::ShowRestoringNetwork() {
@@ -135,10 +153,17 @@ void ErrorPopUp::ShowRestoringNetwork() {
 }
 
 void ErrorPopUp::ShowAlert(const std::string& message) {
-    ShowErrorMsg("Alert", message);
-    PopUpType = "";
-    setText(Txt_ErrorPanelMsg.get(), "");
-    SetBtnPosition(1);
+    show(*this, "Alert", message, "", 1);
+}
+
+void ErrorPopUp::ShowOneButtonPopUp(const std::string& header, const std::string& message,
+                                    const std::string& popUpType) {
+    showWithButtons(header, message, popUpType, 1);
+}
+
+void ErrorPopUp::ShowTwoButtonPopUp(const std::string& header, const std::string& message,
+                                    const std::string& popUpType) {
+    showWithButtons(header, message, popUpType, 2);
 }
 
 bool ErrorPopUp::IsShown() const {
@@ -168,17 +193,4 @@ bool ErrorPopUp::CancelShown() const {
 
 bool ErrorPopUp::RippleShown() const {
     return ReppleEffect && ReppleEffect->activeSelf();
-}
-
-void ErrorPopUp::ShowOneButtonPopUp(const std::string& header, const std::string& message,
-                                    const std::string& popUpType) {
-    ErrorPopUp* p = Inst.get();
-    if (!p) {
-        engine::Log::warning("no message pop-up to show \"" + header + "\" / \"" + message + "\"");
-        return;
-    }
-    p->ShowErrorMsg(header, message);
-    p->PopUpType = popUpType;
-    if (p->Txt_ErrorPanelMsg) p->Txt_ErrorPanelMsg->setText("");
-    p->SetBtnPosition(1);
 }

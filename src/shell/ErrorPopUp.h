@@ -56,6 +56,9 @@ class ErrorPopUp : public engine::Singleton<ErrorPopUp> {
     /// pop-up the message goes to the log.
     static void ShowOneButtonPopUp(const std::string& header, const std::string& message,
                                    const std::string& popUpType);
+    /// The same with OK and Cancel.
+    static void ShowTwoButtonPopUp(const std::string& header, const std::string& message,
+                                   const std::string& popUpType);
 
     // Read back (the console, tests).
     /// Panel and parent both shown.

@@ -6,7 +6,7 @@
 #include "engine/assets/TextureSprite.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 #include "engine/device/Device.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/device/PluginStandIns.h"
@@ -37,6 +37,10 @@ std::optional<engine::Vec3> vectorOf(const engine::Json& data, const char* kx, c
 }
 
 }  // namespace
+
+std::string GS::SignedInPlayerId() {
+    return Inst ? Inst->_userData.Id : std::string();
+}
 
 void GS::UpdateChips(double chipsVal, double cashVal) {
     OnupdateChips.raise(chipsVal, cashVal);

@@ -62,6 +62,8 @@ class GS : public engine::Singleton<GS> {
 
     /// Calls every OnupdateChips callback.
     static void UpdateChips(double chipsVal, double cashVal);
+    /// The signed-in player's server id, or "" when nobody is signed in (or there is no GS).
+    static std::string SignedInPlayerId();
 
     void Awake() override;
     /// Sets DEVICE_Type from the platform.

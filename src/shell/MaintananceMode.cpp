@@ -41,8 +41,7 @@ void MaintananceMode::ShowFooter(std::int32_t seconds) {
 void MaintananceMode::SetFooterTimer(std::int32_t timer) {
     engine::Log::info("maintenance countdown of " + std::to_string(timer) + " s started");
     ShowFooter(timer);
-    cancelInvoke("timerShow");
-    invokeRepeating("timerShow", kFirstTickSeconds, kTickSeconds, &MaintananceMode::timerShow);
+    reinvokeRepeating("timerShow", kFirstTickSeconds, kTickSeconds, &MaintananceMode::timerShow);
     HandOver::CloseSocketLink();
 }
 

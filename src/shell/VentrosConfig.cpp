@@ -4,7 +4,7 @@
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/Numbers.h"
 #include "engine/device/Device.h"
 #include "engine/device/Reachability.h"
 #include "engine/net/HttpClient.h"

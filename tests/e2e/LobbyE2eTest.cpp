@@ -27,21 +27,24 @@ class Lobby : public ventro::test::RunnerOnStandin {
     Lobby() : RunnerOnStandin("lobby.json") {}
 
     /// Start-up, then the mobile-number sign-in; ends on the main dashboard.
-    static constexpr const char* kSignIn =
-        "wait scene Login 30\n"
-        "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\nwait 1\n"
-        "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\nscene\n"
-        "wait 2\n";  // the loading overlay goes
+    static std::string signIn() { return std::string("wait scene Login 30\n") + kMobileSignIn; }
 };
 
 TEST_F(Lobby, FromTheGameSelectionTheRummyLobbyJoinsAPointsTable) {
     const std::string out =
-        run(std::string(kSignIn) +
-            "click Btn_QuikPlay\nwait 1\nclick Btn_BackRummyType\nwait scene GameSelection 30\nscene\n"
+        run(signIn() +
+            "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
+            "Btn_BackRummyType\nwait scene GameSelection 30\nscene\n"
             "click Btn_Rummy\nwait scene RumyyDashboard 30\nscene\n"
-            "click Btn_QuikPlay\nwait 1\nclick Btn_PointRummy\nwait 1\n"
-            "click Btn_Plus\nwait 0.5\nclick Btn_PlayPointRummy\nwait 0.5\npopup\n"
-            "click Btn_Ok\nwait scene Rummy 30\nscene\nwait 3\n");  // then the round starts
+            "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick Btn_PointRummy\n"
+            "wait shown "
+            "Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
+            "click Btn_Plus\nclick Btn_PlayPointRummy\nwait shown "
+            "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n"
+            "click Btn_Ok\nwait sent FTAJ\nwait scene Rummy 30\nscene\n"
+            // The stand-in starts the round 1.5 s after the join; until the rummy table is built the
+            // round start shows in its log alone.
+            "wait 3\n");
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;
     EXPECT_TRUE(has(out, "scene GameSelection")) << out;
     EXPECT_TRUE(has(out, "popup message \"Confirm to play <Color=orange> Points Rummy</Color>?\"")) << out;
@@ -56,8 +59,9 @@ TEST_F(Lobby, FromTheGameSelectionTheRummyLobbyJoinsAPointsTable) {
 
 TEST_F(Lobby, APrivateTableIsEnteredByItsCode) {
     const std::string out =
-        run(std::string(kSignIn) +
-            "click Btn_PrivateTable\nwait 1\n"
+        run(signIn() +
+            "click Btn_PrivateTable\n"
+            "wait shown Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/Viewport_PrivateTable\n"
             "type InputField_EnterCodeJoinTable XK42\nendedit InputField_EnterCodeJoinTable\n"
             "click Btn_JoinTable\nwait scene Rummy 30\nscene\n");
     ASSERT_EQ(requests("JOIN_PRIVATE_TABLE").size(), 1u) << out << log();
@@ -68,10 +72,13 @@ TEST_F(Lobby, APrivateTableIsEnteredByItsCode) {
 
 TEST_F(Lobby, AChessLevelIsConfirmedAndTheSearchLoadsTheChessTable) {
     const std::string out =
-        run(std::string(kSignIn) +
-            "click Btn_QuikPlay\nwait 1\nclick Btn_BackRummyType\nwait scene GameSelection 30\n"
+        run(signIn() +
+            "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
+            "Btn_BackRummyType\nwait scene GameSelection 30\n"
             "click Btn_Chess\nwait scene EightBallPoolDashboard 30\nscene\n"
-            "click Btn_Antelope\nwait 0.5\npopup\nclick Btn_Ok\nwait scene Chess 30\nscene\n");
+            "click Btn_Antelope\nwait shown "
+            "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\nclick Btn_Ok\nwait scene "
+            "Chess 30\nscene\n");
     EXPECT_TRUE(has(out, "scene EightBallPoolDashboard")) << out << log();
     EXPECT_TRUE(has(out, "popup message \"Confirm entry to play <Color=cyan> Antelope</Color>?\"")) << out;
     ASSERT_EQ(requests("CBVL").size(), 1u);

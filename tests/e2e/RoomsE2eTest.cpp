@@ -14,6 +14,7 @@
 #include "engine/net/SocketIoClient.h"
 #include "engine/rooms/RoomCodec.h"
 #include "engine/rooms/RoomsClient.h"
+#include "support/Poll.h"
 
 using namespace engine;
 using ventro::test::StandinProcess;
@@ -92,13 +93,7 @@ class RoomsE2e : public ::testing::Test {
     // Runs main-thread drains until `done` holds (network I/O, not a timer).
     template <class Pred>
     bool pumpUntil(Pred done, std::chrono::milliseconds deadline = 5s) {
-        const auto end = std::chrono::steady_clock::now() + deadline;
-        while (std::chrono::steady_clock::now() < end) {
-            Inbox::main().drain();
-            if (done()) return true;
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
+        return testsupport::drainUntil(deadline, done);
     }
     bool saw(Player& p, const std::string& what, std::ptrdiff_t times = 1) {
         return pumpUntil([&] { return std::count(p.seen.begin(), p.seen.end(), what) >= times; });

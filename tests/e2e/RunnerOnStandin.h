@@ -6,20 +6,30 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "StandinProcess.h"
+#include "support/Poll.h"
 
 namespace ventro::test {
 
 class RunnerOnStandin : public ::testing::Test {
   protected:
+    /// The mobile-number sign-in on scene "Login" with the stand-in's code; ends on the main dashboard.
+    static constexpr const char* kMobileSignIn =
+        "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\n"
+        "wait shown Canvas/MobileLoginVerification/Bg_EnterOTP\n"
+        "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\nscene\n";
+
     using Json = StandinProcess::Json;
 
     static void SetUpTestSuite() { standin_ = std::make_unique<StandinProcess>(StandinProcess::Options{}); }
@@ -75,6 +85,12 @@ class RunnerOnStandin : public ::testing::Test {
             if (en.empty() || envelope.value("en", "") == en) out.push_back(envelope);
         }
         return out;
+    }
+    /// Waits (real time) until `done` holds; false after `seconds`.
+    static bool within(double seconds, const std::function<bool()>& done) {
+        const auto limit =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+        return testsupport::pollUntil(limit, done, std::chrono::milliseconds(50));
     }
     /// True when `out` has exactly this line.
     static bool has(const std::string& out, const std::string& line) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "RunnerOnStandin.h"
+#include "support/Poll.h"
 
 namespace {
 
@@ -63,15 +64,6 @@ class SignIn : public ventro::test::RunnerOnStandin {
         for (const Json& item : standin_->record()) n += item.value("kind", "") == "connect";
         return n;
     }
-    /// Waits (real time) until `done` holds; false after `seconds`.
-    static bool within(double seconds, const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
-    }
 
     /// The id the runner made for this data directory on its first start.
     std::string deviceId() const {
@@ -90,9 +82,6 @@ class SignIn : public ventro::test::RunnerOnStandin {
 
     static constexpr const char* kStartUp = "wait scene Login 30\n";
     static constexpr const char* kDashboard = "wait scene RumyyDashboard 30\nscene\n";
-    static constexpr const char* kMobileRoad =
-        "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\nwait 1\n"
-        "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\nscene\n";
 };
 
 TEST_F(SignIn, ANewPlayerSignsInByMobileNumberThroughAWrongCodeAndAResend) {
@@ -100,10 +89,11 @@ TEST_F(SignIn, ANewPlayerSignsInByMobileNumberThroughAWrongCodeAndAResend) {
         run(std::string(kStartUp) +
             "scene\n"
             "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\n"
-            "click Btn_Proceed\nwait 0.5\ntexts\n"
+            "click Btn_Proceed\nwait shown Canvas/MobileLoginVerification/Bg_EnterOTP\ntexts\n"
             "click Btn_ResendOTP\n"
-            "type EnterOtp 12345\nclick Btn_Confirm\nwait 0.5\n"
-            "type EnterOtp 000000\nclick Btn_Confirm\nwait 0.5\npopup\ntexts\nclick Btn_Ok\n"
+            "type EnterOtp 12345\nclick Btn_Confirm\n"
+            "type EnterOtp 000000\nclick Btn_Confirm\nwait shown "
+            "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\ntexts\nclick Btn_Ok\n"
             "wait 3\ntexts\nclick Btn_ResendOTP\nwait 0.5\ntexts\n"
             "type EnterOtp 123456\nclick Btn_Confirm\n" +
             kDashboard);
@@ -138,7 +128,7 @@ TEST_F(SignIn, ANewPlayerSignsInByMobileNumberThroughAWrongCodeAndAResend) {
 }
 
 TEST_F(SignIn, AReturningPlayerIsSignedInAutomaticallyWithOneRequestAndAgainAfterDone) {
-    run(std::string(kStartUp) + kMobileRoad);
+    run(std::string(kStartUp) + kMobileSignIn);
     ASSERT_EQ(requests("VERIFY_LOGIN_MOBILE").size(), 1u);
     standin_->control({{"op", "clear"}});
 
@@ -164,13 +154,15 @@ TEST_F(SignIn, AReturningPlayerIsSignedInAutomaticallyWithOneRequestAndAgainAfte
 }
 
 TEST_F(SignIn, TheEmailRoadSendsTheTypedValuesAndShowsARefusal) {
-    const std::string out = run(std::string(kStartUp) +
-                                "type InputLoginEmailId mira@example.in\nendedit InputLoginEmailId\n"
-                                "type InputLoginPassword wrong-1\nendedit InputLoginPassword\n"
-                                "click Btn_Login\nwait 0.5\npopup\nclick Btn_Ok\n"
-                                "type InputLoginPassword has blank\nclick Btn_Login\nwait 0.5\n"
-                                "type InputLoginPassword secret-1\nclick Btn_Login\n" +
-                                kDashboard);
+    const std::string out =
+        run(std::string(kStartUp) +
+            "type InputLoginEmailId mira@example.in\nendedit InputLoginEmailId\n"
+            "type InputLoginPassword wrong-1\nendedit InputLoginPassword\n"
+            "click Btn_Login\nwait shown "
+            "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\nclick Btn_Ok\n"
+            "type InputLoginPassword has blank\nclick Btn_Login\n"
+            "type InputLoginPassword secret-1\nclick Btn_Login\n" +
+            kDashboard);
     EXPECT_TRUE(has(out, "popup header \"Wrong Password\"")) << out;
     EXPECT_TRUE(has(out, "popup message \"Wrong Password Entered !!\""));
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;

@@ -8,6 +8,7 @@
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/net/SocketIoClient.h"
+#include "support/Poll.h"
 
 using namespace engine;
 using ventro::test::StandinProcess;
@@ -62,14 +63,7 @@ class SocketIoE2e : public ::testing::Test {
     // Runs main-thread frames until `done` holds or the deadline passes (network I/O, not a timer).
     template <class Pred>
     bool pumpUntil(Pred done, std::chrono::milliseconds deadline = 5s) {
-        const auto end = std::chrono::steady_clock::now() + deadline;
-        while (std::chrono::steady_clock::now() < end) {
-            Inbox::main().drain();
-            if (done()) return true;
-            std::this_thread::sleep_for(1ms);
-        }
-        Inbox::main().drain();
-        return done();
+        return testsupport::drainUntil(deadline, done);
     }
 
     bool pumpUntilSeen(const std::string& prefix, std::chrono::milliseconds deadline = 5s) {

@@ -1,7 +1,7 @@
 # End-to-end tests of the engine's rooms client against the stand-in rooms service (Node).
 add_executable(test_e2e_rooms ${CMAKE_CURRENT_LIST_DIR}/RoomsE2eTest.cpp)
 target_include_directories(test_e2e_rooms PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(test_e2e_rooms PRIVATE engine GTest::gtest_main ventro_warnings)
+target_link_libraries(test_e2e_rooms PRIVATE engine ventro_test_support GTest::gtest_main ventro_warnings)
 target_compile_definitions(test_e2e_rooms PRIVATE VENTRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                            VENTRO_RUNNER="$<TARGET_FILE:ventro>" VENTRO_ASSETS_DIR="${VENTRO_ASSETS_DIR}")
 add_dependencies(test_e2e_rooms ventro)

@@ -36,6 +36,7 @@
 #include "shell/HandOver.h"
 #include "shell/Prefs.h"
 #include "shell/VentrosConfig.h"
+#include "support/Poll.h"
 
 namespace scenetest {
 
@@ -221,10 +222,8 @@ class AppScene : public ::testing::Test {
 
   private:
     static void waitForWeb() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (engine::HttpClient::main().inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::pollUntil(std::chrono::seconds(10),
+                               [] { return engine::HttpClient::main().inFlight() == 0; });
     }
     static std::filesystem::path makeDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

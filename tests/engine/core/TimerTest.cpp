@@ -111,3 +111,16 @@ TEST_F(Timers, CallsSurviveDisablingAndDieWithTheirComponent) {
     EXPECT_EQ(drain(), "");
     EXPECT_EQ(engine.timers().pendingCount(), 0u);
 }
+
+TEST_F(Timers, ReinvokeLeavesOneCallOfThatNameTheNewOne) {
+    a->invoke("Unlock", 0.1, mark("old"));
+    a->invokeRepeating("Unlock", 0.1, 0.1, mark("oldRepeating"));
+    a->invoke("Other", 0.1, mark("other"));
+    a->reinvoke("Unlock", 0.5, mark("new"));
+    clock.advanceFrames(30);
+    EXPECT_EQ(drain(), "other@6 new@30");
+    a->reinvokeRepeating("Unlock", 0.1, 0.1, mark("tick"));
+    a->reinvokeRepeating("Unlock", 0.1, 0.1, mark("tick"));
+    clock.advanceFrames(12);
+    EXPECT_EQ(drain(), "tick@36 tick@42");
+}

@@ -5,6 +5,13 @@
 
 using namespace engine;
 
+namespace {
+
+const std::vector<std::string> kKeys{"pwd", "password", "otp", "oft"};
+const std::vector<std::string> kWideKeys{"pwd", "number", "IFSC", "upi", "token", "Token", "image"};
+
+}  // namespace
+
 TEST(SecretMask, HidesListedKeysAtAnyDepthAndKeepsTheRest) {
     struct Case {
         const char* in;
@@ -25,13 +32,13 @@ TEST(SecretMask, HidesListedKeysAtAnyDepthAndKeepsTheRest) {
          R"(<b>_____SEND___</b> {"pwd":"***"} then "otp": "***")"},
         {R"(text "pwd" alone, "pwd": , end)", R"(text "pwd" alone, "pwd": , end)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(maskSecrets(c.in, linkSecretKeys()), c.out) << c.in;
+    for (const auto& c : cases) EXPECT_EQ(maskSecrets(c.in, kKeys), c.out) << c.in;
 }
 
 TEST(SecretMask, WideListCoversBankDocumentAndTokenKeys) {
     const std::string line =
         R"({"number":"ABCDE1234F","IFSC":"SBIN0001","upi":"a@ok","Token":"t1","token":"t2","image":"iVBOR","keep":"v"})";
-    const std::string masked = maskSecrets(line, allSecretKeys());
+    const std::string masked = maskSecrets(line, kWideKeys);
     EXPECT_EQ(
         masked,
         R"({"number":"***","IFSC":"***","upi":"***","Token":"***","token":"***","image":"***","keep":"v"})");
@@ -41,7 +48,7 @@ TEST(SecretMask, WideListCoversBankDocumentAndTokenKeys) {
 TEST(SecretMask, InstalledInTheLogNothingReachesASink) {
     auto sink = std::make_shared<MemorySink>();
     Log::addSink(sink);
-    Log::setMasker(makeSecretMasker(linkSecretKeys()));
+    Log::setMasker(makeSecretMasker(kKeys));
     Log::info(
         R"(<Color=blue><b>_____SEND___</b></Color>{"en":"VERIFY_LOGIN_MOBILE","data":{"mobile_no":"9","otp":"4321"}})");
     Log::setMasker(nullptr);

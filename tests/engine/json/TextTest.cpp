@@ -2,7 +2,8 @@
 
 #include <locale>
 
-#include "engine/core/Text.h"
+#include "engine/core/Dates.h"
+#include "engine/core/Numbers.h"
 #include "engine/json/JsonWriter.h"
 
 using namespace engine;

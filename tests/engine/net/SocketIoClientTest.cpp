@@ -15,6 +15,7 @@
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/net/SocketIoClient.h"
+#include "support/Poll.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -119,12 +120,7 @@ class SocketIoClientTest : public ::testing::Test {
     // Runs main-thread frames until `done` holds (network I/O, bounded).
     template <class Pred>
     bool pumpUntil(Pred done) {
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Inbox::main().drain();
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
+        return testsupport::drainUntil(5s, done);
     }
     bool pumpUntilSeen(std::size_t count) {
         return pumpUntil([&] { return seen.size() >= count; });
@@ -194,9 +190,8 @@ TEST_F(SocketIoClientTest, DestroyingAConnectedClientLeavesCleanlyAndDropsPendin
     client->connect();
     ASSERT_TRUE(pumpUntilSeen(1));
     opened.set_value();
-    const auto end = std::chrono::steady_clock::now() + 5s;  // the late event waits in the inbox, undelivered
-    while (Inbox::main().pending() == 0 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(1ms);
+    // The late event waits in the inbox, undelivered.
+    testsupport::pollUntil(5s, [] { return Inbox::main().pending() > 0; });
     ASSERT_EQ(Inbox::main().pending(), 1u);
     client.reset();
     Inbox::main().drain();  // the client is gone: nothing of it runs
@@ -232,9 +227,7 @@ TEST_F(SocketIoClientTest, DestroyingAClientThatIsStillConnectingReturnsAtOnce) 
     makeClient("ws://127.0.0.1:" + std::to_string(silent.local_endpoint().port()) +
                "/socket.io/?EIO=4&transport=websocket");
     client->connect();
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (!log->contains("socket: connecting to") && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(1ms);
+    testsupport::pollUntil(5s, [this] { return log->contains("socket: connecting to"); });
     const auto start = std::chrono::steady_clock::now();
     client.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "the destructor waited for its backstop timer";

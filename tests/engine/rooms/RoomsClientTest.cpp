@@ -7,7 +7,7 @@
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/core/ManualClock.h"
-#include "engine/rooms/RoomsBroker.h"
+#include "support/RoomsBroker.h"
 
 using namespace engine;
 

@@ -12,6 +12,7 @@
 #include "engine/device/Reachability.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpUrlPolicy.h"
+#include "support/Poll.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -20,12 +21,7 @@ namespace {
 
 // Drains the main inbox until the request completes or the (network) deadline passes.
 bool waitFor(const WebRequest& request, std::chrono::milliseconds limit = 5000ms) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!request.isDone() && std::chrono::steady_clock::now() < end) {
-        Inbox::main().drain();
-        if (!request.isDone()) std::this_thread::sleep_for(2ms);
-    }
-    return request.isDone();
+    return testsupport::drainUntil(limit, [&] { return request.isDone(); });
 }
 
 std::string sha256(const std::vector<std::uint8_t>& bytes) {

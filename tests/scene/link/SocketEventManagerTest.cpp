@@ -5,6 +5,7 @@
 #include "link/SocketEventManager.h"
 #include "lobby/VentroController.h"
 #include "rummy/RummyPlayingManager.h"
+#include "shell/RummyVariants.h"
 
 using namespace linktest;
 
@@ -30,6 +31,19 @@ class Builders : public LinkScene {
 };
 
 using M = SocketEventManager;
+
+const RummyVariant& points() {
+    return *RummyVariantOf(TypeOfRummy::POINTS_RUMMY);
+}
+const RummyVariant& pure() {
+    return *RummyVariantOf(TypeOfRummy::PURE_RUMMY);
+}
+const RummyVariant& deals() {
+    return *RummyVariantOf(TypeOfRummy::DEALS_RUMMY);
+}
+const RummyVariant& pool() {
+    return *RummyVariantOf(TypeOfRummy::POOL_RUMMY);
+}
 
 std::string device(const std::string& middle, const char* ult, bool playStore = true) {
     return R"({"det":"android","DeviceId":"dev-7","os":"Pixel 7 Handheld","av":1.5,"speed":1,"dc":"Android OS 14","nwt":"","SerialNumber":"",)" +
@@ -98,18 +112,22 @@ TEST_F(Builders, EveryEnvelopeIsWrittenExactly) {
         {M::GFNC(1), R"({"en":"GFNC","data":{"close":1}})"},
         {M::BVL(), R"({"en":"BVL","data":""})"},
         {M::CBVL("cash"), R"({"en":"CBVL","data":{"uid":"u1","mode":"cash"}})"},
-        {M::GPTC(6, "practice"), R"({"en":"GPTC","data":{"mode":"practice","pCount":6}})"},
-        {M::GPTCL(2, "cash"), R"({"en":"GPTCL","data":{"mode":"cash","pCount":2}})"},
-        {M::GDTC(3, "cash"), R"({"en":"GDTC","data":{"mode":"cash","deals":3}})"},
-        {M::GPUTC(2, "cash"), R"({"en":"GPUTC","data":{"mode":"cash","pCount":2}})"},
-        {M::FTAJ("practice", "c1", "FTAJ"), R"({"en":"FTAJ","data":{"mode":"practice","catid":"c1"}})"},
-        {M::FTAJPU("cash", "c2", "FTAJPUC"), R"({"en":"FTAJPUC","data":{"mode":"cash","catid":"c2"}})"},
-        {M::FTAJDM("cash", "c3", "FTAJDMC"), R"({"en":"FTAJDMC","data":{"mode":"cash","catid":"c3"}})"},
-        {M::FTAJPM("cash", "c4", 201, "FTAJPMC"),
+        {M::CategoryRequest(points(), 6, "practice"),
+         R"({"en":"GPTC","data":{"mode":"practice","pCount":6}})"},
+        {M::CategoryRequest(pool(), 2, "cash"), R"({"en":"GPTCL","data":{"mode":"cash","pCount":2}})"},
+        {M::CategoryRequest(deals(), 3, "cash"), R"({"en":"GDTC","data":{"mode":"cash","deals":3}})"},
+        {M::CategoryRequest(pure(), 2, "cash"), R"({"en":"GPUTC","data":{"mode":"cash","pCount":2}})"},
+        {M::QuickJoin(points(), "practice", "c1", 101, "FTAJ"),
+         R"({"en":"FTAJ","data":{"mode":"practice","catid":"c1"}})"},
+        {M::QuickJoin(pure(), "cash", "c2", 101, "FTAJPUC"),
+         R"({"en":"FTAJPUC","data":{"mode":"cash","catid":"c2"}})"},
+        {M::QuickJoin(deals(), "cash", "c3", 101, "FTAJDMC"),
+         R"({"en":"FTAJDMC","data":{"mode":"cash","catid":"c3"}})"},
+        {M::QuickJoin(pool(), "cash", "c4", 201, "FTAJPMC"),
          R"({"en":"FTAJPMC","data":{"mode":"cash","catid":"c4","pt":201}})"},
-        {M::CREATE_PRIVATE_TABLE("cash", "c5", "Pool", 101),
+        {M::CREATE_PRIVATE_TABLE(pool(), "cash", "c5", 101),
          R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u1","mode":"cash","catid":"c5","gt":"Pool","pt":101}})"},
-        {M::CREATE_PRIVATE_TABLE("cash", "c5", "Deal", 101),
+        {M::CREATE_PRIVATE_TABLE(deals(), "cash", "c5", 101),
          R"({"en":"CREATE_PRIVATE_TABLE","data":{"uid":"u1","mode":"cash","catid":"c5","gt":"Deal","pt":0}})"},
         {M::JOIN_PRIVATE_TABLE(" AB12 "), R"({"en":"JOIN_PRIVATE_TABLE","data":{"uid":"u1","code":"AB12"}})"},
         {M::PC("rabit", 0),

@@ -1,12 +1,16 @@
 // The whole link against the stand-in game server over TLS with the test CA: the engine's Socket.IO
 // client, the real "Splash" start-up, the dispatcher and the shared state. Game time runs on the manual
-// clock; each frame also gives the network a millisecond of real time.
+// clock: at about real speed while the network is at work (connecting, a web request, an emit awaiting
+// the server's next message), and without sleeping while only the client's own timers are pending.
 
+#include <chrono>
+#include <memory>
 #include <thread>
 
 #include "LinkSceneFixture.h"
 #include "engine/device/Reachability.h"
 #include "link/SocketEventManager.h"
+#include "link/SocketIoLinkClient.h"
 #include "shell/GlobalClass.h"
 #include "shell/MaintananceMode.h"
 #include "shell/PrefKeys.h"
@@ -21,6 +25,76 @@ namespace {
 std::string scenario(const char* name) {
     return StandinProcess::standinDir() + "/scenarios/" + name;
 }
+
+/// What the network is doing, as the link's client sees it.
+struct NetworkWatch {
+    using Clock = std::chrono::steady_clock;
+    bool connecting = false;
+    /// An emit went out and nothing has come from the server since.
+    bool awaiting = false;
+    Clock::time_point lastEmit{};
+    Clock::time_point lastHeard{};
+
+    void emitted() {
+        awaiting = true;
+        lastEmit = Clock::now();
+    }
+    void heard() {
+        awaiting = false;
+        lastHeard = Clock::now();
+    }
+    /// The server may still answer: pace game time at real speed. An answer takes milliseconds on this
+    /// machine; a server that stays silent for a second is taken as silent.
+    bool busy() const {
+        const auto now = Clock::now();
+        return connecting || (awaiting && now - lastEmit < std::chrono::seconds(1)) ||
+               now - lastHeard < std::chrono::milliseconds(30);
+    }
+};
+
+/// The engine's client with the watch on every call and callback.
+class WatchedClient final : public SocketLinkClient {
+  public:
+    explicit WatchedClient(NetworkWatch& watch) : watch_(watch) {}
+
+    void setUrl(const std::string& url) override { inner_.setUrl(url); }
+    void on(const std::string& name, EventHandler handler) override {
+        inner_.on(name, [this, h = std::move(handler)](const engine::Json& arg) {
+            watch_.heard();
+            h(arg);
+        });
+    }
+    void onOpen(std::function<void()> handler) override {
+        inner_.onOpen([this, h = std::move(handler)] {
+            watch_.connecting = false;
+            watch_.heard();
+            h();
+        });
+    }
+    void onClose(TextHandler handler) override { inner_.onClose(ended(std::move(handler))); }
+    void onError(TextHandler handler) override { inner_.onError(ended(std::move(handler))); }
+    void connect() override {
+        watch_.connecting = true;
+        inner_.connect();
+    }
+    void close() override { inner_.close(); }
+    bool emit(std::string_view name, const engine::Json& arg) override {
+        watch_.emitted();
+        return inner_.emit(name, arg);
+    }
+
+  private:
+    TextHandler ended(TextHandler handler) {
+        return [this, h = std::move(handler)](const std::string& reason) {
+            watch_.connecting = false;
+            watch_.heard();
+            h(reason);
+        };
+    }
+
+    NetworkWatch& watch_;
+    SocketIoLinkClient inner_;
+};
 
 class StandinLink : public shelltest::ShellScene {
   protected:
@@ -37,13 +111,15 @@ class StandinLink : public shelltest::ShellScene {
         standin_->control({{"op", "disconnect"}});
         standin_->control({{"op", "clear"}});
         ConnectShellToLink();
-        SocketHandler::MakeClient = nullptr;
+        watch_ = NetworkWatch{};
+        SocketHandler::MakeClient = [this] { return std::make_unique<WatchedClient>(watch_); };
         engine::HttpSettings http;
         http.extraCaFile = StandinProcess::certsDir() + "/ca.pem";
         engine::HttpClient::main().setSettings(http);
         NetworkCheck::ProbeUrl = base() + "__control/clients";
     }
     void TearDown() override {
+        SocketHandler::MakeClient = nullptr;
         engine::HttpClient::main().setSettings({});
         NetworkCheck::ProbeUrl.clear();
     }
@@ -54,15 +130,15 @@ class StandinLink : public shelltest::ShellScene {
     }
     static Json control(const Json& c) { return standin_->control(c); }
 
-    /// Frames paced at about real time, until `done` or `seconds` of game time.
+    /// Frames until `done` or `seconds` of game time. While the network is at work a frame's game time
+    /// also passes in real time, so a loaded machine never makes the server miss a game-time budget.
     bool pumpUntil(const std::function<bool()>& done, double seconds = 10) {
         const double end = now() + seconds;
         while (!done()) {
             if (now() >= end) return false;
+            const bool busy = watch_.busy() || engine::HttpClient::main().inFlight() > 0;
             frames(1);
-            // Game time runs at about real speed: the server answers in real time, and a loaded machine
-            // must not make it miss a game-time budget.
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            if (busy) std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         return true;
     }
@@ -89,6 +165,8 @@ class StandinLink : public shelltest::ShellScene {
         return n;
     }
     using ShellScene::frames;
+
+    NetworkWatch watch_;
 
   private:
     static inline std::unique_ptr<StandinProcess> standin_;
@@ -156,7 +234,7 @@ TEST_F(StandinLink, TheSignInAnswerFillsThePlayerAndItsUpdatesReachTheListeners)
     EXPECT_EQ(Prefs::Get().getString(PrefKeys::ult), "guest");
     EXPECT_EQ(Prefs::Get().getString(PrefKeys::USERNAME), "Asha");
     EXPECT_EQ(Prefs::Get().getString(PrefKeys::MOBILE), "9876543210");
-    EXPECT_TRUE(log->contains("<b>___In The Load Scree____</b>RumyyDashboard"));
+    EXPECT_TRUE(pumpUntil([this] { return engine().activeSceneName() == "RumyyDashboard"; }, 2));
     EXPECT_FALSE(log->contains("from-the-server"));
 }
 

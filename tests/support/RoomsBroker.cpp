@@ -1,4 +1,4 @@
-#include "engine/rooms/RoomsBroker.h"
+#include "support/RoomsBroker.h"
 
 #include <algorithm>
 #include <map>
