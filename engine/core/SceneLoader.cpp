@@ -66,6 +66,22 @@ bool allowedObjectKey(const std::string& k) {
     return false;
 }
 
+constexpr const char* kUnreadable = "cannot read";
+
+/// Reads the JSON file into `doc`; "" on success, else kUnreadable or "invalid JSON: ...".
+std::string readJsonFile(const std::filesystem::path& file, ordered_json& doc) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return kUnreadable;
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        doc = ordered_json::parse(text.str());
+    } catch (const std::exception& e) {
+        return std::string("invalid JSON: ") + e.what();
+    }
+    return "";
+}
+
 // A template path is relative to the resources folder and stays inside it.
 bool safeTemplatePath(const std::string& p) {
     if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos ||
@@ -102,18 +118,10 @@ std::optional<ordered_json> Builder::placed(const ordered_json& j, const std::st
         return std::nullopt;
     }
     const auto file = assets_ / "resources" / (resource + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        fail(path, "cannot read template \"" + resource + "\" (" + file.string() + ")");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     ordered_json tree;
-    try {
-        tree = ordered_json::parse(text.str());
-    } catch (const std::exception& e) {
-        fail(path, "template \"" + resource + "\": invalid JSON: " + e.what());
+    if (const std::string problem = readJsonFile(file, tree); !problem.empty()) {
+        fail(path, problem == kUnreadable ? "cannot read template \"" + resource + "\" (" + file.string() + ")"
+                                          : "template \"" + resource + "\": " + problem);
         return std::nullopt;
     }
     if (!tree.is_object() || tree.contains("template")) {
@@ -290,15 +298,11 @@ std::filesystem::path SceneLoader::scenePath(std::string_view scene) const {
 
 BuildResult SceneLoader::loadScene(std::string_view scene, const Resolver& outside) const {
     const auto file = scenePath(scene);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return BuildResult{{}, file.string() + ": cannot read scene \"" + std::string(scene) + "\""};
-    std::ostringstream text;
-    text << in.rdbuf();
     ordered_json doc;
-    try {
-        doc = ordered_json::parse(text.str());
-    } catch (const std::exception& e) {
-        return BuildResult{{}, file.string() + ": invalid JSON: " + e.what()};
+    if (const std::string problem = readJsonFile(file, doc); !problem.empty()) {
+        return BuildResult{{}, file.string() + ": " +
+                                   (problem == kUnreadable ? "cannot read scene \"" + std::string(scene) + "\""
+                                                           : problem)};
     }
     return buildScene(doc, file.string(), outside);
 }

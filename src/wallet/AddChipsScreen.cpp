@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
 #include "link/SocketEventManager.h"
 #include "shell/VentrosConfig.h"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
-#include "engine/ui/Text.h"
 #include "engine/device/Screen.h"
 #include "link/SocketEventManager.h"
 #include "shell/AudioManager.h"
@@ -16,10 +16,6 @@
 #include "wallet/WalletView.h"
 
 namespace {
-
-void clickSound() {
-    if (AudioManager::Inst) AudioManager::Inst->PlayButtonClickSound();
-}
 
 void landscape() {
     engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeLeft);
@@ -33,20 +29,17 @@ void AddMoney::Awake() {
 
 void AddMoney::OnClickAddMoneyBtns(const std::string& btnName) {
     if (btnName == "addmoney") {
-        clickSound();
+        AudioManager::ClickSound();
         if (wallet::InputText(InputField_CashToAdd.get()).empty()) {
             wallet::Alert("Please enter amount first.");
             return;
         }
         engine::Screen::setOrientation(engine::ScreenOrientation::Portrait);
-        if (ErrorPopUp* p = ErrorPopUp::Inst.get()) {
-            p->ShowErrorMsg("Alert", "Please make sure your phone's auto rotation is turned off or the app might hang.");
-            p->PopUpType = "AddMoneyAlert";
-            if (p->Txt_ErrorPanelMsg) p->Txt_ErrorPanelMsg->setText("");
-            p->SetBtnPosition(2);
-        }
+        ErrorPopUp::ShowTwoButtonPopUp(
+            "Alert", "Please make sure your phone's auto rotation is turned off or the app might hang.",
+            "AddMoneyAlert");
     } else if (btnName == "info") {
-        clickSound();
+        AudioManager::ClickSound();
         startCoroutine(ManageInfo(), "ManageInfo");
     }
 }

@@ -15,10 +15,6 @@ using engine::Json;
 
 namespace {
 
-void clickSound() {
-    if (AudioManager::Inst) AudioManager::Inst->PlayButtonClickSound();
-}
-
 /// The documents in the order their rejection reasons are read, with their record keys.
 constexpr std::array<std::pair<const char*, const char*>, 3> kDocuments{
     {{"pancard", "pData"}, {"adharcard", "aData"}, {"licence", "lData"}}};
@@ -75,16 +71,16 @@ void Wallete::CloseWalleteScreen() {
 void Wallete::OnClickBtn(const std::string& btnName) {
     if (btnName == "verification") {
         wallet::Send(SocketEventManager::DS());
-        clickSound();
+        AudioManager::ClickSound();
     } else if (btnName == "withdrawfund") {
-        clickSound();
+        AudioManager::ClickSound();
         wallet::Send(SocketEventManager::WITHDRAW_REQ_DATA());
         SetView("WithdrawalFund");
     } else if (btnName == "addfund") {
-        clickSound();
+        AudioManager::ClickSound();
         SetView("AddFund");
     } else if (btnName == "close") {
-        clickSound();
+        AudioManager::ClickSound();
         BankVerification* bank = BankVerification::Inst.get();
         PaymentMethodScreen* payment = PaymentMethodScreen::Inst.get();
         if (bank && wallet::Shown(&bank->object())) {

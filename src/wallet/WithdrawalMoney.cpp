@@ -8,10 +8,6 @@
 
 namespace {
 
-void clickSound() {
-    if (AudioManager::Inst) AudioManager::Inst->PlayButtonClickSound();
-}
-
 engine::Json payoutData() {
     return Wallete::Inst ? Wallete::Inst->WithdrawalMethodData : engine::Json::object();
 }
@@ -27,7 +23,7 @@ void WithdrawalMoney::OnClickWithdrawalMoney(const std::string& btnName) {
     if (btnName == "withdraw") {
         Withdraw();
     } else if (btnName == "info") {
-        clickSound();
+        AudioManager::ClickSound();
         startCoroutine(ManageInfo(), "ManageInfo");
     } else if (btnName == "viewdetails") {
         if (!screen) return;
@@ -46,7 +42,7 @@ void WithdrawalMoney::Withdraw() {
     const std::string amount = wallet::InputText(WithdrawalAmount.get());
     if (amount.empty()) {
         wallet::Alert("Please enter amount first");
-        clickSound();
+        AudioManager::ClickSound();
         return;
     }
     const PaymentMethod method =
@@ -55,11 +51,11 @@ void WithdrawalMoney::Withdraw() {
     const Wallete* w = Wallete::Inst.get();
     if (!w || (!w->isBankDataSubmitted && !w->isUpiDataSubmitted)) {
         wallet::Alert("Please set payment method first!!");
-        clickSound();
+        AudioManager::ClickSound();
         return;
     }
     wallet::Send(SocketEventManager::WITHDRAW(amount, mode));
-    clickSound();
+    AudioManager::ClickSound();
 }
 
 engine::Routine WithdrawalMoney::ManageInfo() {

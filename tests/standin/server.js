@@ -266,9 +266,11 @@ function onRequest(socket, arg) {
   const actions = scenario.requests[en] ?? scenario.requests["*"];
   if (!actions) return log(`no answer for request ${JSON.stringify(en)}`);
   play(socket, actions, envelope);
+  (socket.data.seen ??= new Set()).add(en);
 }
 
-// An action may hold "when" and "unless": members that the request's "data" must (or must not all) hold.
+// An action may hold "when" and "unless": members that the request's "data" must (or must not all) hold;
+// and "after" / "before": a request name this client must (or must not) have sent earlier.
 function holds(members, request) {
   const data = request && typeof request.data === "object" && request.data ? request.data : {};
   return Object.entries(members).every(([k, v]) => data[k] === v);
@@ -278,6 +280,9 @@ function play(socket, actions, request) {
   for (const action of actions) {
     if (action.when && !holds(action.when, request)) continue;
     if (action.unless && holds(action.unless, request)) continue;
+    const seen = socket.data.seen ?? new Set();
+    if (action.after && !seen.has(action.after)) continue;
+    if (action.before && seen.has(action.before)) continue;
     if (action.delayMs) setTimeout(() => perform(socket, action, request), action.delayMs);
     else perform(socket, action, request);
   }
