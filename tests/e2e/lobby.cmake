@@ -1,6 +1,6 @@
 # End-to-end tests of the lobby roads: the runner against the stand-in game server over TLS (label e2e).
 add_executable(test_e2e_lobby ${CMAKE_CURRENT_LIST_DIR}/LobbyE2eTest.cpp)
-target_include_directories(test_e2e_lobby PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(test_e2e_lobby PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
 target_link_libraries(test_e2e_lobby PRIVATE GTest::gtest_main ventro_warnings nlohmann_json::nlohmann_json)
 target_compile_definitions(test_e2e_lobby PRIVATE VENTRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                            VENTRO_ASSETS_DIR="${VENTRO_ASSETS_DIR}" VENTRO_BIN="$<TARGET_FILE:ventro>")
