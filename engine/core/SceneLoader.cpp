@@ -120,8 +120,9 @@ std::optional<ordered_json> Builder::placed(const ordered_json& j, const std::st
     const auto file = assets_ / "resources" / (resource + ".json");
     ordered_json tree;
     if (const std::string problem = readJsonFile(file, tree); !problem.empty()) {
-        fail(path, problem == kUnreadable ? "cannot read template \"" + resource + "\" (" + file.string() + ")"
-                                          : "template \"" + resource + "\": " + problem);
+        fail(path, problem == kUnreadable
+                       ? "cannot read template \"" + resource + "\" (" + file.string() + ")"
+                       : "template \"" + resource + "\": " + problem);
         return std::nullopt;
     }
     if (!tree.is_object() || tree.contains("template")) {
@@ -300,9 +301,10 @@ BuildResult SceneLoader::loadScene(std::string_view scene, const Resolver& outsi
     const auto file = scenePath(scene);
     ordered_json doc;
     if (const std::string problem = readJsonFile(file, doc); !problem.empty()) {
-        return BuildResult{{}, file.string() + ": " +
-                                   (problem == kUnreadable ? "cannot read scene \"" + std::string(scene) + "\""
-                                                           : problem)};
+        return BuildResult{
+            {},
+            file.string() + ": " +
+                (problem == kUnreadable ? "cannot read scene \"" + std::string(scene) + "\"" : problem)};
     }
     return buildScene(doc, file.string(), outside);
 }

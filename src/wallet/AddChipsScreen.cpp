@@ -24,7 +24,8 @@ void AddChipsScreen::OnClickBtn(const std::string& btnName) {
     } else if (btnName == "addchips") {
         const std::string text = wallet::InputText(wallet::Child(*this, "InputField_AddChips"));
         if (text.empty()) return wallet::Alert("Please enter chips amount first.");
-        const std::optional<double> chips = engine::parseAmount(engine::trimChars(text, VentrosConfig::TrimChars()));
+        const std::optional<double> chips =
+            engine::parseAmount(engine::trimChars(text, VentrosConfig::TrimChars()));
         if (!chips) return wallet::Alert(AddMoney::kNotANumber);
         if (*chips > kMaxChips) return wallet::Alert("You can add max 20,000 chips.");
         wallet::Send(SocketEventManager::UPDATECHIPS(*chips));

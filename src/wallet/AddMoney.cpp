@@ -10,8 +10,8 @@
 #include "shell/AudioManager.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
-#include "shell/Preloader.h"
 #include "shell/Prefs.h"
+#include "shell/Preloader.h"
 #include "shell/VentrosConfig.h"
 #include "wallet/WalletView.h"
 
@@ -51,7 +51,8 @@ void AddMoney::DoPayment() {
         wallet::Alert("Please enter amount first.");
         return;
     }
-    const std::optional<double> amount = engine::parseAmount(engine::trimChars(text, VentrosConfig::TrimChars()));
+    const std::optional<double> amount =
+        engine::parseAmount(engine::trimChars(text, VentrosConfig::TrimChars()));
     if (!amount) {
         landscape();
         wallet::Alert(kNotANumber);

@@ -29,7 +29,8 @@ const char* selectionName(PaymentMethod m) {
 PaymentMethod PaymentMethodScreen::ChosenMethod(const Json& data) {
     const bool bank = wallet::FlagOf(data, "bankflag", kWhat);
     const bool upi = wallet::FlagOf(data, "upiflag", kWhat);
-    if (bank && upi) return wallet::FieldOr(data, "withdrawMode") == "upi" ? PaymentMethod::Upi : PaymentMethod::Bank;
+    if (bank && upi)
+        return wallet::FieldOr(data, "withdrawMode") == "upi" ? PaymentMethod::Upi : PaymentMethod::Bank;
     return upi ? PaymentMethod::Upi : PaymentMethod::Bank;
 }
 
@@ -158,7 +159,8 @@ void PaymentMethodScreen::Proceed() {
             const std::string upi = wallet::InputText(wallet::Child(*this, "InputField_EnterUPI"));
             const std::string holder =
                 wallet::InputText(wallet::Child(*this, "InputField_UserName_PaymentMethod"));
-            if (upi.empty() || holder.empty()) return wallet::Alert("Please enter UPI ID and User Name first.");
+            if (upi.empty() || holder.empty())
+                return wallet::Alert("Please enter UPI ID and User Name first.");
             wallet::Send(SocketEventManager::ADDBANKDATA("", "", "", holder, upi, "upi"));
             return;
         }

@@ -47,7 +47,9 @@ void WithdrawalMoney::Withdraw() {
     }
     const PaymentMethod method =
         PaymentMethodScreen::Inst ? PaymentMethodScreen::Inst->_paymentMethod : PaymentMethod::None;
-    const std::string mode = method == PaymentMethod::Bank ? "bank" : method == PaymentMethod::Upi ? "upi" : "";
+    const std::string mode = method == PaymentMethod::Bank  ? "bank"
+                             : method == PaymentMethod::Upi ? "upi"
+                                                            : "";
     const Wallete* w = Wallete::Inst.get();
     if (!w || (!w->isBankDataSubmitted && !w->isUpiDataSubmitted)) {
         wallet::Alert("Please set payment method first!!");

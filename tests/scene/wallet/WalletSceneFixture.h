@@ -45,6 +45,8 @@ class WalletScene : public lobbytest::LobbyScene {
     std::string alert() {
         return popUp().IsShown() ? popUp().HeaderText() + " / " + popUp().MessageText() : "";
     }
+    /// The picture's name: the last part of its resource path.
+    static std::string pictureName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
     std::string spriteOf(const std::string& name) {
         engine::SceneObject* o = find(name);
         auto* image = o ? o->getComponent<engine::Image>() : nullptr;

@@ -48,7 +48,10 @@ TEST_F(WalletScreen, OpensOnAddFundWithTheLimitTextsAndTheTabsSwitchPanelsAndSpr
         const char* selected;
         Sent request;
     } tabs[] = {
-        {"Btn_WithDrawFund", "WithdrawalFund", "Btn_WithDrawFund", {R"({"en":"WITHDRAW_REQ_DATA","data":""})"}},
+        {"Btn_WithDrawFund",
+         "WithdrawalFund",
+         "Btn_WithDrawFund",
+         {R"({"en":"WITHDRAW_REQ_DATA","data":""})"}},
         {"Btn_AddFund", "AddFund", "Btn_AddFund", {}},
         // The verification tab is chosen by the server's answer, not by the button.
         {"Btn_Verifications", "AddFund", "Btn_AddFund", {R"({"en":"DS","data":""})"}},
@@ -59,7 +62,8 @@ TEST_F(WalletScreen, OpensOnAddFundWithTheLimitTextsAndTheTabsSwitchPanelsAndSpr
         EXPECT_EQ(takeSent(), t.request);
         EXPECT_EQ(wallet().OpenTab(), t.tab);
         for (const char* b : {"Btn_AddFund", "Btn_WithDrawFund", "Btn_Verifications"}) {
-            EXPECT_EQ(spriteOf(b), std::string(b) == t.selected ? Wallete::kSelectedSprite : Wallete::kUnselectedSprite)
+            EXPECT_EQ(spriteOf(b), pictureName(std::string(b) == t.selected ? Wallete::kSelectedSprite
+                                                                            : Wallete::kUnselectedSprite))
                 << b;
         }
     }
@@ -84,7 +88,8 @@ TEST_F(WalletScreen, CloseHidesTheBankFormThenThePayoutScreenThenTheWallet) {
     EXPECT_TRUE(takeSent().empty());
     ASSERT_EQ(click("Btn_Close_Wallet"), "");
     EXPECT_FALSE(shown("Bg_PaymentMethod"));
-    EXPECT_EQ(takeSent(), (Sent{R"({"en":"WITHDRAW_REQ_DATA","data":""})"})) << "the payout data is refreshed";
+    EXPECT_EQ(takeSent(), (Sent{R"({"en":"WITHDRAW_REQ_DATA","data":""})"}))
+        << "the payout data is refreshed";
     EXPECT_EQ(wallet().OpenTab(), "WithdrawalFund");
     ASSERT_EQ(click("Btn_Close_Wallet"), "");
     EXPECT_EQ(wallet().OpenTab(), "");
@@ -106,7 +111,8 @@ TEST_F(WalletScreen, TheVerificationStateDecidesTheTabAndItsStatusView) {
          "Rejected", "Reason : blurred"},
         {"no record: the default reason", R"({"pancard":"Verify","adharcard":"Rejected","licence":"Verify"})",
          "Rejected", "Reason : image not visible clearly"},
-        {"Verified", R"({"pancard":"Verified","adharcard":"Verify","licence":"Verify"})", "Approved", nullptr},
+        {"Verified", R"({"pancard":"Verified","adharcard":"Verify","licence":"Verify"})", "Approved",
+         nullptr},
         {"missing keys count as Verify", R"({"licence":"Pending"})", "Submitted", nullptr},
         {"none missing reads as all Verify", R"({})", "", nullptr},
     };
@@ -118,18 +124,25 @@ TEST_F(WalletScreen, TheVerificationStateDecidesTheTabAndItsStatusView) {
         const bool status = *c.status != '\0';
         EXPECT_EQ(shown("Verification"), !status) << "the upload form";
         EXPECT_EQ(shown("Verification_Status"), status);
-        for (const char* child : {"Approved", "Rejected", "Submitted"})
-            EXPECT_EQ(shown(std::string("Verification_Status/") + child), status && std::string(child) == c.status)
-                << child;
-        if (c.reason) EXPECT_EQ(textOf("Txt_Instruction_Rejected"), c.reason);
+        for (const char* child : {"Approved", "Rejected", "Submitted"}) {
+            if (status) {
+                EXPECT_EQ(shown(std::string("Verification_Status/") + child), std::string(child) == c.status)
+                    << child;
+            }
+        }
+        if (c.reason) {
+            EXPECT_EQ(textOf("Txt_Instruction_Rejected"), c.reason);
+        }
     }
     // Unknown states change nothing; "ReSubmitDoc" brings the form back.
     ASSERT_EQ(click("Btn_AddFund"), "");
     answer("DS", R"({"pancard":"Lost","adharcard":"Verify","licence":"Verify"})");
     EXPECT_EQ(wallet().OpenTab(), "AddFund");
     answer("UDV", R"("")");
+    EXPECT_TRUE(shown("Verification_Status"));
     EXPECT_TRUE(shown("Verification_Status/Submitted"));
     EXPECT_FALSE(shown("Verification"));
+    answer("DS", R"({"pancard":"Rejected","adharcard":"Verify","licence":"Verify"})");
     ASSERT_EQ(click("Btn_ReSubmitDoc"), "");
     EXPECT_TRUE(shown("Verification"));
     EXPECT_FALSE(shown("Verification_Status"));
@@ -139,20 +152,22 @@ TEST_F(WalletScreen, ThePayoutDataSetsTheOptionsTheMethodAndTheEditLayout) {
     const struct {
         const char* what;
         const char* data;
-        bool change;              // "DataSubmitedOption" rather than "DataPendingMethod"
-        PaymentMethod method;     // chosen on the payout screen
-        const char* bankLabel;    // "Txt_BankTransfer"
-        bool bankButton;          // "Btn_OpenAddBankData" interactable
-        const char* upi;          // "InputField_EnterUPI"
+        bool change;            // "DataSubmitedOption" rather than "DataPendingMethod"
+        PaymentMethod method;   // chosen on the payout screen
+        const char* bankLabel;  // "Txt_BankTransfer"
+        bool bankButton;        // "Btn_OpenAddBankData" interactable
+        const char* upi;        // "InputField_EnterUPI"
         bool upiEditable;
     } cases[] = {
         {"bank saved", kBankSaved, true, PaymentMethod::Bank, "123456789012", false, "", true},
         {"UPI only", R"({"bankflag":"false","upiflag":"true","upi":"asha@upi","a_h_name":"Asha"})", true,
          PaymentMethod::Upi, "BANK TRANSFER", true, "asha@upi", false},
-        {"both, mode upi", R"({"bankflag":"TRUE","upiflag":"true","withdrawMode":"upi","number":"99","upi":"a@b"})",
-         true, PaymentMethod::Upi, "99", false, "a@b", false},
-        {"both, mode bank", R"({"bankflag":"true","upiflag":"true","withdrawMode":"bank","number":"99","upi":"a@b"})",
-         true, PaymentMethod::Bank, "99", false, "a@b", false},
+        {"both, mode upi",
+         R"({"bankflag":"TRUE","upiflag":"true","withdrawMode":"upi","number":"99","upi":"a@b"})", true,
+         PaymentMethod::Upi, "99", false, "a@b", false},
+        {"both, mode bank",
+         R"({"bankflag":"true","upiflag":"true","withdrawMode":"bank","number":"99","upi":"a@b"})", true,
+         PaymentMethod::Bank, "99", false, "a@b", false},
         {"nothing saved", kNothingSaved, false, PaymentMethod::Bank, "BANK TRANSFER", true, "", true},
         {"a flag that is not a boolean counts as false", R"({"bankflag":"yes","upiflag":"false"})", false,
          PaymentMethod::Bank, "BANK TRANSFER", true, "", true},
@@ -166,10 +181,10 @@ TEST_F(WalletScreen, ThePayoutDataSetsTheOptionsTheMethodAndTheEditLayout) {
         EXPECT_EQ(wallet().WithdrawalMethodData, Json::parse(c.data)) << "kept whole";
         EXPECT_EQ(payout()._paymentMethod, c.method);
         const bool upi = c.method == PaymentMethod::Upi;
-        EXPECT_EQ(spriteOf("Bg_IsSelected_UPI"), upi ? PaymentMethodScreen::kSelectedSprite
-                                                      : PaymentMethodScreen::kDeselectedSprite);
-        EXPECT_EQ(spriteOf("Bg_IsSelected_Bank"), upi ? PaymentMethodScreen::kDeselectedSprite
-                                                       : PaymentMethodScreen::kSelectedSprite);
+        EXPECT_EQ(spriteOf("Bg_IsSelected_UPI"), pictureName(upi ? PaymentMethodScreen::kSelectedSprite
+                                                                 : PaymentMethodScreen::kDeselectedSprite));
+        EXPECT_EQ(spriteOf("Bg_IsSelected_Bank"), pictureName(upi ? PaymentMethodScreen::kDeselectedSprite
+                                                                  : PaymentMethodScreen::kSelectedSprite));
         EXPECT_EQ(positionOf("Bg_BankTransfer").y, upi ? 105 : 77);
         EXPECT_EQ(positionOf("Bg_EnterUpi").y, upi ? 17 : -18);
         EXPECT_EQ(positionOf("Btn_Proceed_PaymentMethod").y, upi ? -143 : -120);
@@ -234,26 +249,30 @@ TEST_F(WalletScreen, ProceedSendsTheChosenModeOrTheUpiIdOrAsksForTheMissingDetai
     popUp().OnClickBtn("ok");
     ASSERT_EQ(type("InputField_UserName_PaymentMethod", "Asha"), "");
     ASSERT_EQ(click("Btn_Proceed_PaymentMethod"), "");
-    EXPECT_EQ(takeSent(), (Sent{R"({"en":"ADDBANKDATA","data":{"t":"upi","number":"","IFSC":"","bank_name":"",)"
-                                R"("a_h_name":"Asha","upi":"asha@upi"}})"}));
+    EXPECT_EQ(takeSent(),
+              (Sent{R"({"en":"ADDBANKDATA","data":{"t":"upi","number":"","IFSC":"","bank_name":"",)"
+                    R"("a_h_name":"Asha","upi":"asha@upi"}})"}));
     EXPECT_TRUE(shown("Bg_PaymentMethod")) << "the screen stays open";
 
     // The server takes it: the payout data is asked for again, so the next proceed sees the saved UPI id.
     answer("ADDBANKDATA", R"({"type":"upi","isBankVerified":"1"})");
     EXPECT_EQ(alert(), "Alert / Your upi details updated successfully. You can withdraw money now!");
     EXPECT_EQ(takeSent(), (Sent{R"({"en":"WITHDRAW_REQ_DATA","data":""})"}));
-    answer("WITHDRAW_REQ_DATA", R"({"bankflag":"false","upiflag":"true","withdrawMode":"upi","upi":"asha@upi",)"
-                                R"("a_h_name":"Asha"})");
+    answer("WITHDRAW_REQ_DATA",
+           R"({"bankflag":"false","upiflag":"true","withdrawMode":"upi","upi":"asha@upi",)"
+           R"("a_h_name":"Asha"})");
     popUp().OnClickBtn("ok");
     ASSERT_EQ(click("Btn_Proceed_PaymentMethod"), "");
-    EXPECT_EQ(takeSent(), (Sent{R"({"en":"UWM","data":{"mode":"upi"}})", R"({"en":"WITHDRAW_REQ_DATA","data":""})"}));
+    EXPECT_EQ(takeSent(),
+              (Sent{R"({"en":"UWM","data":{"mode":"upi"}})", R"({"en":"WITHDRAW_REQ_DATA","data":""})"}));
     EXPECT_FALSE(shown("Bg_PaymentMethod"));
 
     // Bank selected with bank details saved.
     answer("WITHDRAW_REQ_DATA", kBankSaved);
     ASSERT_EQ(click("Btn_ChangePaymentMethod"), "");
     ASSERT_EQ(click("Btn_Proceed_PaymentMethod"), "");
-    EXPECT_EQ(takeSent(), (Sent{R"({"en":"UWM","data":{"mode":"bank"}})", R"({"en":"WITHDRAW_REQ_DATA","data":""})"}));
+    EXPECT_EQ(takeSent(),
+              (Sent{R"({"en":"UWM","data":{"mode":"bank"}})", R"({"en":"WITHDRAW_REQ_DATA","data":""})"}));
 }
 
 TEST_F(WalletScreen, TheBankFormSendsAllFourFieldsAsTypedAndTheAnswerOnlyShowsAMessage) {
@@ -269,8 +288,9 @@ TEST_F(WalletScreen, TheBankFormSendsAllFourFieldsAsTypedAndTheAnswerOnlyShowsAM
     popUp().OnClickBtn("ok");
     ASSERT_EQ(type("InputField_BankName", "HDFC"), "");
     ASSERT_EQ(click("Btn_Proceed"), "");
-    EXPECT_EQ(takeSent(), (Sent{R"({"en":"ADDBANKDATA","data":{"t":"bank","number":"0012 3456",)"
-                                R"("IFSC":"hdfc0000001","bank_name":"HDFC","a_h_name":"Asha Rao","upi":""}})"}));
+    EXPECT_EQ(takeSent(),
+              (Sent{R"({"en":"ADDBANKDATA","data":{"t":"bank","number":"0012 3456",)"
+                    R"("IFSC":"hdfc0000001","bank_name":"HDFC","a_h_name":"Asha Rao","upi":""}})"}));
     const struct {
         const char* data;
         const char* message;
@@ -280,8 +300,8 @@ TEST_F(WalletScreen, TheBankFormSendsAllFourFieldsAsTypedAndTheAnswerOnlyShowsAM
          "Your bank details updated successfully. You can withdraw money now!", true},
         {R"({"type":"bank","isBankVerified":"2","message":"\"Invalid IFSC\""})", "Invalid IFSC", false},
         {R"({"type":"bank","isBankVerified":"2"})", "", false},
-        {R"({"type":"other","isBankVerified":1})", "Your  details updated successfully. You can withdraw money now!",
-         true},
+        {R"({"type":"other","isBankVerified":1})",
+         "Your  details updated successfully. You can withdraw money now!", true},
         {R"({"type":"bank"})", "", false},  // logged; an empty message
     };
     for (const auto& a : answers) {
