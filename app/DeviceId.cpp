@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/assets/Files.h"
 #include "engine/core/Log.h"
 
 namespace ventro {
@@ -37,20 +38,10 @@ std::string deviceIdIn(const std::string& dataDir) {
     if (std::filesystem::exists(file))
         engine::Log::warning("device id file \"" + file.string() + "\" unreadable; a new id is made");
     const std::string id = randomId();
-    const std::filesystem::path tmp = file.string() + ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << id << '\n';
-        out.flush();
-        if (!out) ec = std::make_error_code(std::errc::io_error);
-    }
-    if (!ec) std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        engine::Log::warning("cannot keep the device id in \"" + file.string() +
-                             "\"; it serves this run only");
-    }
+    // The id names this device to the server: the file is the owner's alone.
+    if (std::string error; !engine::Files::writeAllBytes(file, id + "\n", &error))
+        engine::Log::warning("cannot keep the device id in \"" + file.string() + "\" (" + error +
+                             "); it serves this run only");
     return id;
 }
 

@@ -15,6 +15,7 @@
 namespace ventro {
 
 void registerSubsystems() {
+    engine::Physics::registerComponents();  // the bodies and colliders of the pool table's scene
     RegisterShellComponents();
     RegisterLinkComponents();
     RegisterAccountComponents();
@@ -26,7 +27,6 @@ void registerSubsystems() {
 }
 
 void registerModules(engine::Engine& engine) {
-    engine::Physics::registerComponents();
     registerSubsystems();
     ConnectShellToLink();
     // Plug-in callbacks reach the scene's objects by name.

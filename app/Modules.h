@@ -9,7 +9,8 @@ namespace ventro {
 
 /// Registers every module's component types; call once before the first scene loads.
 void registerModules(engine::Engine& engine);
-/// Each game subsystem's registration (its component types, dispatcher rows and hand-overs), in order.
+/// The engine's physics types, then each game subsystem's registration (its component types, dispatcher rows
+/// and hand-overs), in order.
 void registerSubsystems();
 
 }  // namespace ventro

@@ -17,7 +17,6 @@ using engine::RoomValue;
 struct RoomsConsole {
     std::deque<engine::RoomEvent> last;  ///< the latest events, oldest first
     std::size_t received = 0;            ///< events received since start
-    engine::RoomOptions pendingCreate;   ///< the room "match" creates when no room matches
     bool subscribed = false;
 };
 
@@ -34,8 +33,7 @@ void subscribe(Console& con) {
     Console* out = &con;
     c.readyToMatch.add(nullptr, "console", [out] { out->print("rooms: ready to match"); });
     c.randomJoinFailed.add(nullptr, "console", [out](const std::string& why) {
-        out->print("rooms: random join failed (" + why + "), creating a room");
-        engine::RoomsService::client().createRoom(roomsConsole().pendingCreate);
+        out->print("rooms: random join failed (" + why + ")");
     });
     c.roomCreated.add(nullptr, "console", [out] { out->print("rooms: room created"); });
     c.roomJoined.add(nullptr, "console", [out] {
@@ -111,8 +109,7 @@ CommandResult rooms(const Console::Args& a, Console& con) {
                                               {"pooltype", a[1]},
                                               {"bootvalue", *boot},
                                               {"leveltype", a[3]}};
-        auto& create = roomsConsole().pendingCreate;
-        create = {};
+        engine::RoomOptions create;  // when no room matches
         create.properties = {{"tbl", std::int32_t{0}},
                              {"isAvailable", true},
                              {"tableId", std::int32_t{engine::Random::fresh().range(100000000, 999999999)}},
@@ -120,7 +117,7 @@ CommandResult rooms(const Console::Args& a, Console& con) {
                              {"bootvalue", *boot},
                              {"leveltype", a[3]}};
         create.lobbyKeys = {"tbl", "isAvailable", "tableId", "pooltype", "bootvalue", "leveltype"};
-        if (!c.joinRandomRoom(expected)) return CommandResult::error("cannot match now");
+        if (!c.joinRandomOrCreateRoom(expected, create)) return CommandResult::error("cannot match now");
         return CommandResult::done();
     }
     if (sub == "room" && a.size() <= 1) {

@@ -47,6 +47,23 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, std::string& err
                 return false;
             }
             seconds = s;
+        } else if (a == "--log-size" || a == "--log-files") {
+            std::string text;
+            if (!value(text)) return false;
+            std::uint64_t n = 0;
+            const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+            const bool size = a == "--log-size";
+            if (ec != std::errc() || p != text.data() + text.size() || (size && n < 4096) ||
+                (!size && n > 99)) {
+                error = a +
+                        (size ? " needs a number of bytes, at least 4096," : " needs a count from 0 to 99,") +
+                        " not \"" + text + "\"";
+                return false;
+            }
+            if (size)
+                logFileBytes = n;
+            else
+                logFilesKept = static_cast<int>(n);
         } else if (a == "--rooms-url") {
             if (!value(roomsUrl)) return false;
         } else if (a == "--rooms-namespace") {
@@ -85,6 +102,8 @@ std::string RunnerOptions::usage() {
            "  --assets DIR        assets directory (scenes, resources, bundles)\n"
            "  --script FILE       run console commands from FILE instead of standard input\n"
            "  --seconds N         stop after N seconds\n"
+           "  --log-size BYTES    set ventro.log aside as ventro.log.1 at this size (default 8 MiB)\n"
+           "  --log-files N       set-aside log files kept (default 3)\n"
            "  --until-script-end  stop when the script (or standard input) has ended\n"
            "  --server URL        base-server URL, https://host:port (a test server such as the stand-in);\n"
            "                      the client connects to its Socket.IO endpoint at start\n"

@@ -1,6 +1,7 @@
 #pragma once
 // The runner's command line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct RunnerOptions {
     std::string caFile;             ///< PEM file of CAs trusted beside the system's (test servers)
     bool allowPlain = false;        ///< permit plain http:// and ws:// to loopback hosts (test servers)
     bool help = false;
+    std::uint64_t logFileBytes = 8u << 20;  ///< ventro.log is set aside as ventro.log.1 at this size
+    int logFilesKept = 3;                   ///< set-aside log files kept (ventro.log.1 ...)
     std::string roomsUrl;  ///< realtime rooms service, wss://host:port/socket.io/?EIO=4&transport=websocket
     std::string roomsNamespace = "/rooms";  ///< the rooms service's namespace on that endpoint
     std::string roomsCaFile;                ///< extra trusted CAs for the rooms service

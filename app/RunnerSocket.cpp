@@ -82,6 +82,15 @@ std::string RunnerSocket::endpointOf(const std::string& serverUrl, std::string& 
 
 RunnerSocket::RunnerSocket(engine::SocketIoSettings settings) : client_(std::move(settings)) {
     for (const char* name : {"res", "hb"}) client_.on(name, logEvent);
+    // The I/O thread's state runs ahead of what the main thread has been told: the open (and its sid) and
+    // the events before a close may still wait in the inbox. The waits use what has been told.
+    client_.onOpen([this] { toldOpen_ = true; });
+    client_.onClose([this](const std::string&) { toldOpen_ = false; });
+}
+
+bool RunnerSocket::reached(engine::SocketIoState want) const {
+    if (want == engine::SocketIoState::Open) return toldOpen_ && client_.state() == want;
+    return !toldOpen_ && client_.state() == want;
 }
 
 RunnerSocket::~RunnerSocket() = default;
@@ -123,7 +132,7 @@ void RunnerSocket::installCommands(Console& console) {
                 const auto want =
                     args[1] == "open" ? engine::SocketIoState::Open : engine::SocketIoState::Closed;
                 return CommandResult::waitUntil(
-                    [this, want] { return client_.state() == want; }, seconds,
+                    [this, want] { return reached(want); }, seconds,
                     "still not " + args[1] + " after " + (args.size() == 3 ? args[2] : "10") + " s");
             }
             return CommandResult::error("bad arguments");

@@ -28,7 +28,12 @@ class RunnerSocket {
     void connect() { client_.connect(); }
 
   private:
+    /// The client is in `want` (open or closed) and the main thread has been told so: an open has been
+    /// reported (its sid known), or everything before the close has reached its handlers.
+    bool reached(engine::SocketIoState want) const;
+
     engine::SocketIoClient client_;
+    bool toldOpen_ = false;  ///< an open reported on the main thread, not yet followed by its close
 };
 
 }  // namespace ventro

@@ -1,5 +1,6 @@
-// The shell's console command popup: prints the message pop-up as the player sees it; and "wait sent EVENT",
-// which waits until the app has sent that request to the server.
+// The shell's console command popup: prints the message pop-up as the player sees it; "wait sent EVENT",
+// which waits until the app has sent that request to the server; and "wait link created", which waits until
+// start-up has handed over to the socket link and the link's client exists.
 
 #include <functional>
 #include <map>
@@ -55,6 +56,17 @@ void install(Console& console) {
                                      });
                                  },
                                  [](const std::string& en) { return "no request \"" + en + "\" sent"; }});
+    console.addWaitKind("link", {"link created",
+                                 [](const std::string& what, Console&) {
+                                     return std::function<bool()>([created = what == "created"] {
+                                         return created && SocketHandler::Inst &&
+                                                SocketHandler::Inst->client();
+                                     });
+                                 },
+                                 [](const std::string& what) {
+                                     return std::string(what == "created" ? "the socket link was not created"
+                                                                          : "wait link takes \"created\"");
+                                 }});
 }
 
 const bool kRegistered = Console::addModule(install);

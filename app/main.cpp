@@ -1,5 +1,7 @@
 // ventro: runs the client headless on the real clock, starting in scene "Splash", with a console.
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "engine/json/SecretMask.h"
 #include "engine/net/HttpClient.h"
 #include "engine/rooms/RoomsService.h"
+#include "engine/ui/RichText.h"
 #include "shell/SecretKeys.h"
 
 namespace {
@@ -93,13 +96,19 @@ int main(int argc, char** argv) {
     std::error_code ec;
     opts.dataDir = std::filesystem::absolute(opts.dataDir, ec).lexically_normal().string();
     opts.assetsDir = std::filesystem::absolute(opts.assetsDir, ec).lexically_normal().string();
-    std::filesystem::create_directories(opts.dataDir, ec);
+    // The data folder holds the player's details: one made here is the owner's alone.
+    if (!std::filesystem::exists(opts.dataDir, ec) && std::filesystem::create_directories(opts.dataDir, ec))
+        std::filesystem::permissions(opts.dataDir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, ec);
     // Files with a relative path (preferences, pictures) live in the data directory, not the working one.
     engine::Files::setPersistentDataPath(opts.dataDir);
     engine::Log::setMasker(engine::makeSecretMasker(SecretKeys()));  // before any line reaches a sink
-    engine::Log::addSink(std::make_shared<engine::StderrSink>());
+    // A terminal shows the lines' rich-text tags as colour and bold; a file or a pipe gets the plain text.
+    engine::Log::addSink(std::make_shared<engine::StderrSink>(::isatty(2) ? &engine::RichText::terminalText
+                                                                          : &engine::RichText::plainText));
     auto file =
-        std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string());
+        std::make_shared<engine::FileSink>((std::filesystem::path(opts.dataDir) / "ventro.log").string(),
+                                           engine::FileSink::Limits{opts.logFileBytes, opts.logFilesKept});
     if (file->ok()) {
         engine::Log::addSink(file);
     } else {
@@ -202,5 +211,6 @@ int main(int argc, char** argv) {
     socket.reset();  // leaves the server cleanly
     engine::Inbox::main().clear();
     engine::Log::info("ventro stopped after " + std::to_string(eng.time().frameCount()) + " frames");
+    engine::Log::clearSinks();  // standard error's queue is written out
     return 0;
 }

@@ -1,5 +1,7 @@
-// Socket.IO throughput: our client against the reference client (socket.io-client 4.8.4 on Node) on the
-// same stand-in server in one run, with a raw WebSocket echo on loopback as the round-trip yardstick.
+// Socket.IO throughput: our client against the reference client (socket.io-client 4.8.4 on Node) in one
+// run, with a raw WebSocket echo on loopback as the round-trip yardstick, against two servers: the burst
+// server (bench/burst_server.js, which writes a whole flood in one write and is never the bottleneck; a bare
+// reader's rate shows its limit) and the reference socket.io server (the stand-in).
 //   events/s      a flood of "res" events from the server, counted when dispatched on the main thread
 //   round trips/s emit "req", wait for the server's "res", repeat
 // Then the codec's micro-benchmarks (Google Benchmark).
@@ -20,6 +22,8 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +31,7 @@
 #include <optional>
 #include <thread>
 
+#include "CountedAllocations.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -59,7 +64,9 @@ struct Config {
 struct Figures {
     double eventsPerSecond = 0;
     double roundTripsPerSecond = 0;
-    double ioNanosPerEvent = 0;  ///< our client only: I/O thread CPU per flooded event
+    double ioNanosPerEvent = 0;        ///< our client only: I/O thread CPU per flooded event
+    double ioNanosPerRoundTrip = 0;    ///< our client only: I/O thread CPU per round trip
+    double ioAllocationsPerEvent = 0;  ///< our client only: heap allocations on the I/O thread per event
 };
 
 double median(std::vector<double> v) {
@@ -87,6 +94,167 @@ double threadCpuNanos(const std::string& name) {
     }
     return best;
 }
+
+// Where a benchmark server listens, on loopback.
+struct Endpoint {
+    int port = 0;
+    bool tls = true;
+    std::string socketUrl(const std::string& path = "/socket.io/?EIO=4&transport=websocket") const {
+        return std::string(tls ? "wss" : "ws") + "://localhost:" + std::to_string(port) + path;
+    }
+};
+
+// The burst server (bench/burst_server.js), running while the object lives.
+class BurstServer {
+  public:
+    explicit BurstServer(bool tls) {
+        std::string cmd = "exec node '" +
+                          (std::filesystem::path(StandinProcess::standinDir()).parent_path().parent_path() /
+                           "bench/burst_server.js")
+                              .string() +
+                          "'";
+        if (tls)
+            cmd += " --tls --cert '" + StandinProcess::certsDir() + "/server.pem' --key '" +
+                   StandinProcess::certsDir() + "/server.key'";
+        pipe_ = popen(cmd.c_str(), "r");
+        if (!pipe_ || std::fscanf(pipe_, "%d %d", &endpoint.port, &pid_) != 2) endpoint.port = 0;
+        endpoint.tls = tls;
+    }
+    ~BurstServer() {
+        if (pid_ > 0) kill(pid_, SIGTERM);
+        if (pipe_) pclose(pipe_);
+    }
+    BurstServer(const BurstServer&) = delete;
+    BurstServer& operator=(const BurstServer&) = delete;
+
+    Endpoint endpoint;
+
+  private:
+    FILE* pipe_ = nullptr;
+    int pid_ = 0;
+};
+
+// The limit of what a client can receive from a server: a bare reader on the socket that does the
+// WebSocket upgrade and the Socket.IO handshake by hand, asks for a flood and only counts the frames.
+class BareReader {
+  public:
+    BareReader(const Endpoint& server) : server_(server) {}
+
+    // Frames per second of a flood of `n` events, from the request to the last frame.
+    double flood(int n) {
+        using tcp = boost::asio::ip::tcp;
+        boost::asio::io_context io;
+        tcp::resolver resolver(io);
+        const auto endpoints = resolver.resolve("localhost", std::to_string(server_.port));
+        if (server_.tls) {
+            boost::asio::ssl::context ctx(boost::asio::ssl::context::tls_client);
+            ctx.load_verify_file(StandinProcess::certsDir() + "/ca.pem");
+            ctx.set_verify_mode(boost::asio::ssl::verify_peer);
+            boost::asio::ssl::stream<tcp::socket> stream(io, ctx);
+            boost::asio::connect(stream.next_layer(), endpoints);
+            stream.next_layer().set_option(tcp::no_delay(true));
+            stream.handshake(boost::asio::ssl::stream_base::client);
+            return run(stream, n);
+        }
+        tcp::socket socket(io);
+        boost::asio::connect(socket, endpoints);
+        socket.set_option(tcp::no_delay(true));
+        return run(socket, n);
+    }
+
+  private:
+    template <class Stream>
+    double run(Stream& stream, int n) {
+        const std::string request = "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: localhost:" +
+                                    std::to_string(server_.port) +
+                                    "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                    "Sec-WebSocket-Version: 13\r\n\r\n";
+        boost::asio::write(stream, boost::asio::buffer(request));
+        while (data_.find("\r\n\r\n") == std::string::npos) fill(stream);
+        data_.erase(0, data_.find("\r\n\r\n") + 4);
+        nextFrame(stream);  // the open packet
+        boost::asio::write(stream, boost::asio::buffer(clientFrame("40")));
+        nextFrame(stream);  // the namespace's answer
+        const std::string flood =
+            SocketIoCodec::eventFrame("req", json{{"en", "FLOOD"}, {"data", {{"n", n}}}});
+        const auto start = Clock::now();
+        boost::asio::write(stream, boost::asio::buffer(clientFrame(flood)));
+        // Counts whole frames in what arrives, without looking inside them.
+        int frames = 0;
+        std::size_t at = 0;
+        while (frames < n) {
+            if (const std::size_t size = frameSize(at); size > 0 && at + size <= data_.size()) {
+                at += size;
+                ++frames;
+                continue;
+            }
+            data_.erase(0, at);
+            at = 0;
+            fill(stream);
+        }
+        const double rate = n / secondsSince(start);
+        data_.clear();
+        return rate;
+    }
+
+    // Size of the whole unmasked server frame at `at`, or 0 while its header is incomplete.
+    std::size_t frameSize(std::size_t at) const {
+        if (data_.size() < at + 2) return 0;
+        const auto* p = reinterpret_cast<const unsigned char*>(data_.data() + at);
+        std::size_t length = p[1] & 0x7f;
+        std::size_t header = 2;
+        if (length == 126) {
+            if (data_.size() < at + 4) return 0;
+            length = (std::size_t{p[2]} << 8) | p[3];
+            header = 4;
+        } else if (length == 127) {
+            if (data_.size() < at + 10) return 0;
+            length = 0;
+            for (int i = 2; i < 10; ++i) length = (length << 8) | p[i];
+            header = 10;
+        }
+        return header + length;
+    }
+
+    template <class Stream>
+    void nextFrame(Stream& stream) {
+        for (;;) {
+            if (const std::size_t size = frameSize(0); size > 0 && size <= data_.size()) {
+                data_.erase(0, size);
+                return;
+            }
+            fill(stream);
+        }
+    }
+
+    template <class Stream>
+    void fill(Stream& stream) {
+        char buf[1 << 16];
+        const std::size_t got = stream.read_some(boost::asio::buffer(buf));
+        data_.append(buf, got);
+    }
+
+    static std::string clientFrame(const std::string& text) {
+        std::string f;
+        f.push_back(static_cast<char>(0x81));
+        if (text.size() < 126) {
+            f.push_back(static_cast<char>(0x80 | text.size()));
+        } else {
+            f.push_back(static_cast<char>(0x80 | 126));
+            f.push_back(static_cast<char>(text.size() >> 8));
+            f.push_back(static_cast<char>(text.size() & 0xff));
+        }
+        const unsigned char mask[4] = {0x12, 0x34, 0x56, 0x78};
+        f.append(reinterpret_cast<const char*>(mask), 4);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            f.push_back(static_cast<char>(static_cast<unsigned char>(text[i]) ^ mask[i & 3]));
+        return f;
+    }
+
+    Endpoint server_;
+    std::string data_;
+};
 
 // Our client, driven the way the frame loop drives it: the main thread drains the inbox.
 class OurClient {
@@ -161,13 +329,13 @@ class OurClient {
 // of our "req" frames: the round-trip yardstick.
 class RawEcho {
   public:
-    RawEcho(const StandinProcess& server, bool tls) {
+    explicit RawEcho(const Endpoint& server) {
         namespace websocket = boost::beast::websocket;
         using tcp = boost::asio::ip::tcp;
         tcp::resolver resolver(io_);
-        const auto endpoints = resolver.resolve("localhost", std::to_string(server.port()));
-        const std::string host = "localhost:" + std::to_string(server.port());
-        if (tls) {
+        const auto endpoints = resolver.resolve("localhost", std::to_string(server.port));
+        const std::string host = "localhost:" + std::to_string(server.port);
+        if (server.tls) {
             ctx_.load_verify_file(StandinProcess::certsDir() + "/ca.pem");
             ctx_.set_verify_mode(boost::asio::ssl::verify_peer);
             auto& ws = tls_.emplace(io_, ctx_);
@@ -210,7 +378,7 @@ class RawEcho {
 
 // Our client's figures; the raw echo runs right after each of our round-trip runs, so that both see the
 // same machine.
-std::optional<Figures> measureOurs(const StandinProcess& server, const Config& cfg, RawEcho& echo,
+std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, RawEcho& echo,
                                    double& echoRoundTripsPerSecond) {
     SocketIoSettings settings;
     settings.url = server.socketUrl();
@@ -225,27 +393,36 @@ std::optional<Figures> measureOurs(const StandinProcess& server, const Config& c
     }
     client.flood(std::min(cfg.events, 20000));  // warm-up
     client.roundTrips(std::min(cfg.roundTrips, 2000));
+    const int counted = std::min(cfg.events, 50000);
+    gThreadAllocations = 0;
+    gThreadToCount = "socketio";
+    client.flood(counted);
+    gThreadToCount = nullptr;
     std::vector<double> events;
     std::vector<double> trips;
     std::vector<double> cpu;
+    std::vector<double> tripCpu;
     std::vector<double> echoes;
     for (int i = 0; i < cfg.repeats; ++i) {
-        const double before = threadCpuNanos("socketio");
+        double before = threadCpuNanos("socketio");
         events.push_back(client.flood(cfg.events));
         cpu.push_back((threadCpuNanos("socketio") - before) / cfg.events);
+        before = threadCpuNanos("socketio");
         trips.push_back(client.roundTrips(cfg.roundTrips));
+        tripCpu.push_back((threadCpuNanos("socketio") - before) / cfg.roundTrips);
         echoes.push_back(echo.roundTrips(cfg.roundTrips));
     }
     echoRoundTripsPerSecond = median(echoes);
-    return Figures{median(events), median(trips), median(cpu)};
+    return Figures{median(events), median(trips), median(cpu), median(tripCpu),
+                   static_cast<double>(gThreadAllocations.load()) / counted};
 }
 
-std::optional<Figures> measureReference(const StandinProcess& server, const Config& cfg) {
+std::optional<Figures> measureReference(const Endpoint& server, const Config& cfg) {
     const std::string script =
         (std::filesystem::path(StandinProcess::standinDir()).parent_path().parent_path() /
          "bench/socketio_reference.js")
             .string();
-    const std::string cmd = "node '" + script + "' '" + server.socketUrl("/") + "' '" +
+    const std::string cmd = "exec node '" + script + "' '" + server.socketUrl("/") + "' '" +
                             (cfg.tls ? StandinProcess::certsDir() + "/ca.pem" : "") + "' " +
                             std::to_string(cfg.events) + " " + std::to_string(cfg.roundTrips) + " " +
                             std::to_string(cfg.repeats);
@@ -261,50 +438,103 @@ std::optional<Figures> measureReference(const StandinProcess& server, const Conf
                    median(j["roundTripsPerSecond"].get<std::vector<double>>())};
 }
 
-bool compare(const Config& cfg) {
-    StandinProcess server({.tls = cfg.tls, .scenario = {}, .args = {}});
-    if (!server.running()) {
-        std::cerr << "stand-in server: " << server.error() << "\n";
-        return false;
-    }
-    server.control({{"op", "scenario"},
-                    {"scenario",
-                     {{"requests",
-                       {{"FLOOD", json::array({{{"flood", {{"event", "res"}, {"arg", kEvent}}}}})},
-                        {"PING", json::array({{{"echo", true}}})}}}}}});
+// Ours, the reference and the raw echo against one server.
+struct Side {
+    Figures ours;
+    Figures reference;
+    double echo = 0;  ///< raw echo round trips/s
+};
 
-    double echo = 0;
-    std::optional<Figures> ours;
+std::optional<Side> measureAgainst(const Endpoint& server, const Config& cfg) {
+    Side side;
     try {
-        RawEcho raw(server, cfg.tls);
-        ours = measureOurs(server, cfg, raw, echo);
+        RawEcho raw(server);
+        const auto ours = measureOurs(server, cfg, raw, side.echo);
+        if (!ours) return std::nullopt;
+        side.ours = *ours;
     } catch (const std::exception& e) {
         std::cerr << "raw echo failed: " << e.what() << "\n";
-        return false;
+        return std::nullopt;
     }
     const auto reference =
         cfg.reference ? measureReference(server, cfg) : std::optional<Figures>(Figures{1, 1});
-    if (!ours || !reference) {
-        std::cerr << (ours ? "the reference client failed\n" : "our client failed\n");
+    if (!reference) {
+        std::cerr << "the reference client failed\n";
+        return std::nullopt;
+    }
+    side.reference = *reference;
+    return side;
+}
+
+void printSide(const char* server, const Side& side) {
+    std::printf("  %s\n", server);
+    std::printf("    %-34s %14.0f %16.0f %12.1f\n", "ours (engine::SocketIoClient)",
+                side.ours.eventsPerSecond, side.ours.roundTripsPerSecond,
+                1e6 / side.ours.roundTripsPerSecond);
+    std::printf("    %-34s %14.0f %16.0f %12.1f\n", "reference (socket.io-client 4.8.4)",
+                side.reference.eventsPerSecond, side.reference.roundTripsPerSecond,
+                1e6 / side.reference.roundTripsPerSecond);
+    std::printf("    %-34s %14s %16.0f %12.1f\n", "raw WebSocket echo (Beast, sync)", "-", side.echo,
+                1e6 / side.echo);
+}
+
+bool compare(const Config& cfg) {
+    BurstServer burst(cfg.tls);
+    if (burst.endpoint.port <= 0) {
+        std::cerr << "the burst server did not start\n";
         return false;
     }
+    StandinProcess standin({.tls = cfg.tls, .scenario = {}, .args = {}});
+    if (!standin.running()) {
+        std::cerr << "stand-in server: " << standin.error() << "\n";
+        return false;
+    }
+    standin.control({{"op", "scenario"},
+                     {"scenario",
+                      {{"requests",
+                        {{"FLOOD", json::array({{{"flood", {{"event", "res"}, {"arg", kEvent}}}}})},
+                         {"PING", json::array({{{"echo", true}}})}}}}}});
+
+    std::vector<double> bare;
+    try {
+        BareReader reader(burst.endpoint);
+        reader.flood(std::min(cfg.events, 20000));  // warm-up
+        for (int i = 0; i < cfg.repeats; ++i) bare.push_back(reader.flood(cfg.events));
+    } catch (const std::exception& e) {
+        std::cerr << "bare reader failed: " << e.what() << "\n";
+        return false;
+    }
+    const auto fast = measureAgainst(burst.endpoint, cfg);
+    const auto reference = measureAgainst({standin.port(), cfg.tls}, cfg);
+    if (!fast || !reference) return false;
+
+    const double bareRate = median(bare);
     std::printf("\nSocket.IO over %s on loopback: %d events per flood, %d round trips, median of %d runs\n",
                 cfg.tls ? "TLS (wss://)" : "plain ws://", cfg.events, cfg.roundTrips, cfg.repeats);
-    std::printf("  %-34s %14s %16s %12s\n", "client", "events/s", "round trips/s", "RTT (us)");
-    std::printf("  %-34s %14.0f %16.0f %12.1f\n", "ours (engine::SocketIoClient)", ours->eventsPerSecond,
-                ours->roundTripsPerSecond, 1e6 / ours->roundTripsPerSecond);
-    std::printf("  %-34s %14.0f %16.0f %12.1f\n", "reference (socket.io-client 4.8.4)",
-                reference->eventsPerSecond, reference->roundTripsPerSecond,
-                1e6 / reference->roundTripsPerSecond);
-    std::printf("  %-34s %14s %16.0f %12.1f\n", "raw WebSocket echo (Beast, sync)", "-", echo, 1e6 / echo);
-    std::printf("  our I/O thread CPU per event        %.0f ns (busy poll %s us)\n", ours->ioNanosPerEvent,
+    std::printf("    %-34s %14s %16s %12s\n", "client", "events/s", "round trips/s", "RTT (us)");
+    printSide("burst server (bench/burst_server.js)", *fast);
+    std::printf("    %-34s %14.0f %16s %12s\n", "bare reader (frames only)", bareRate, "-", "-");
+    printSide("reference server (socket.io 4.8.4, the stand-in)", *reference);
+    const Figures& ours = fast->ours;
+    std::printf("  our I/O thread CPU per event        %.0f ns, per round trip %.0f ns (busy poll %s us)\n",
+                ours.ioNanosPerEvent, ours.ioNanosPerRoundTrip,
                 std::getenv("BUSY_POLL_US") ? std::getenv("BUSY_POLL_US") : "0");
-    std::printf("  events/s ours : reference           %.2fx (goal >= 2x)\n",
-                ours->eventsPerSecond / reference->eventsPerSecond);
+    std::printf("  our I/O thread's allocations        %.3f per received event (goal 0)\n",
+                ours.ioAllocationsPerEvent);
+    std::printf(
+        "  events/s ours : reference           %.2fx (goal >= 5x; burst server; %.2fx on the reference "
+        "server)\n",
+        ours.eventsPerSecond / fast->reference.eventsPerSecond,
+        reference->ours.eventsPerSecond / reference->reference.eventsPerSecond);
+    std::printf(
+        "  events/s ours : bare reader         %.2fx (the server's limit: %.0f frames/s, goal >= 2M)\n",
+        ours.eventsPerSecond / bareRate, bareRate);
     std::printf("  round trips/s ours : reference      %.2fx\n",
-                ours->roundTripsPerSecond / reference->roundTripsPerSecond);
-    std::printf("  round-trip time ours : raw echo     %.2fx (goal <= 1.5x)\n\n",
-                echo / ours->roundTripsPerSecond);
+                ours.roundTripsPerSecond / fast->reference.roundTripsPerSecond);
+    std::printf(
+        "  round-trip time ours : raw echo     %.2fx (goal <= 1.2x; burst server; %.2fx on the reference "
+        "server)\n\n",
+        fast->echo / ours.roundTripsPerSecond, reference->echo / reference->ours.roundTripsPerSecond);
     return true;
 }
 

@@ -11,12 +11,17 @@ for d in src/*/; do subsystems+=("$(basename "$d")"); done
 alt=$(IFS='|'; echo "${subsystems[*]}")
 failed=0
 
-# Include lines of the files under a folder: "file:line:text".
+# What the files under a folder include, in quotes or angle brackets: "file:line:path", the path with any
+# leading ./ and ../ taken off, and with "src/" taken off too when `2` is "from-src".
 includes() {
-  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.cpp' "$1" || true
+  local strip='s%^%%'
+  if [ "${2:-}" = from-src ]; then strip='s%^([^:]*:[0-9]+:)src/%\1%'; fi
+  { grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' --include='*.h' --include='*.cpp' "$1" || true; } |
+    sed -E 's%^([^:]*:[0-9]+:)[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*)[">].*%\1\2%' |
+    sed -E 's%^([^:]*:[0-9]+:)((\.|\.\.)/)+%\1%' | sed -E "$strip"
 }
 
-bad=$(includes engine | grep -E "\"((\.\./)*(src|app)/|($alt)/)" || true)
+bad=$(includes engine | grep -E ":[0-9]+:((src|app)/|($alt)/)" || true)
 if [ -n "$bad" ]; then
   echo "layering: engine/ includes the game's code:"
   echo "$bad"
@@ -24,7 +29,7 @@ if [ -n "$bad" ]; then
 fi
 
 others=$(printf '%s\n' "${subsystems[@]}" | grep -vxE 'shell|link' | paste -sd'|')
-bad=$(includes src/link | grep -E "\"(\.\./)*($others)/" || true)
+bad=$(includes src/link from-src | grep -E ":[0-9]+:($others)/" || true)
 if [ -n "$bad" ]; then
   echo "layering: the link includes a subsystem other than the shell:"
   echo "$bad"
@@ -33,7 +38,7 @@ fi
 
 # One edge "from to" per subsystem including another; tsort finds any cycle among them.
 edges=$(for s in "${subsystems[@]}"; do
-  includes "src/$s" | sed -nE "s%^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*\"($alt)/.*%\1%p" |
+  includes "src/$s" from-src | sed -nE "s%^[^:]*:[0-9]+:($alt)/.*%\1%p" |
     grep -vx "$s" | sort -u | sed "s|^|$s |"
 done)
 if [ -n "$edges" ]; then

@@ -8,8 +8,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/bootstrap.sh"
 
 build="$top/build"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target ventro
+# The build says nothing unless it fails.
+mkdir -p "$build"
+if ! { cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build "$build" -j "$(nproc)" --target ventro; } >"$build/run-build.log" 2>&1; then
+  cat "$build/run-build.log" >&2
+  echo "run.sh: the build failed" >&2
+  exit 1
+fi
 runner=("$build/app/ventro" --assets "$top/assets" --data "${VENTRO_DATA:-$HOME/.local/share/ventro}")
 
 for arg in "$@"; do
@@ -18,6 +24,7 @@ for arg in "$@"; do
   fi
 done
 
+scenario=${STANDIN_SCENARIO:-$top/tests/standin/scenarios/lobby.json}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/ventro-standin-XXXXXX")
 standin_pid=""
 cleanup() {
@@ -32,7 +39,7 @@ trap 'exit 130' INT TERM
 
 "$top/tests/standin/make-certs.sh" "$tmp/certs"
 node "$top/tests/standin/server.js" --port 0 --tls --cert "$tmp/certs/server.pem" --key "$tmp/certs/server.key" \
-  --scenario "${STANDIN_SCENARIO:-$top/tests/standin/scenarios/lobby.json}" --uploads "$tmp/uploads" \
+  --scenario "$scenario" --uploads "$tmp/uploads" \
   </dev/null >"$tmp/port" 2>"$tmp/standin.log" &
 standin_pid=$!
 port=""
@@ -47,5 +54,5 @@ if [ -z "$port" ]; then
   cat "$tmp/standin.log" >&2
   exit 1
 fi
-echo "run.sh: stand-in game server on https://localhost:$port, scenario ${STANDIN_SCENARIO:-signin}" >&2
+echo "run.sh: stand-in game server on https://localhost:$port, scenario $(basename "$scenario" .json)" >&2
 "${runner[@]}" --server "https://localhost:$port" --ca-file "$tmp/certs/ca.pem" "$@"

@@ -110,11 +110,17 @@ bool Files::writeAllBytes(const std::filesystem::path& path, std::string_view by
     const std::filesystem::path target = resolve(path);
     const std::filesystem::path folder = target.parent_path();
     std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    // What the app keeps is the player's own: the file, and a folder made for it, are the owner's alone.
+    if (!folder.empty() && !std::filesystem::exists(folder, ec)) {
+        std::filesystem::create_directories(folder, ec);
+        if (!ec)
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ec);
+    }
     if (ec) return fail(error, "cannot make folder", folder, ec.value());
 
     const std::filesystem::path tmp = temporaryFor(target);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return fail(error, "cannot create", tmp, errno);
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -32,8 +32,8 @@ class Files {
     static std::optional<std::string> readAllText(const std::filesystem::path& path,
                                                   std::string* error = nullptr);
     /// Replaces the file at the resolved path atomically (temporary file beside it, flushed to disk, then
-    /// renamed over it); parent folders are made. False, with the reason, when any step fails; the old
-    /// file is then untouched.
+    /// renamed over it), readable by the owner only; parent folders are made (the owner's only). False, with
+    /// the reason, when any step fails; the old file is then untouched.
     static bool writeAllBytes(const std::filesystem::path& path, std::string_view bytes,
                               std::string* error = nullptr);
     /// Name of the temporary file writeAllBytes uses for `path`.

@@ -1,8 +1,17 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <deque>
+#include <filesystem>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -12,6 +21,7 @@ struct LogState {
     std::vector<std::shared_ptr<LogSink>> sinks;
     Log::Masker masker;
     Log::WallClock clock;
+    std::size_t lineLimit = Log::kDefaultLineLimit;
 };
 
 LogState& state() {
@@ -57,22 +67,139 @@ std::string formatLocalTime(std::chrono::system_clock::time_point t) {
     return buf;
 }
 
-void StderrSink::write(const LogLine& line) {
-    const std::string s = render(line);
-    std::fwrite(s.data(), 1, s.size(), stderr);
+std::string cutForLog(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string out(text.substr(0, cut));
+    out += "... " + std::to_string(text.size() - cut) + " bytes more";
+    return out;
 }
 
-FileSink::FileSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+struct StderrSink::Queue {
+    std::mutex mutex;
+    std::condition_variable wake;      // lines to write, or the end
+    std::condition_variable finished;  // the writer has left
+    std::deque<std::string> lines;
+    std::size_t bytes = 0;
+    std::size_t capacity = 0;
+    std::size_t dropped = 0;
+    bool stop = false;
+    bool done = false;
+    int fd = 2;
+};
+
+namespace {
+
+void writeAll(int fd, const std::string& s) {
+    std::size_t at = 0;
+    while (at < s.size()) {
+        const ssize_t n = ::write(fd, s.data() + at, s.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // nowhere to write: the line is lost, the caller is not
+        at += static_cast<std::size_t>(n);
+    }
+}
+
+void writeQueued(const std::shared_ptr<StderrSink::Queue>& q) {
+    std::unique_lock lock(q->mutex);
+    for (;;) {
+        q->wake.wait(lock, [&] { return q->stop || !q->lines.empty(); });
+        if (q->lines.empty()) break;
+        std::deque<std::string> batch;
+        batch.swap(q->lines);
+        lock.unlock();
+        std::string joined;
+        for (const auto& l : batch) joined += l;
+        writeAll(q->fd, joined);
+        lock.lock();
+        q->bytes -= std::min(q->bytes, joined.size());
+    }
+    q->done = true;
+    q->finished.notify_all();
+}
+
+}  // namespace
+
+StderrSink::StderrSink(Style style, std::size_t queueBytes, int fd)
+    : style_(std::move(style)), queue_(std::make_shared<Queue>()) {
+    queue_->capacity = queueBytes;
+    queue_->fd = fd;
+    std::thread([q = queue_] { writeQueued(q); }).detach();
+}
+
+StderrSink::~StderrSink() {
+    std::unique_lock lock(queue_->mutex);
+    queue_->stop = true;
+    queue_->wake.notify_all();
+    // A reader that has stopped reading keeps the writer (and what it holds) to itself; the process goes on.
+    queue_->finished.wait_for(lock, std::chrono::seconds(1), [&] { return queue_->done; });
+}
+
+void StderrSink::write(const LogLine& line) {
+    const std::string s = style_ ? render({line.level, line.time, style_(line.text)}) : render(line);
+    std::lock_guard lock(queue_->mutex);
+    if (queue_->bytes + s.size() > queue_->capacity) {
+        ++queue_->dropped;
+        return;
+    }
+    if (queue_->dropped > 0) {
+        std::string note = line.time + " WARN " + std::to_string(queue_->dropped) +
+                           " log lines dropped: standard error was not being read\n";
+        queue_->dropped = 0;
+        queue_->bytes += note.size();
+        queue_->lines.push_back(std::move(note));
+    }
+    queue_->bytes += s.size();
+    queue_->lines.push_back(s);
+    queue_->wake.notify_one();
+}
+
+FileSink::FileSink(const std::string& path, Limits limits) : path_(path), limits_(limits) {
+    open();
+}
 
 FileSink::~FileSink() {
     if (file_) std::fclose(file_);
 }
 
+void FileSink::open() {
+    // The log holds what the player typed and was sent: other users of the machine may not read it.
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    ::fchmod(fd, 0600);
+    struct stat st {};
+    size_ = ::fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    file_ = ::fdopen(fd, "a");
+    if (!file_) ::close(fd);
+}
+
+void FileSink::rotate() {
+    std::fclose(file_);
+    file_ = nullptr;
+    std::error_code ec;
+    const auto numbered = [&](int n) { return path_ + "." + std::to_string(n); };
+    if (limits_.keptFiles <= 0) {
+        std::filesystem::remove(path_, ec);
+    } else {
+        std::filesystem::remove(numbered(limits_.keptFiles), ec);
+        for (int n = limits_.keptFiles - 1; n >= 1; --n)
+            std::filesystem::rename(numbered(n), numbered(n + 1), ec);
+        std::filesystem::rename(path_, numbered(1), ec);
+    }
+    open();
+}
+
 void FileSink::write(const LogLine& line) {
     if (!file_) return;
     const std::string s = render(line);
+    if (size_ > 0 && size_ + s.size() > limits_.maxBytes) {
+        rotate();
+        if (!file_) return;
+    }
     std::fwrite(s.data(), 1, s.size(), file_);
     std::fflush(file_);
+    size_ += s.size();
 }
 
 void MemorySink::write(const LogLine& line) {
@@ -114,8 +241,10 @@ void Log::error(std::string_view text) {
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
+    std::string masked = s.masker ? s.masker(text) : std::string(text);
+    if (masked.size() > s.lineLimit) masked = cutForLog(masked, s.lineLimit);
     LogLine line{level, formatLocalTime(s.clock ? s.clock() : std::chrono::system_clock::now()),
-                 s.masker ? s.masker(text) : std::string(text)};
+                 std::move(masked)};
     for (auto& sink : s.sinks) sink->write(line);
 }
 
@@ -141,6 +270,12 @@ void Log::setMasker(Masker masker) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.masker = std::move(masker);
+}
+
+void Log::setLineLimit(std::size_t bytes) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.lineLimit = bytes;
 }
 
 void Log::setWallClock(WallClock clock) {

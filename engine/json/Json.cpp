@@ -51,6 +51,11 @@ std::optional<Json> parseJson(std::string_view text, std::string* error) {
         if (error) *error = "JSON nested deeper than " + std::to_string(kMaxDepth);
         return std::nullopt;
     }
+    // The parser takes a NUL byte for the end of the text, and would accept whatever follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        if (error) *error = "NUL byte at offset " + std::to_string(nul);
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {

@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
@@ -46,57 +47,106 @@ void relax() {
 
 // What the I/O thread hands to the main thread. Items are batched: one inbox post carries every item that
 // arrives before the main thread gets to it, in arrival order. The I/O thread checks each event; its values
-// are built on the main thread, which uses and frees them, and the delivered items go back to the I/O
-// thread that allocated them: memory freed on another thread than its own makes both threads contend for
-// the allocator at high event rates.
+// are built on the main thread, which uses and frees them. The texts of a batch sit end to end in one
+// buffer, and the main thread hands its emptied buffers back for the next batch, so that a running
+// connection allocates nothing per event (and no memory is freed on another thread than its own, which
+// would make both contend for the allocator at high event rates).
+//
+// The backlog is bounded: once `backlogEvents` events or `backlogBytes` bytes of them wait, push() says so
+// and the connection stops reading until the main thread has taken half of them (then `resumeReader` runs).
+// The main thread spends at most `frameBudget` on events per delivery; the rest waits for the next inbox
+// drain, so one frame never runs a whole flood.
 class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
   public:
     enum class Kind { Open, Close, Error, Event };
     struct Item {
         Kind kind;
-        std::string text;  ///< the reason, the session id, or the event's payload
+        std::size_t at;    ///< where its text starts in the batch's texts
+        std::size_t size;  ///< its text: the reason, the session id, or the event's payload
     };
 
-    // I/O thread.
-    void push(Item item) {
+    explicit Mailbox(const SocketIoSettings& settings)
+        : channel(settings.inboxChannel),
+          maxEvents_(std::max<std::size_t>(settings.backlogEvents, 1)),
+          maxBytes_(std::max<std::size_t>(settings.backlogBytes, 1)),
+          budget_(settings.frameBudget) {}
+
+    // I/O thread. False once the backlog is full: the reader is to pause until resumeReader runs.
+    bool push(Kind kind, std::string_view text) {
         bool post = false;
-        std::vector<Item> delivered;
+        bool full = false;
         {
             std::lock_guard lock(mutex_);
+            if (kind == Kind::Event) {
+                ++events_;
+                bytes_ += text.size();
+            }
             if (pending_.capacity() == 0) pending_.reserve(kBatchReserve);
-            pending_.push_back(std::move(item));
+            pending_.push_back({kind, pendingText_.size(), text.size()});
+            pendingText_.append(text);
             post = !posted_;
             posted_ = true;
-            delivered.swap(delivered_);
+            full = events_ >= maxEvents_ || bytes_ >= maxBytes_;
+            if (full) readerWaiting_ = true;
         }
-        if (post)
-            Inbox::main().post(channel, [weak = weak_from_this()] {
-                if (auto self = weak.lock()) self->deliver();
-            });
+        if (post) postDelivery();
+        return !full;
     }
 
     // Main thread from here on.
     void deliver() {
-        std::vector<Item> items;
         {
             std::lock_guard lock(mutex_);
-            items.swap(pending_);
             posted_ = false;
+            if (next_ == batch_.size()) {  // the last batch is done: take the next, hand back its buffers
+                batch_.clear();
+                batchText_.clear();
+                batch_.swap(pending_);
+                batchText_.swap(pendingText_);
+                next_ = 0;
+            }
         }
-        for (auto& item : items) {
-            if (!alive) break;
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t events = 0;
+        std::size_t bytes = 0;
+        while (next_ < batch_.size() && alive) {
+            const Item& item = batch_[next_++];
+            const std::string_view text(batchText_.data() + item.at, item.size);
+            if (item.kind == Kind::Event) {
+                ++events;
+                bytes += item.size;
+            }
             try {
-                dispatch(item);
+                dispatch(item.kind, text);
             } catch (const std::exception& e) {
                 Log::error(std::string("socket: a handler failed: ") + e.what());
             }
+            if (std::chrono::steady_clock::now() - start >= budget_) break;
         }
-        std::lock_guard lock(mutex_);
-        if (delivered_.empty()) {
-            delivered_.swap(items);
-        } else {
-            for (auto& item : items) delivered_.push_back(std::move(item));
+        if (!alive) return;
+        bool resume = false;
+        bool post = false;
+        {
+            std::lock_guard lock(mutex_);
+            events_ -= events;
+            bytes_ -= bytes;
+            if (readerWaiting_ && events_ <= maxEvents_ / 2 && bytes_ <= maxBytes_ / 2) {
+                readerWaiting_ = false;
+                resume = true;
+            }
+            if (next_ == batch_.size() && batchText_.capacity() > kKeptTextBytes) {
+                // After a flood: the buffer goes rather than sit at its largest.
+                std::string().swap(batchText_);
+                std::vector<Item>().swap(batch_);
+                next_ = 0;
+            }
+            if ((next_ < batch_.size() || !pending_.empty()) && !posted_) {
+                posted_ = true;
+                post = true;
+            }
         }
+        if (resume && resumeReader) resumeReader();
+        if (post) postDelivery();
     }
 
     bool alive = true;
@@ -106,24 +156,32 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
     std::function<void()> onOpen;
     TextHandler onClose;
     TextHandler onError;
+    /// Lets the connection read again; set while the I/O thread exists.
+    std::function<void()> resumeReader;
 
   private:
-    void dispatch(const Item& item) {
-        switch (item.kind) {
+    void postDelivery() {
+        Inbox::main().post(channel, [weak = weak_from_this()] {
+            if (auto self = weak.lock()) self->deliver();
+        });
+    }
+
+    void dispatch(Kind kind, std::string_view text) {
+        switch (kind) {
             case Kind::Open:
-                sid = item.text;
+                sid = text;
                 if (auto h = onOpen) h();
                 return;
             case Kind::Close:
                 sid.clear();
-                if (auto h = onClose) h(item.text);
+                if (auto h = onClose) h(std::string(text));
                 return;
             case Kind::Error:
-                if (auto h = onError) h(item.text);
+                if (auto h = onError) h(std::string(text));
                 return;
             case Kind::Event: {
                 std::string error;
-                const auto e = SocketIoCodec::decodeEventPayload(item.text, error);
+                const auto e = SocketIoCodec::decodeEventPayload(text, error);
                 if (!e) {
                     Log::error("socket: dropped an event that passed its check: " + error);
                     return;
@@ -138,11 +196,22 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
     }
 
     static constexpr std::size_t kBatchReserve = 256;
+    static constexpr std::size_t kKeptTextBytes = 1024 * 1024;
 
+    const std::size_t maxEvents_;
+    const std::size_t maxBytes_;
+    const std::chrono::microseconds budget_;
     std::mutex mutex_;
-    std::vector<Item> pending_;
-    std::vector<Item> delivered_;
-    bool posted_ = false;
+    std::vector<Item> pending_;   ///< pushed, not yet taken by the main thread
+    std::string pendingText_;     ///< their texts, end to end
+    std::size_t events_ = 0;      ///< events pushed and not yet handled
+    std::size_t bytes_ = 0;       ///< their payload bytes
+    bool posted_ = false;         ///< a delivery waits in the inbox
+    bool readerWaiting_ = false;  ///< the connection paused reading on a full backlog
+    // Main thread only: the batch being handled, and the next item of it.
+    std::vector<Item> batch_;
+    std::string batchText_;
+    std::size_t next_ = 0;
 };
 
 // The I/O thread and everything that lives on it.
@@ -203,11 +272,18 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     void connectionOpened(const std::string& sid) override {
         state_->store(SocketIoState::Open);
         Log::info("socket: open, namespace session " + sid);
-        mailbox_->push({Mailbox::Kind::Open, sid});
+        mailbox_->push(Mailbox::Kind::Open, sid);
     }
 
-    void connectionEvent(std::string_view payload) override {
-        mailbox_->push({Mailbox::Kind::Event, std::string(payload)});
+    bool connectionEvent(std::string_view payload) override {
+        return mailbox_->push(Mailbox::Kind::Event, payload);
+    }
+
+    // Main thread: the backlog has room again.
+    void resumeReading() {
+        net::post(io_, [this] {
+            if (auto c = current_) c->resumeReading();
+        });
     }
 
     void connectionFinished(const std::string& error, const std::string& reason) override {
@@ -215,7 +291,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
         state_->store(SocketIoState::Closed);
         if (!error.empty()) report(error);
         Log::info("socket: closed: " + reason);
-        mailbox_->push({Mailbox::Kind::Close, reason});
+        mailbox_->push(Mailbox::Kind::Close, reason);
         if (stopping_) stopTimer_.cancel();
         if (reconnectTo_ && !stopping_)
             net::post(io_, [this, url = std::exchange(reconnectTo_, std::nullopt)] { doConnect(*url); });
@@ -256,13 +332,13 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
 
     void report(const std::string& error) {
         Log::warning("socket: error: " + error);
-        mailbox_->push({Mailbox::Kind::Error, error});
+        mailbox_->push(Mailbox::Kind::Error, error);
     }
 
     // An attempt that cannot even start still reports error then close, so the caller's retry runs.
     void refuse(const std::string& error) {
         report(error);
-        mailbox_->push({Mailbox::Kind::Close, error});
+        mailbox_->push(Mailbox::Kind::Close, error);
     }
 
     void doConnect(const std::string& url) {
@@ -287,6 +363,8 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
         options.userAgent = settings_.userAgent;
         options.connectTimeout = settings_.connectTimeout;
         options.closeTimeout = kCloseTimeout;
+        options.backlogTimeout = settings_.backlogTimeout;
+        options.sendQueueBytes = settings_.sendQueueBytes;
         if (parsed->tls) {
             if (!tlsReady(error)) return refuse(error);
             options.tls = &*tls_;
@@ -331,13 +409,14 @@ SocketIoClient::SocketIoClient(SocketIoSettings settings)
     : settings_(std::move(settings)),
       state_(std::make_shared<std::atomic<SocketIoState>>(SocketIoState::Closed)),
       serverMaxPayload_(std::make_shared<std::atomic<std::size_t>>(std::numeric_limits<std::size_t>::max())),
-      mailbox_(std::make_shared<Mailbox>()),
+      mailbox_(std::make_shared<Mailbox>(settings_)),
       io_(std::make_unique<Io>(settings_, state_, serverMaxPayload_, mailbox_)) {
-    mailbox_->channel = settings_.inboxChannel;
+    mailbox_->resumeReader = [io = io_.get()] { io->resumeReading(); };
 }
 
 SocketIoClient::~SocketIoClient() {
     mailbox_->alive = false;
+    mailbox_->resumeReader = nullptr;
     io_.reset();
 }
 

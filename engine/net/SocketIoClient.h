@@ -25,6 +25,20 @@ struct SocketIoSettings {
     bool allowPlainWs = false;  ///< permit ws:// (loopback hosts only)
     std::chrono::milliseconds connectTimeout{10000};  ///< from connect() to the server's namespace answer
     std::size_t maxPayload = 1000000;                 ///< largest frame sent, in bytes
+    /// Received events waiting for the main thread: once this many (or this many bytes of payload) wait,
+    /// the I/O thread stops reading the socket, so that the server is held back by TCP, until the main
+    /// thread has taken half of them.
+    std::size_t backlogEvents = 10000;
+    std::size_t backlogBytes = 8 * 1024 * 1024;
+    /// A backlog that stays full this long (the main thread has stopped taking events) closes the
+    /// connection, with a log line; what was received before still reaches the handlers, then "close".
+    std::chrono::milliseconds backlogTimeout{15000};
+    /// Time the main thread spends handling received events in one inbox drain (one frame); the rest waits
+    /// for the next, in order. At least one is handled each time.
+    std::chrono::microseconds frameBudget{5000};
+    /// Bytes of frames waiting to be written; a server that stops reading and lets more pile up is
+    /// dropped, with a log line.
+    std::size_t sendQueueBytes = 8 * 1024 * 1024;
     /// After any work the I/O thread may keep polling this long before it sleeps, which saves a thread
     /// wake-up when an answer follows quickly, at the cost of a spinning core. Off (0) by default: an idle
     /// client sleeps in the reactor.

@@ -53,6 +53,7 @@ class Connection final : public SocketIoConnection,
           connectTimer_(io),
           pingTimer_(io),
           closeTimer_(io),
+          backlogTimer_(io),
           protocol_(*this, options_.nsp) {
         if constexpr (kTls) {
             ws_.emplace(io.get_executor(), *options_.tls);
@@ -86,6 +87,16 @@ class Connection final : public SocketIoConnection,
         beginClose("closed by the client");
     }
 
+    void resumeReading() override {
+        if (!readPaused_ || finished_) return;
+        readPaused_ = false;
+        backlogFull_ = false;
+        backlogTimer_.cancel();
+        // The server's pings waited unread meanwhile: the pause does not count against it.
+        lastPing_ += Clock::now() - pausedAt_;
+        if (!closeSent_) read();  // a WebSocket close reads for itself
+    }
+
     // SocketIoProtocol::Output
     void write(std::string frame) override { enqueue(std::move(frame)); }
     void handshake(const EngineIoHandshake& h) override {
@@ -98,7 +109,9 @@ class Connection final : public SocketIoConnection,
         connectTimer_.cancel();
         listener_.connectionOpened(sid);
     }
-    void event(std::string_view payload) override { listener_.connectionEvent(payload); }
+    void event(std::string_view payload) override {
+        if (!listener_.connectionEvent(payload)) backlogFull_ = true;
+    }
     // Only a ping proves the server's side of the session alive: a server that keeps sending events but
     // no longer pings has lost it.
     void pinged() override { lastPing_ = Clock::now(); }
@@ -205,7 +218,7 @@ class Connection final : public SocketIoConnection,
         if (finished_) return;
         if (ec == websocket::error::closed)
             return finish("", closeRequested_ ? closeReason_ : "the server closed the WebSocket");
-        if (ec) return finish(closeRequested_ ? "" : "connection lost: " + ec.message(), closeReason_);
+        if (ec) return finish(closeRequested_ ? "" : readFailure(ec), closeReason_);
         if (ws_->got_text()) {
             const auto data = buffer_.cdata();
             protocol_.onText(std::string_view(static_cast<const char*>(data.data()), data.size()));
@@ -213,11 +226,45 @@ class Connection final : public SocketIoConnection,
             protocol_.onBinary(bytes);
         }
         buffer_.consume(buffer_.size());
-        if (!finished_) read();
+        if (finished_) return;
+        if (backlogFull_) return pauseReading();
+        read();
+    }
+
+    // Why a read ended the connection, in the terms of what happened.
+    static std::string readFailure(beast::error_code ec) {
+        if (ec == websocket::error::message_too_big)
+            return "the server sent a frame over the limit of " + std::to_string(kReadMessageMax) + " bytes";
+        if (ec == websocket::error::bad_frame_payload)
+            return "the server sent a text frame that is not valid UTF-8";
+        if (ec == websocket::condition::protocol_violation)
+            return "the server broke the WebSocket protocol: " + ec.message();
+        return "connection lost: " + ec.message();
+    }
+
+    // The main thread's backlog is full: reading stops (the server is held back by TCP) until the listener
+    // has room again, for at most the backlog time-out.
+    void pauseReading() {
+        readPaused_ = true;
+        pausedAt_ = Clock::now();
+        backlogTimer_.expires_after(options_.backlogTimeout);
+        backlogTimer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
+            if (ec || !self->readPaused_) return;
+            self->finish("received events have waited " +
+                             std::to_string(self->options_.backlogTimeout.count()) +
+                             " ms for the main thread, whose backlog stays full: dropping the connection",
+                         "");
+        });
     }
 
     void enqueue(std::string frame) {
         if (finished_ || !wsReady_ || closeRequested_) return;
+        if (queuedBytes_ + frame.size() > options_.sendQueueBytes)
+            return finish("the server is not reading: " + std::to_string(queuedBytes_ + frame.size()) +
+                              " bytes wait to be sent, over the limit of " +
+                              std::to_string(options_.sendQueueBytes),
+                          "");
+        queuedBytes_ += frame.size();
         queue_.push_back(std::move(frame));
         if (!writing_) writeNext();
     }
@@ -234,6 +281,7 @@ class Connection final : public SocketIoConnection,
         writing_ = false;
         if (finished_) return;
         if (ec) return finish("sending failed: " + ec.message(), "");
+        queuedBytes_ -= queue_.front().size();
         queue_.pop_front();
         if (!queue_.empty()) return writeNext();
         if (closeRequested_) sendWebSocketClose();
@@ -261,10 +309,11 @@ class Connection final : public SocketIoConnection,
     }
 
     void armPingWatch() {
-        pingTimer_.expires_at(lastPing_ + pingWindow_);
+        // While reading waits for the backlog, the server's pings wait unread: look again later.
+        pingTimer_.expires_at(readPaused_ ? Clock::now() + pingWindow_ : lastPing_ + pingWindow_);
         pingTimer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
             if (ec || self->finished_) return;
-            if (Clock::now() >= self->lastPing_ + self->pingWindow_)
+            if (!self->readPaused_ && Clock::now() >= self->lastPing_ + self->pingWindow_)
                 return self->finish(
                     "no ping from the server for " + std::to_string(self->pingWindow_.count()) + " ms", "");
             self->armPingWatch();
@@ -285,6 +334,7 @@ class Connection final : public SocketIoConnection,
         connectTimer_.cancel();
         pingTimer_.cancel();
         closeTimer_.cancel();
+        backlogTimer_.cancel();
         resolver_.cancel();
         beast::error_code ignored;
         lowest().shutdown(tcp::socket::shutdown_both, ignored);
@@ -299,16 +349,21 @@ class Connection final : public SocketIoConnection,
     net::steady_timer connectTimer_;
     net::steady_timer pingTimer_;
     net::steady_timer closeTimer_;
+    net::steady_timer backlogTimer_;
     beast::flat_buffer buffer_;
     std::deque<std::string> queue_;
+    std::size_t queuedBytes_ = 0;
     SocketIoProtocol protocol_;
     Clock::time_point lastPing_ = Clock::now();
+    Clock::time_point pausedAt_;
     std::chrono::milliseconds pingWindow_{45000};
     std::string closeReason_;
     bool wsReady_ = false;
     bool writing_ = false;
     bool closeRequested_ = false;
     bool closeSent_ = false;
+    bool backlogFull_ = false;  ///< the listener refused more events during the current read
+    bool readPaused_ = false;   ///< no read is under way until resumeReading()
     bool finished_ = false;
 };
 

@@ -27,8 +27,9 @@ class SocketIoConnection {
         virtual ~Listener() = default;
         virtual void connectionHandshake(const EngineIoHandshake& h) = 0;
         virtual void connectionOpened(const std::string& sid) = 0;
-        /// A checked event payload (see SocketIoProtocol::Output::event).
-        virtual void connectionEvent(std::string_view payload) = 0;
+        /// A checked event payload (see SocketIoProtocol::Output::event). False once the backlog of events
+        /// is full: the connection then reads no more until resumeReading().
+        virtual bool connectionEvent(std::string_view payload) = 0;
         /// Once per connection, last; `error` is empty for a clean close.
         virtual void connectionFinished(const std::string& error, const std::string& reason) = 0;
     };
@@ -40,6 +41,8 @@ class SocketIoConnection {
         std::chrono::milliseconds closeTimeout{1000};
         std::string nsp = "/";  ///< the namespace to join
         std::string userAgent;  ///< of the WebSocket upgrade; empty leaves the library's own
+        std::chrono::milliseconds backlogTimeout{15000};  ///< longest pause of reading for a full backlog
+        std::size_t sendQueueBytes = 8 * 1024 * 1024;     ///< most bytes waiting to be written
     };
 
     /// Starts connecting; the listener must outlive the connection's last report.
@@ -51,6 +54,8 @@ class SocketIoConnection {
     virtual bool send(std::string frame) = 0;
     /// Leaves cleanly ("41", "1", WebSocket close), or stops connecting.
     virtual void close() = 0;
+    /// Reads again after connectionEvent() returned false (the backlog has room again).
+    virtual void resumeReading() = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -12,7 +16,8 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 512;
-constexpr std::size_t kIndexFrom = 32;  // members from which an object's names are indexed
+constexpr std::size_t kIndexFrom = 32;             // members from which an object's names are indexed
+constexpr std::ptrdiff_t kShortIntegerChars = 21;  // a sign and 20 digits
 
 // Reads JSON text; every `json*` and `std::string*` target may be null, and then the text is only checked.
 class Reader {
@@ -203,7 +208,9 @@ class Reader {
             if (p_ == end_ || !isDigit(*p_)) return fail("invalid number");
             while (p_ < end_ && isDigit(*p_)) ++p_;
         }
-        if (integral && !out) return true;  // integers never fail: too large ones become doubles
+        // Integers of up to 20 digits fit 64 bits or a double; longer ones are read as a double below,
+        // which refuses those beyond its range, as building the value would.
+        if (integral && !out && p_ - start <= kShortIntegerChars) return true;
         if (integral) {
             if (negative) {
                 std::int64_t v = 0;
@@ -337,10 +344,32 @@ class Reader {
         return true;
     }
 
+    // Skips 16 bytes at a time while none is a quote, a backslash, a control character or non-ASCII.
+    void skipPlainChars() {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i space = _mm_set1_epi8(0x20);
+        while (end_ - p_ >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+            // Signed: bytes from 0x80 on are negative, so below 0x20 too.
+            const __m128i stop =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                             _mm_cmplt_epi8(v, space));
+            if (const int mask = _mm_movemask_epi8(stop); mask != 0) {
+                p_ += __builtin_ctz(static_cast<unsigned>(mask));
+                return;
+            }
+            p_ += 16;
+        }
+#endif
+    }
+
     bool string(std::string* s) {
         ++p_;  // opening quote
         for (;;) {
             const char* run = p_;
+            skipPlainChars();
             while (p_ < end_) {
                 const auto c = static_cast<unsigned char>(*p_);
                 if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;

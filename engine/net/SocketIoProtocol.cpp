@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kLoggedFrameChars = 120;
+constexpr std::size_t kMaxPingData = 16;
 
 std::string connectErrorText(const SocketIoPacket& p) {
     if (!p.data) return "no reason given";
@@ -43,6 +44,13 @@ void SocketIoProtocol::onText(std::string_view frame) {
             onOpenPacket(packet->data);
             return;
         case EngineIoType::Ping:
+            // A ping carries nothing but the upgrade's "probe"; a longer one is no ping (and echoing it
+            // would let a server that stops reading fill the client's memory).
+            if (packet->data.size() > kMaxPingData)
+                return dropMalformed("a ping with " + std::to_string(packet->data.size()) +
+                                         " bytes of data, over the " + std::to_string(kMaxPingData) +
+                                         " a ping may carry",
+                                     frame);
             out_.write(EngineIoCodec::encode(EngineIoType::Pong, packet->data));
             out_.pinged();
             return;

@@ -43,7 +43,8 @@ class SocketIoProtocol {
     /// True for "/" and "/name" where the name has no ',' and no control characters.
     static bool validNamespace(std::string_view nsp);
 
-    /// Feeds one received text frame. Malformed frames are logged and dropped.
+    /// Feeds one received text frame. Malformed frames are logged and dropped; so is a ping with more data
+    /// than the upgrade's "probe" (it is not answered and does not count as a ping).
     void onText(std::string_view frame);
     /// Feeds one received binary frame (attachments are consumed and dropped).
     void onBinary(std::size_t bytes);

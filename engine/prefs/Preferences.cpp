@@ -1,8 +1,10 @@
 #include "engine/prefs/Preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "engine/assets/Files.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "prefs.json";
+// Set-aside stores kept for a look by hand; older ones are removed.
+constexpr std::size_t kKeptCorrupt = 3;
 
 // "yyyyMMdd-HHmmss-fff" from the log's wall clock, for the name of a set-aside store.
 std::string stamp() {
@@ -77,6 +81,23 @@ void Preferences::setAside(const std::string& why) {
     }
     Log::error("Preferences: " + file_.string() + " is unreadable (" + why + "); kept as " + aside.string() +
                ", starting empty");
+    removeOldSetAside();
+}
+
+void Preferences::removeOldSetAside() const {
+    // Names carry the time they were set aside, so the oldest sort first.
+    const std::string prefix = file_.filename().string() + ".corrupt-";
+    std::vector<std::filesystem::path> kept;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), ec)) {
+        if (entry.path().filename().string().starts_with(prefix)) kept.push_back(entry.path());
+    }
+    if (kept.size() <= kKeptCorrupt) return;
+    std::sort(kept.begin(), kept.end());
+    for (std::size_t i = 0; i + kKeptCorrupt < kept.size(); ++i) {
+        std::filesystem::remove(kept[i], ec);
+        Log::info("Preferences: removed the old set-aside store " + kept[i].string());
+    }
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) const {

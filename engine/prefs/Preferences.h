@@ -46,6 +46,7 @@ class Preferences {
 
     void load();
     void setAside(const std::string& why);
+    void removeOldSetAside() const;
     void set(std::string_view key, Value value);
     void save();
 

@@ -8,8 +8,12 @@
 namespace engine {
 namespace {
 
+// The nearest whole pixel, kept within a range that no picture reaches (and where adding a picture's size
+// cannot overflow), so a huge or broken coordinate clips instead of wrapping; not a number is 0.
 int snap(float v) {
-    return static_cast<int>(std::floor(v + 0.5f));
+    constexpr float kFar = 1 << 30;
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::floor(std::clamp(v, -kFar, kFar) + 0.5f));
 }
 
 std::uint8_t channel(float v) {

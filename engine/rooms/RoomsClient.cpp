@@ -251,6 +251,25 @@ bool RoomsClient::createRoom(const RoomOptions& options) {
     return send("createRoom", j, "create room", false);
 }
 
+bool RoomsClient::joinRandomOrCreateRoom(const RoomProperties& expected, const RoomOptions& create,
+                                         int expectedMaxPlayers) {
+    if (room_) {
+        Log::warning("rooms: random join while in a room");
+        return false;
+    }
+    Json props, options;
+    std::string error;
+    if (!RoomCodec::propertiesToJson(expected, props, error) ||
+        !proto::optionsToJson(create, options, error)) {
+        Log::warning("rooms: random join or create: " + error);
+        return false;
+    }
+    return send(
+        "joinRandomOrCreate",
+        {{"expected", std::move(props)}, {"maxPlayers", expectedMaxPlayers}, {"create", std::move(options)}},
+        "random join or create", false);
+}
+
 bool RoomsClient::setPlayerTtl(int ms) {
     if (!send("setPlayerTtl", {{"ms", ms}}, "set player time-to-live", true)) return false;
     room_->playerTtlMs = ms;

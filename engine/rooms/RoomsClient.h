@@ -69,6 +69,10 @@ class RoomsClient {
     bool joinRandomRoom(const RoomProperties& expected, int expectedMaxPlayers = 0);
     /// Creates a room with a name the service assigns and joins it.
     bool createRoom(const RoomOptions& options);
+    /// Joins a room as joinRandomRoom does, or when none matches creates one with `create` (roomCreated, then
+    /// roomJoined), in one step at the service: two players asking at once meet in one room.
+    bool joinRandomOrCreateRoom(const RoomProperties& expected, const RoomOptions& create,
+                                int expectedMaxPlayers = 0);
     /// Sets the current room's player time-to-live.
     bool setPlayerTtl(int ms);
     /// Leaves the current room; as an inactive player the seat is kept for the room's player time-to-live.

@@ -1,11 +1,14 @@
 #pragma once
 // The rooms service's messages: Socket.IO event names (on the service's namespace, "/rooms" by default) and
 // JSON forms shared by the client, the in-process service and the stand-in service.
-//   client -> service: auth, joinLobby, joinRandom, createRoom, rejoin, setPlayerTtl, leave, raise
+//   client -> service: auth, joinLobby, joinRandom, createRoom, joinRandomOrCreate, rejoin, setPlayerTtl,
+//                      leave, raise
 //   service -> client: authOk, authFailed, kicked, lobbyJoined, randomFailed, created, createFailed, joined,
 //                      rejoinFailed, room, entered, left, leftRoom, ev
 // An event travels as raise {"c": code, "d": base64 content, "r": reliable} and arrives as
 // ev {"c": code, "d": base64 content, "s": the sender's user id}.
+// joinRandomOrCreate {"expected", "maxPlayers", "create": createRoom's options} is one step at the service:
+// "joined" when a room matches, else "created" and "joined" of a new room; two players asking at once meet.
 
 #include <array>
 #include <optional>

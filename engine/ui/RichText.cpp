@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -132,6 +134,82 @@ void RichText::visit(std::string_view markup, RichTextVisitor& visitor) {
     walk(
         markup, [&](std::string_view piece) { visitor.text(piece); },
         [&](const Tag& tag) { visitor.tag(tag.seen); });
+}
+
+namespace {
+
+// The terminal's select-graphic-rendition parameters of a colour name or #rrggbb; empty when unknown.
+std::string colourCode(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (value.size() == 7 && value.front() == '#') {
+        unsigned rgb = 0;
+        for (char c : value.substr(1)) {
+            if (!std::isxdigit(static_cast<unsigned char>(c))) return {};
+            rgb = rgb * 16 +
+                  static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
+                                            ? c - '0'
+                                            : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+        }
+        return "38;2;" + std::to_string(rgb >> 16) + ";" + std::to_string((rgb >> 8) & 0xFF) + ";" +
+               std::to_string(rgb & 0xFF);
+    }
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kNames = {{
+        {"black", "30"},
+        {"red", "31"},
+        {"green", "32"},
+        {"yellow", "33"},
+        {"blue", "34"},
+        {"magenta", "35"},
+        {"cyan", "36"},
+        {"white", "37"},
+        {"grey", "90"},
+        {"gray", "90"},
+        {"orange", "38;5;208"},
+    }};
+    for (const auto& [name, code] : kNames)
+        if (equalsNoCase(value, name)) return std::string(code);
+    return {};
+}
+
+}  // namespace
+
+std::string RichText::terminalText(std::string_view markup) {
+    std::string out;
+    // Open styles, innermost last; each closing tag ends the innermost style of its name.
+    std::vector<std::pair<std::string, std::string>> open;  // lower-case name, parameters
+    auto apply = [&] {
+        out += "\x1b[0m";
+        for (const auto& [name, code] : open)
+            if (!code.empty()) out += "\x1b[" + code + "m";
+    };
+    walk(
+        markup, [&](std::string_view piece) { out += piece; },
+        [&](const Tag& tag) {
+            if (tag.kind != TagKind::Plain) return;
+            std::string name;
+            for (char c : tag.seen.name)
+                name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (tag.seen.closing) {
+                for (auto it = open.rbegin(); it != open.rend(); ++it) {
+                    if (it->first != name) continue;
+                    open.erase(std::next(it).base());
+                    apply();
+                    break;
+                }
+                return;
+            }
+            std::string code = name == "b"       ? "1"
+                               : name == "i"     ? "3"
+                               : name == "u"     ? "4"
+                               : name == "s"     ? "9"
+                               : name == "color" ? colourCode(tag.seen.value)
+                                                 : "";
+            if (!code.empty()) out += "\x1b[" + code + "m";
+            open.emplace_back(std::move(name), std::move(code));
+        });
+    if (!open.empty()) out += "\x1b[0m";
+    return out;
 }
 
 std::string RichText::escape(std::string_view value) {

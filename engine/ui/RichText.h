@@ -37,6 +37,9 @@ class RichText {
     static void visit(std::string_view markup, RichTextVisitor& visitor);
     /// The text as it reads on screen: recognised tags removed, <noparse> content kept literally.
     static std::string plainText(std::string_view markup);
+    /// The text for a terminal: bold, italic, underline, strike-through and colours as ANSI escape
+    /// sequences (other tags removed), everything reset at the end when a style was open.
+    static std::string terminalText(std::string_view markup);
     /// A value made safe to insert into markup: it shows literally, "<" included.
     static std::string escape(std::string_view value);
     /// The links of the markup, in order.

@@ -11,7 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Light.h"
 #include "engine/ui/LineRenderer.h"
+#include "engine/ui/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -41,6 +43,8 @@ void UiModule::registerTypes(ComponentRegistry& r) {
     r.add<LayoutElement>("LayoutElement");
     r.add<LineRenderer>("LineRenderer");
     r.add<SpriteRenderer>("SpriteRenderer");
+    r.add<MeshRenderer>("MeshRenderer");
+    r.add<Light>("Light");
 }
 
 }  // namespace engine

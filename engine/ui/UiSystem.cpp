@@ -32,10 +32,12 @@ void UiSystem::beginFrame() {
     Screen::beginFrame();
     driver_->beginFrame();
     input_.beginFrame();
-    const auto canvases = canvases_;
-    for (const auto& h : canvases) {
+    // Fitting may enable or disable canvases: walk a copy, kept between frames so that it allocates once.
+    fitting_.assign(canvases_.begin(), canvases_.end());
+    for (const auto& h : fitting_) {
         if (Canvas* c = h.get()) c->fitToScreen();
     }
+    fitting_.clear();
 }
 
 const UiIndexEntry* UiSystem::find(const SceneObject& object) const {

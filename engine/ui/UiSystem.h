@@ -78,6 +78,7 @@ class UiSystem : public PerEngine<UiSystem> {
     std::unique_ptr<InputDriver> driver_;
     std::unordered_map<const SceneObject*, UiIndexEntry> index_;
     std::vector<Handle<Canvas>> canvases_;
+    std::vector<Handle<Canvas>> fitting_;  // beginFrame's copy of canvases_
     std::vector<Engine::HookId> hooks_;
 };
 

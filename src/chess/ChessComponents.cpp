@@ -1,8 +1,23 @@
 #include "chess/ChessComponents.h"
 
+#include "chess/ChessBoardController.h"
+#include "chess/ChessPlayingManager.h"
+#include "chess/ChessPlayingUi.h"
+#include "chess/ChessReconnectHandler.h"
 #include "chess/ChessRoutes.h"
+#include "chess/Promotion.h"
 
-void RegisterChessComponents(engine::ComponentRegistry&) {
-    // No chess scene is built yet, so no scene names its types: only the rows are added.
+void RegisterChessComponents(engine::ComponentRegistry& registry) {
+    registry.add<ChessBoardController>("ChessBoardController");
+    registry.add<ChessBox>("ChessBox").method("OnClickBox", &ChessBox::OnClickBox);
+    registry.add<ChessPlayer>("ChessPlayer");
+    registry.add<ChessPlayingManager>("ChessPlayingManager");
+    registry.add<ChessPlayingUi>("ChessPlayingUi");
+    registry.add<ChessUser>("ChessUser");
+    registry.add<ChessTimer>("ChessTimer");
+    registry.add<Promotion>("Promotion")
+        .method("OnClickBtns", &Promotion::OnClickBtns)
+        .method("OnClickCloseBtn", &Promotion::OnClickCloseBtn);
+    registry.add<ChessReconnectHandler>("ChessReconnectHandler");
     RegisterChessRoutes();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the chess table's component types (none while no chess scene exists) and its dispatcher rows.
+// Registers the chess table's component types and its dispatcher rows.
 
 #include "engine/core/ComponentRegistry.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The rebuild of a running chess game. The server link calls the handlers below through `Inst`; until the
-// screen is built each handler only notes the call in the log.
+// The rebuild of a running chess game after a reconnect. Lives for the whole run (first instance wins).
+// The table's set-up asks IsFromRejoin: while it is set, the set-up rebuilds the snapshot instead of
+// placing the start position.
 
 #include <string>
 
@@ -11,7 +12,12 @@
 
 class ChessReconnectHandler : public engine::Singleton<ChessReconnectHandler> {
   public:
+    /// The chess scene is opened by a rejoin.
+    bool IsFromRejoin = false;
+
     void ManageReconnecting(const engine::Json& data) {
         engine::Log::info("ChessReconnectHandler.ManageReconnecting " + engine::writeJson(data));
     }
+    /// Rebuilds the board, captured pieces, seats and turn of the snapshot; not built yet.
+    void MangeCurrentGameState() { engine::Log::info("ChessReconnectHandler.MangeCurrentGameState"); }
 };

@@ -22,13 +22,6 @@ bool keepsPauseMarker(std::string_view scene) {
            scene == GlobalClass::PoolChessDashboard;
 }
 
-/// The network-lost notice is the pop-up showing (not some alert the player has not read yet).
-bool networkNoticeShowing() {
-    const ErrorPopUp* p = ErrorPopUp::Inst.get();
-    return p && p->IsShown() && p->PopUpType.empty() && p->HeaderText() == "Alert" &&
-           p->MessageText() == "Restoring Network";
-}
-
 /// True when the value holds a NaN or an infinite number at any depth.
 bool hasNonFinite(const engine::Json& v) {
     if (v.is_number_float()) return !std::isfinite(v.get<double>());
@@ -138,6 +131,9 @@ void SocketHandler::TestOpen() {
     _socketState = SocketState::Open;
     socketopen = true;
     pingMissCounter = 0;
+    awaitingPong_ = false;  // an "hb" sent on the last connection is answered on none
+    // Whoever raised the network-lost notice (the start-up or a reconnect), an open link ends it.
+    if (ErrorPopUp::Inst) ErrorPopUp::Inst->CloseRestoringNetwork();
 }
 
 void SocketHandler::TestError(const std::string& reason) {
@@ -177,6 +173,9 @@ void SocketHandler::TestResponse(const engine::Json& arg) {
 
 void SocketHandler::OnReceivePong() {
     _socketState = SocketState::Running;
+    // Only the answer to an "hb" sent proves the server alive: one it sends unasked counts for nothing.
+    if (!awaitingPong_) return;
+    awaitingPong_ = false;
     isPongReceived = true;
 }
 
@@ -188,6 +187,7 @@ engine::Routine SocketHandler::CheckPingTimeOut() {
             continue;
         }
         isPongReceived = false;
+        awaitingPong_ = true;
         socket->emit("hb", nullptr);
         co_await engine::WaitRealSeconds(kHeartbeatSeconds);
         if (isPongReceived) {
@@ -231,7 +231,7 @@ void SocketHandler::ShowRestoringNetwork() {
 void SocketHandler::OnServerProbed(bool reachable) {
     if (!reachable) {
         ShowRestoringNetwork();
-    } else if (networkNoticeShowing()) {
-        ErrorPopUp::Inst->CloseErrorPopUp();
+    } else if (ErrorPopUp::Inst) {
+        ErrorPopUp::Inst->CloseRestoringNetwork();
     }
 }

@@ -90,6 +90,7 @@ class SocketHandler : public engine::Singleton<SocketHandler> {
 
     std::unique_ptr<SocketLinkClient> socket;
     bool initialised_ = false;
+    bool awaitingPong_ = false;  ///< an "hb" went out on this connection and no answer has come yet
     engine::RoutineHandle reconnecting_;
     std::map<std::string, std::int64_t, std::less<>> sent_;
 };

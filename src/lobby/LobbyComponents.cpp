@@ -73,5 +73,12 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     HandOver::MatchStake = [] {
         return VentroController::Inst ? VentroController::Inst->CurrentPlaingBootValue : 0.0;
     };
+    HandOver::MatchSelection = [] {
+        return VentroController::Inst ? VentroController::Inst->_ventroSelectionType
+                                      : VentroSelectionType::None;
+    };
+    HandOver::MatchTableLevel = [] {
+        return VentroController::Inst ? VentroController::Inst->PoolTableType : std::string();
+    };
     InstallPopUpActions();
 }

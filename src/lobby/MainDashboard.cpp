@@ -9,6 +9,7 @@
 #include "lobby/GameLevels.h"
 #include "lobby/LobbyView.h"
 #include "lobby/VentroController.h"
+#include "pool/Cues.h"
 #include "pool/RadivezIvarevUravere.h"
 #include "shell/AudioManager.h"
 #include "shell/ErrorPopUp.h"
@@ -240,8 +241,9 @@ void MainDashboard::OnClickButton(const std::string& btnName) {
         if (UserProfile::Inst) UserProfile::Inst->OpenProfileScreen();
     } else if (btnName == "addcash") {
         if (Wallete::Inst) Wallete::Inst->OpenWalleteScreen();
-    } else if (btnName == "cues" || btnName == "rules" || btnName == "tutorial_movement" ||
-               btnName == "tutorial_gameplay") {
+    } else if (btnName == "cues") {
+        if (Cues::Inst) Cues::Inst->OpenCueScreen();
+    } else if (btnName == "rules" || btnName == "tutorial_movement" || btnName == "tutorial_gameplay") {
         engine::Log::info("the " + btnName + " screen is not in this scene");
     }
 }

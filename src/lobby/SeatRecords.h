@@ -21,9 +21,9 @@ struct PoolUsersData {
 
 /// One chess seat: a seat with the chess table's values.
 struct ChessUsersData : PoolUsersData {
-    ChessUsersData() { Index = 0; }
+    ChessUsersData() { Index = -1; }
     double UserCash = 0;
-    std::int32_t UserSeatIndex = 0;
+    std::int32_t UserSeatIndex = -1;
     std::int32_t UserTimer = 0;
     std::string Token;
     double CurrentGameBootValue = 0;

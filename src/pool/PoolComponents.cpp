@@ -3,6 +3,7 @@
 #include "pool/GamePlayController.h"
 #include "pool/PlayingInstructionController.h"
 #include "pool/PoolRoutes.h"
+#include "pool/PoolTableComponents.h"
 #include "pool/RadivezIvarevUravere.h"
 #include "pool/ReConnectionHandler.h"
 #include "pool/StickDragController.h"
@@ -16,6 +17,7 @@ void RegisterPoolComponents(engine::ComponentRegistry& registry) {
     registry.add<UserController>("UserController");
     registry.add<PlayingInstructionController>("PlayingInstructionController");
     registry.add<StickDragController>("StickDragController");
+    RegisterPoolTableComponents(registry);
 
     RegisterPoolRoutes();
     HandOver::OnSignedIn["pool"] = [] {

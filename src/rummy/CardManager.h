@@ -27,6 +27,13 @@ class CardManager : public engine::Singleton<CardManager> {
 
     /// The player's hand: groups in display order, each a list of cards in display order.
     std::vector<std::vector<engine::Handle<CardController>>> card_group_list;
+    /// The raised cards, in the order they were selected.
+    std::vector<engine::Handle<CardController>> SelectedCard;
+    /// The card texts of the open deck, oldest first.
+    std::vector<std::string> DiscardedCardList;
+    /// The card a discard or a finish sends.
+    std::string DiscardName;
+    std::string FinishcardName;
 
     /// The meld tests of one group of cards.
     static bool CheckPureSequence(const std::vector<engine::Handle<CardController>>& group);

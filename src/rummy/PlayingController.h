@@ -1,75 +1,115 @@
 #pragma once
-// The rummy table controller; exists only in scene "Rummy". The server link calls the handlers below through
-// `Inst`; until the screen is built each handler only notes the call in the log.
+// The rummy table controller; exists only in scene "Rummy", so that the dispatcher holds the table's
+// events while it is absent. It owns the ring of seat views (the player's own seat always at position 0),
+// the player's turn phase and standing, the table's card objects and their glows, and starts the table:
+// game mode, seat ring, header icons, seating, the waiting alert or countdown, the replay of the held
+// events. The turn flow's handlers that are not built yet only note the call in the log.
+//
+// Objects found by name when created: "WildCard", "OpenCard", "CloseCard", "FinishCard", "OpenCardsBg",
+// "ExtraCard", "OpenCardGlow", "CloseCardGlow", "FinishCardGlow", "FinishSlotText"; when used: "Users",
+// "Bg_UserInviteCode", "UserInviteCode", "icon_chips1_hdr" to "icon_chips4_hdr".
 
 #include <string>
 #include <vector>
-#include "engine/core/Handle.h"
-#include "rummy/RummyPlayer.h"
-#include "shell/SharedEnums.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonWriter.h"
+#include "rummy/RummyPlayer.h"
+#include "shell/SharedEnums.h"
 
 class PlayingController : public engine::Singleton<PlayingController> {
   public:
-    void SitUserOnExistingTable(const engine::Json& data) {
-        engine::Log::info("PlayingController.SitUserOnExistingTable " + engine::writeJson(data));
-    }
-    void SetAndSitPlayerOnTable(const engine::Json& data) {
-        engine::Log::info("PlayingController.SetAndSitPlayerOnTable " + engine::writeJson(data));
-    }
-    void SetCardAndStartGame(const engine::Json& data) {
-        engine::Log::info("PlayingController.SetCardAndStartGame " + engine::writeJson(data));
-    }
-    void SetAndStartUserTurn(const engine::Json& data) {
-        engine::Log::info("PlayingController.SetAndStartUserTurn " + engine::writeJson(data));
-    }
-    void OnReceiveDiscardCard(const engine::Json& data) {
-        engine::Log::info("PlayingController.OnReceiveDiscardCard " + engine::writeJson(data));
-    }
-    void OnReceiveDicardedCard(const engine::Json& data) {
-        engine::Log::info("PlayingController.OnReceiveDicardedCard " + engine::writeJson(data));
-    }
-    void OnReceiveFinishCard(const engine::Json& data) {
-        engine::Log::info("PlayingController.OnReceiveFinishCard " + engine::writeJson(data));
-    }
-    void OnReceiveDeclare(const engine::Json& data) {
-        engine::Log::info("PlayingController.OnReceiveDeclare " + engine::writeJson(data));
-    }
-    void OnInvalidDeclare(const engine::Json& data) {
-        engine::Log::info("PlayingController.OnInvalidDeclare " + engine::writeJson(data));
-    }
-    void OnReceiveUserTimeOut(const engine::Json& data) {
-        engine::Log::info("PlayingController.OnReceiveUserTimeOut " + engine::writeJson(data));
-    }
-    void OnReceiveUserDrop(const engine::Json& data) {
-        engine::Log::info("PlayingController.OnReceiveUserDrop " + engine::writeJson(data));
-    }
-    void OnReceiveLeaveTable(const engine::Json& data) {
-        engine::Log::info("PlayingController.OnReceiveLeaveTable " + engine::writeJson(data));
-    }
-    void UpdateUserPlayingCash(const engine::Json& data) {
-        engine::Log::info("PlayingController.UpdateUserPlayingCash " + engine::writeJson(data));
-    }
-    void AddUpdatedCashInList(const engine::Json& data) {
-        engine::Log::info("PlayingController.AddUpdatedCashInList " + engine::writeJson(data));
-    }
-    void CollectBootValue(const engine::Json& data) {
-        engine::Log::info("PlayingController.CollectBootValue " + engine::writeJson(data));
-    }
-
-    // Read and written by the table branches of the server link.
-    /// "newgame" at a new game.
-    std::string newGameTypeString;
-    UserStatus _UserStatus = UserStatus::None;
-    /// The seat views, in seat order.
+    /// The seat views in use, in ring order: position 0 is the player's own seat.
     std::vector<engine::Handle<RummyPlayer>> playerList;
+    /// The six children of "Users", in scene order.
+    std::vector<engine::Handle<engine::SceneObject>> userList;
+    GameState _GameState = GameState::None;
+    UserStatus _UserStatus = UserStatus::None;
+    PlayingStatus _playingStatus = PlayingStatus::Stop;
+    /// What the next countdown starts: "newround" or "newgame".
+    std::string newGameTypeString;
+    engine::Handle<engine::SceneObject> wildCard, openCard, closeCard, finishCard, openCardBg, ExtraCard;
+    engine::Handle<engine::SceneObject> openCardGlow, closeCardGlow, finishCardGlow, FinishSlotText;
+    /// Chips objects the prize-chips step destroys.
+    std::vector<engine::Handle<engine::SceneObject>> tempChipsList;
+    /// Seat balance updates held until the boot collection.
+    engine::Json UTCList = engine::Json::array();
+    /// It is the player's turn.
+    bool IsMyTurn = false;
 
-    /// After the table's own set-up: replays the rummy events held while the table did not exist.
+    /// Keeps the screen awake and finds the table objects.
+    void Awake() override;
+    /// The table's start, in order: music off, game mode, seat ring, header icons, seat rotation and
+    /// seating, the waiting alert or the countdown (or the rejoin's rebuild), the replay, glows off.
     void Start() override;
-    /// Hides the private table's invite-code box "Bg_UserInviteCode".
+
+    // Start steps, each callable alone.
+    /// The rummy playing mode from the table's private flag (0 quick play, 1 private).
+    void SetGameMode();
+    /// The invite code, then the seat views the table's seat count uses, in ring order.
+    void SetAndShowOnTable();
+    /// The header's four chips icons by the money mode.
+    void SetHeaderChipsIconBasedOnGameType();
+    /// Position p shows server seat (p + own seat) mod n (seat p when the own seat is unknown or out of
+    /// range); then every "pi" entry is seated.
+    void SetOtherPlayerSitPositionBasedOnMySeatInsex();
+
+    /// "RMJT", and each "pi" entry: seats the player on the empty view that shows its "si".
+    void SetAndSitPlayerOnTable(const engine::Json& playerData);
+    /// Name, avatar and badge of a seated view.
+    void SetPlayerDataOnTable(RummyPlayer& data);
+    /// The view's ring stopped, its label by the seat's status, and the player's standing when it is theirs.
+    void SetUserTag(RummyPlayer& _player);
+    /// Every seat view of the ring has a player.
+    bool isAllSeatAllow() const;
+
+    void ShowOpenGlow(bool isShown);
+    void ShowCloseGlow(bool isShown);
+    /// The open, closed and finish glows inactive.
+    void DisableAllGlow();
+    /// The invite-code panel: shown with `code` only to the creator of a private table.
+    void SetUserInviteCode(const std::string& code);
+    /// Hides the invite-code panel "Bg_UserInviteCode".
     void HideInviteButtton();
+    /// "Waiting for other players to join." while seats are free and no round is under way.
+    void SetUserWaitingInstruction();
+    /// Before a new round of a pool table: phase and standing none, glows off, rings reset, labels hidden
+    /// except "Eliminated".
+    void ManageLableForPool();
+    /// Phase and standing none; every ring stopped and every label hidden.
+    void ResetUser();
+
+    /// "LT" and "RMLT": a player left the table; the player's own leave (unless "switch") goes back to
+    /// the dashboard.
+    void OnReceiveLeaveTable(const engine::Json& data);
+
+    // The turn flow; until it is built each handler notes the call in the log.
+    void SitUserOnExistingTable(const engine::Json& data) { later("SitUserOnExistingTable", data); }
+    void SetCardAndStartGame(const engine::Json& data) { later("SetCardAndStartGame", data); }
+    void SetAndStartUserTurn(const engine::Json& data) { later("SetAndStartUserTurn", data); }
+    void OnReceiveDiscardCard(const engine::Json& data) { later("OnReceiveDiscardCard", data); }
+    void OnReceiveDicardedCard(const engine::Json& data) { later("OnReceiveDicardedCard", data); }
+    void OnReceiveFinishCard(const engine::Json& data) { later("OnReceiveFinishCard", data); }
+    void OnReceiveDeclare(const engine::Json& data) { later("OnReceiveDeclare", data); }
+    void OnInvalidDeclare(const engine::Json& data) { later("OnInvalidDeclare", data); }
+    void OnReceiveUserTimeOut(const engine::Json& data) { later("OnReceiveUserTimeOut", data); }
+    void OnReceiveUserDrop(const engine::Json& data) { later("OnReceiveUserDrop", data); }
+    void UpdateUserPlayingCash(const engine::Json& data) { later("UpdateUserPlayingCash", data); }
+    void AddUpdatedCashInList(const engine::Json& data) { later("AddUpdatedCashInList", data); }
+    void CollectBootValue(const engine::Json& data) { later("CollectBootValue", data); }
+
+    /// The seat view at ring position `position`, or null.
+    RummyPlayer* SeatAt(std::size_t position) const;
+    /// The first seat view whose player sits at server seat `seatIndex`, or null.
+    RummyPlayer* SeatOfPlayer(int seatIndex) const;
+
+  private:
+    static void later(const char* handler, const engine::Json& data) {
+        engine::Log::info(std::string("PlayingController.") + handler + " " + engine::writeJson(data));
+    }
+    bool wildLike(const engine::SceneObject* card) const;
 };

@@ -3,11 +3,13 @@
 #include "rummy/CardController.h"
 #include "rummy/CardManager.h"
 #include "rummy/PlayingController.h"
+#include "rummy/PlayingPopUp.h"
 #include "rummy/PlayingUIRummy.h"
 #include "rummy/RummyPlayer.h"
 #include "rummy/RummyPlayingManager.h"
 #include "rummy/RummyRoutes.h"
 #include "rummy/TimeManager.h"
+#include "rummy/TimerAnim.h"
 #include "rummy/WinningRummy.h"
 #include "shell/HandOver.h"
 
@@ -15,9 +17,16 @@ void RegisterRummyComponents(engine::ComponentRegistry& registry) {
     registry.add<RummyPlayingManager>("RummyPlayingManager");
     registry.add<PlayingController>("PlayingController");
     registry.add<RummyPlayer>("RummyPlayer");
+    registry.add<TimerAnim>("TimerAnim");
     registry.add<CardController>("CardController");
     registry.add<CardManager>("CardManager");
-    registry.add<PlayingUIRummy>("PlayingUIRummy");
+    registry.add<PlayingUIRummy>("PlayingUIRummy")
+        .method("OnClickBtns", &PlayingUIRummy::OnClickBtns)
+        .method("OnClickDiscardBtn", &PlayingUIRummy::OnClickDiscardBtn)
+        .method("OnClickFinishBtn", &PlayingUIRummy::OnClickFinishBtn)
+        .method("OnClickSoundBtn", &PlayingUIRummy::OnClickSoundBtn)
+        .method("ShareInviteCode", &PlayingUIRummy::ShareInviteCode);
+    registry.add<PlayingPopUp>("PlayingPopUp").method("OnClickBtns", &PlayingPopUp::OnClickBtns);
     registry.add<WinningRummy>("WinningRummy");
     registry.add<TimeManager>("TimeManager");
 

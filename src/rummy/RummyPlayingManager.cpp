@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Text.h"
 #include "shell/EnumField.h"
 #include "shell/GS.h"
 #include "shell/VentrosConfig.h"
@@ -91,40 +92,43 @@ TableType RummyPlayingManager::getTableType(std::string_view tp) {
 
 bool RummyPlayingManager::SetPlayingTableData(const engine::Json& data, std::string* problem) {
     TableReader r(data, VentrosConfig::TrimChars());
-    TableData& t = _TableData;
+    TableData t = _TableData;
     std::string gt;
     const bool copied = r.text("_id", t.TableId) && r.int32("minS", t.MinimumPlayerOnTable) &&
                         r.int32("ms", t.MaximumSeatOnTable) && r.float64("bv", t.BootValue) &&
                         r.text("gt", gt) && ((t._TableType = getTableType(gt)), true) &&
-                        r.float32("next", t.RaiseNextValue) && r.float32("maxbv", t.RaiseMaxValue) &&
-                        r.float32("raise", t.RaiseIncrementValue) && r.text("tjid", t.PlayingTableHeaderId) &&
-                        r.text("deck", t.PlayingTableDeck) && r.int32("round", t.PlayingTableRound) &&
+                        r.float64("next", t.RaiseNextValue) && r.float64("maxbv", t.RaiseMaxValue) &&
+                        r.float64("raise", t.RaiseIncrementValue) && r.text("tjid", t.PlayingTableHeaderId) &&
+                        r.text("deck", t.PlayingTableDeck) && r.text("round", t.PlayingTableRound) &&
                         r.int32("ap", t.AvailablePlayer) && r.text("tst", t.TableStatus) &&
                         r.text("tjid", t.PrivateTableInviteCode) && r.text("tci", t.TableCareatorId) &&
                         r.int32("_ip", t.IsPrivateTable);
     if (!copied) return failWith(problem, r.problem());
 
+    TypeOfRummy kind = _TypeOfRummy;
+    bool tieBreaker = isDealTieBreaker;
     if (gt == "Classic") {
-        _TypeOfRummy = TypeOfRummy::POINTS_RUMMY;
+        kind = TypeOfRummy::POINTS_RUMMY;
         t.TableName = "Points Rummy";
     } else if (gt == "Pure") {
-        _TypeOfRummy = TypeOfRummy::POINTS_RUMMY;
+        kind = TypeOfRummy::POINTS_RUMMY;
         t.TableName = "Pure Rummy";
     } else if (gt == "Pool") {
         if (!r.int32("pt", t.PoolRummyPoint)) return failWith(problem, r.problem());
-        _TypeOfRummy = TypeOfRummy::POOL_RUMMY;
+        kind = TypeOfRummy::POOL_RUMMY;
         t.TableName = std::to_string(t.PoolRummyPoint) + " Pool Rummy";
     } else if (gt == "Deal") {
-        bool tie = false;
-        if (!r.boolean("tie", tie)) return failWith(problem, r.problem());
-        isDealTieBreaker = tie;
-        if (!r.int32("deals", t.NumberOfDeals)) return failWith(problem, r.problem());
-        _TypeOfRummy = TypeOfRummy::DEALS_RUMMY;
-        t.TableName = tie ? "TieBreaker Deal 1" : "Best of " + std::to_string(t.NumberOfDeals) + " Deals ";
+        if (!r.boolean("tie", tieBreaker) || !r.text("deals", t.NumberOfDeals))
+            return failWith(problem, r.problem());
+        kind = TypeOfRummy::DEALS_RUMMY;
+        t.TableName = tieBreaker ? "TieBreaker Deal 1" : "Best of " + t.NumberOfDeals + " Deals ";
     } else if (gt == "Raise") {
-        _TypeOfRummy = TypeOfRummy::RAISE_RUMMY;
+        kind = TypeOfRummy::RAISE_RUMMY;
         t.TableName = "Raise";
     }
+    _TableData = std::move(t);
+    _TypeOfRummy = kind;
+    isDealTieBreaker = tieBreaker;
     return true;
 }
 
@@ -137,17 +141,31 @@ bool RummyPlayingManager::SetMySeatIndex(const engine::Json& data, std::string* 
     if (!pi || !pi->is_array()) return failWith(problem, "\"pi\" is not an array of seats");
     const std::string chars = VentrosConfig::TrimChars();
     const std::string me = GS::SignedInPlayerId();
+    PlayerData mine;
+    engine::Json mineEntry = MyTableData;
     for (const engine::Json& entry : *pi) {
         if (engine::fieldCount(entry) == 0) continue;
         const engine::Json* uid = engine::getField(entry, "uid");
-        if (!uid || engine::trimmedValue(*uid, chars) != me) continue;
+        if (!uid || me.empty() || engine::trimmedValue(*uid, chars) != me) continue;
         const engine::Json* si = engine::getField(entry, "si");
         const std::optional<std::int32_t> seat = si ? engine::readInt32(*si, chars) : std::nullopt;
         if (!seat) return failWith(problem, "the player's own seat has no whole-number \"si\"");
-        MyTableData = entry;
-        _MyData.seatIndex = *seat;
-        _MyData.userId = engine::trimmedValue(*uid, chars);
+        mineEntry = entry;
+        mine.seatIndex = *seat;
+        mine.userId = engine::trimmedValue(*uid, chars);
     }
+    // A watcher of this table never keeps the seat of the previous one.
+    _MyData = std::move(mine);
+    MyTableData = std::move(mineEntry);
     AllUserOnTableData = *pi;
     return true;
+}
+
+std::string RummyPlayingManager::retruncardname(std::string_view str) {
+    const std::size_t dash = str.find('-');
+    const std::string first = std::string(engine::trimBlanks(str.substr(0, dash)));
+    if (first == "J") return "card_joker";
+    std::string_view rest = dash == std::string_view::npos ? std::string_view() : str.substr(dash + 1);
+    const std::size_t second = rest.find('-');
+    return first + "-" + std::string(engine::trimBlanks(rest.substr(0, second)));
 }

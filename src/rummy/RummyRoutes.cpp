@@ -1,7 +1,5 @@
 #include "rummy/RummyRoutes.h"
 
-#include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -53,22 +51,32 @@ bool SeatRummyTable(const Received& r, bool readMode) {
         return false;
     }
     RummyPlayingManager& m = *RummyPlayingManager::Inst;
-    // Events held from an earlier table never reach the new one.
-    m.RemainingEventList = Json::array();
-    m.TableInfoJson = message;
     const Json& data = r.data;
-    std::string problem;
-    if (!m.SetPlayingTableData(data, &problem) || !m.SetMySeatIndex(data, &problem)) {
-        dropped(event, problem);
+    // The message is read whole before anything of it is kept: a bad one leaves the previous table as it was.
+    const TableData table = m._TableData;
+    const PlayerData mine = m._MyData;
+    const TypeOfRummy kind = m._TypeOfRummy;
+    const bool tieBreaker = m.isDealTieBreaker;
+    const Json myEntry = m.MyTableData, seats = m.AllUserOnTableData;
+    auto fail = [&](const std::string& why) {
+        m._TableData = table;
+        m._MyData = mine;
+        m._TypeOfRummy = kind;
+        m.isDealTieBreaker = tieBreaker;
+        m.MyTableData = myEntry;
+        m.AllUserOnTableData = seats;
+        dropped(event, why);
         return false;
-    }
+    };
+    std::string problem;
+    if (!m.SetPlayingTableData(data, &problem) || !m.SetMySeatIndex(data, &problem)) return fail(problem);
     const std::string chars = VentrosConfig::TrimChars();
     const Json* firstPick = engine::getField(data, "firstPick");
     const auto pick = firstPick ? engine::readBool(*firstPick, chars) : std::nullopt;
-    if (!pick) {
-        dropped(event, "\"firstPick\" is missing or no boolean");
-        return false;
-    }
+    if (!pick) return fail("\"firstPick\" is missing or no boolean");
+    // Events held from an earlier table never reach the new one.
+    m.RemainingEventList = Json::array();
+    m.TableInfoJson = message;
     m.canPickFirstCard = *pick;
     if (readMode) {
         const std::string mode = engine::fieldText(data, "mode", chars).value_or("");
@@ -114,44 +122,28 @@ void ReceiveRoundTimerStart(const Received& received) {
     }
     if (!pool && !deals) {
         if (kind == TypeOfRummy::RAISE_RUMMY) {
-            const Json* bv = engine::getField(data, "bv");
-            const Json* next = engine::getField(data, "next");
-            const Json* maxbv = engine::getField(data, "maxbv");
-            const double b = bv ? engine::readDouble(*bv, chars).value_or(NAN) : NAN;
-            const float n = next ? engine::readFloat(*next, chars).value_or(NAN) : NAN;
-            const float x = maxbv ? engine::readFloat(*maxbv, chars).value_or(NAN) : NAN;
-            if (std::isnan(b) || std::isnan(n) || std::isnan(x))
-                return dropped("RTS", "a raise value is missing or no number");
-            if (t.BootValue != b) t.BootValue = b;
-            if (t.RaiseNextValue != n) t.RaiseNextValue = n;
-            if (t.RaiseMaxValue != x) t.RaiseMaxValue = x;
+            const auto number = [&data, &chars](const char* key) {
+                const Json* v = engine::getField(data, key);
+                return v ? engine::readDouble(*v, chars) : std::nullopt;
+            };
+            const auto b = number("bv"), n = number("next"), x = number("maxbv");
+            if (!b || !n || !x) return dropped("RTS", "a raise value is missing or no number");
+            if (t.BootValue != *b) t.BootValue = *b;
+            if (t.RaiseNextValue != *n) t.RaiseNextValue = *n;
+            if (t.RaiseMaxValue != *x) t.RaiseMaxValue = *x;
             if (PlayingUIRummy::Inst) PlayingUIRummy::Inst->ArrangeHeaderSize();
         }
     } else if (const Json* round = engine::getField(data, "round")) {
-        const auto r = engine::readInt32(*round);
-        if (!r) return dropped("RTS", "\"round\" is no whole number");
-        t.PlayingTableRound = *r == 0 ? 1 : *r;
+        const std::string r = engine::trimmedValue(*round);
+        t.PlayingTableRound = r == "0" ? "1" : r;
         if (PlayingUIRummy::Inst) {
-            const bool privateTable =
-                GS::Inst && GS::Inst->_rummyPlayingMode == RummyPlayingMode::PrivateTable;
-            const std::string prefix = privateTable ? "PrivateTable-" : "";
-            const std::string roundText = std::to_string(t.PlayingTableRound);
-            std::string header;
             if (deals) {
                 const Json* tie = engine::getField(data, "tie");
-                const bool tieBreak = tie && engine::readBool(*tie, chars).value_or(false);
-                m.isDealTieBreaker = tieBreak;
-                if (tieBreak) {
-                    t.TableName = "TieBreaker Deal 1";
-                    header = prefix + t.TableName;
-                } else {
-                    t.TableName = "Best of " + std::to_string(t.NumberOfDeals) + " Deals ";
-                    header = prefix + t.TableName + " - " + roundText + "/" + std::to_string(t.NumberOfDeals);
-                }
-            } else {
-                header = prefix + t.TableName + " - " + roundText;
+                m.isDealTieBreaker = tie && engine::readBool(*tie, chars).value_or(false);
+                t.TableName =
+                    m.isDealTieBreaker ? "TieBreaker Deal 1" : "Best of " + t.NumberOfDeals + " Deals ";
             }
-            if (engine::Text* text = PlayingUIRummy::Inst->RummyTypeTxt.get()) text->setText(header);
+            PlayingUIRummy::Inst->WriteKindText(t.TableName);
             PlayingUIRummy::Inst->ArrangeHeaderSize();
         }
     }
@@ -172,17 +164,22 @@ void ReceiveRoundTimerStart(const Received& received) {
     }
 }
 
+/// The row that holds the message while the table scene loads, else runs `route`.
+Route HeldUntilTable(Route route) {
+    return [route = std::move(route)](const Received& r) {
+        if (!PlayingController::Inst) return r.Hold(kRummyHeld);
+        route(r);
+    };
+}
+
 /// The row that passes "data" to the rummy table's method, or holds the message while the table is absent.
 Route ToTableOrHold(void (PlayingController::*method)(const Json&)) {
     return ToDataOrHold(method, kRummyHeld);
 }
 
-/// The row of a card pick: to the card manager while the table exists, else held like the table's events.
+/// The row that passes "data" to the hand, or holds the message while the table is absent.
 Route ToCardsOrHold(void (CardManager::*method)(const Json&)) {
-    return [method](const Received& r) {
-        if (!PlayingController::Inst) return r.Hold(kRummyHeld);
-        if (auto* c = Screen<CardManager>(r)) (c->*method)(r.data);
-    };
+    return HeldUntilTable(ToData(method));
 }
 
 }  // namespace
@@ -190,49 +187,41 @@ Route ToCardsOrHold(void (CardManager::*method)(const Json&)) {
 const HeldList kRummyHeld{&RummyList, "RummyPlayingManager.RemainingEventList"};
 
 void RegisterRummyRoutes() {
+    // Every table event waits for the table while its scene loads, in arrival order; only "DC", the answer
+    // to the table's own request, has nothing to wait for.
     Routes::Add("rummy", {
                              {"RMGTI", [](const Received& r) { SeatRummyTable(r, true); }},
                              {"RJTR", [](const Received& r) { SeatRummyTable(r, false); }},
-                             {"RTS",
-                              [](const Received& r) {
-                                  if (PlayingController::Inst) return ReceiveRoundTimerStart(r);
-                                  r.Hold(kRummyHeld);
-                              }},
+                             {"RTS", HeldUntilTable(ReceiveRoundTimerStart)},
                              {"RMJT", ToTableOrHold(&PlayingController::SetAndSitPlayerOnTable)},
                              {"SMC", ToTableOrHold(&PlayingController::SetCardAndStartGame)},
                              {"RMUTS", ToTableOrHold(&PlayingController::SetAndStartUserTurn)},
                              {"PFOD", ToCardsOrHold(&CardManager::OnReceivePickCardFromOpenDeck)},
                              {"PFCD", ToCardsOrHold(&CardManager::OnReceivePickCardFromCloseDeck)},
                              {"DSCRD", ToTableOrHold(&PlayingController::OnReceiveDiscardCard)},
-                             {"SDC",
-                              [](const Received& r) {
-                                  if (!Screen<PlayingController>(r)) return;
-                                  if (auto* c = Screen<CardManager>(r)) c->SetWildCardAndOpenDeck(r.data);
-                              }},
+                             {"SDC", ToCardsOrHold(&CardManager::SetWildCardAndOpenDeck)},
                              {"DC", ToData(&PlayingController::OnReceiveDicardedCard)},
-                             {"FNS", ToData(&PlayingController::OnReceiveFinishCard)},
-                             {"DECL", ToData(&PlayingController::OnReceiveDeclare)},
-                             {"INDECL", ToData(&PlayingController::OnInvalidDeclare)},
-                             {"TUT", ToData(&PlayingController::OnReceiveUserTimeOut)},
-                             {"DRC", ToData(&PlayingController::OnReceiveUserDrop)},
-                             {"LT", ToData(&PlayingController::OnReceiveLeaveTable)},
-                             {"RMLT", ToData(&PlayingController::OnReceiveLeaveTable)},
-                             {"UPC", ToData(&PlayingController::UpdateUserPlayingCash)},
-                             {"UTC", ToData(&PlayingController::AddUpdatedCashInList)},
-                             {"CBV",
-                              [](const Received& r) {
-                                  if (!Screen<PlayingUIRummy>(r) || !Screen<PlayingController>(r)) return;
+                             {"FNS", ToTableOrHold(&PlayingController::OnReceiveFinishCard)},
+                             {"DECL", ToTableOrHold(&PlayingController::OnReceiveDeclare)},
+                             {"INDECL", ToTableOrHold(&PlayingController::OnInvalidDeclare)},
+                             {"TUT", ToTableOrHold(&PlayingController::OnReceiveUserTimeOut)},
+                             {"DRC", ToTableOrHold(&PlayingController::OnReceiveUserDrop)},
+                             {"LT", ToTableOrHold(&PlayingController::OnReceiveLeaveTable)},
+                             {"RMLT", ToTableOrHold(&PlayingController::OnReceiveLeaveTable)},
+                             {"UPC", ToTableOrHold(&PlayingController::UpdateUserPlayingCash)},
+                             {"UTC", ToTableOrHold(&PlayingController::AddUpdatedCashInList)},
+                             {"CBV", HeldUntilTable([](const Received& r) {
+                                  if (!Screen<PlayingUIRummy>(r)) return;
                                   const Json* prize = engine::getField(r.data, "finalPrize");
-                                  if (!prize) throw std::runtime_error("no \"finalPrize\"");
+                                  if (!prize) return r.Drop("no \"finalPrize\"");
                                   PlayingUIRummy::Inst->setWinAmount(
                                       engine::trimmedValue(*prize, VentrosConfig::TrimChars()));
                                   PlayingController::Inst->CollectBootValue(r.data);
-                              }},
-                             {"RMWD",
-                              [](const Received& r) {
+                              })},
+                             {"RMWD", HeldUntilTable([](const Received& r) {
                                   if (auto* w = Screen<WinningRummy>(r))
                                       r.Owner().startCoroutine(w->OnReceiveWinningData(r.data, "winning"),
                                                                "OnReceiveWinningData");
-                              }},
+                              })},
                          });
 }

@@ -13,6 +13,13 @@ class TimeManager : public engine::Singleton<TimeManager> {
         lastRoundSeconds = seconds;
         engine::Log::info("TimeManager.StartNewRoundTimer " + std::to_string(seconds));
     }
+    /// Stops the between-round countdown.
+    void CancelTimer() {
+        ++cancels;
+        engine::Log::info("TimeManager.CancelTimer");
+    }
+    /// How often the countdown was stopped.
+    int cancels = 0;
     /// The seconds of the last round timer started; negative before any.
     float lastRoundSeconds = -1;
 };

@@ -152,6 +152,14 @@ void ErrorPopUp::ShowRestoringNetwork() {
     if (ReppleEffect) ReppleEffect->setActive(true);
 }
 
+void ErrorPopUp::CloseRestoringNetwork() {
+    if (IsRestoringNetworkShown()) CloseErrorPopUp();
+}
+
+bool ErrorPopUp::IsRestoringNetworkShown() const {
+    return IsShown() && PopUpType.empty() && HeaderText() == "Alert" && MessageText() == "Restoring Network";
+}
+
 void ErrorPopUp::ShowAlert(const std::string& message) {
     show(*this, "Alert", message, "", 1);
 }

@@ -49,6 +49,8 @@ class ErrorPopUp : public engine::Singleton<ErrorPopUp> {
 
     /// The network-lost notice: "Alert" / "Restoring Network", no button, its second line and the ripple.
     void ShowRestoringNetwork();
+    /// Closes the network-lost notice when it is the pop-up showing; any other pop-up stays for the player.
+    void CloseRestoringNetwork();
     /// The plain alert: "Alert" and the message, OK alone, PopUpType "".
     void ShowAlert(const std::string& message);
 
@@ -63,6 +65,8 @@ class ErrorPopUp : public engine::Singleton<ErrorPopUp> {
     // Read back (the console, tests).
     /// Panel and parent both shown.
     bool IsShown() const;
+    /// The network-lost notice is the pop-up showing (not some alert the player has not read yet).
+    bool IsRestoringNetworkShown() const;
     std::string HeaderText() const;
     std::string MessageText() const;
     std::string PanelMsgText() const;

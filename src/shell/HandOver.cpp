@@ -27,6 +27,8 @@ void HandOver::Reset() {
     MatchGameMode = nullptr;
     SetMatchGameMode = nullptr;
     MatchStake = nullptr;
+    MatchSelection = nullptr;
+    MatchTableLevel = nullptr;
     RummySeat = nullptr;
     PoolBallOwners = nullptr;
 }

@@ -44,6 +44,10 @@ class HandOver {
     static inline std::function<void(GameMode)> SetMatchGameMode;
     /// Lobby: the stake of the match being played (0 unset).
     static inline std::function<double()> MatchStake;
+    /// Lobby: the game chosen for the match (None unset).
+    static inline std::function<VentroSelectionType()> MatchSelection;
+    /// Lobby: the pool table's level, "Bronze", "Silver" ... ("" unset).
+    static inline std::function<std::string()> MatchTableLevel;
     /// The rummy table the player sits at: its id and the player's seat.
     struct RummySeatRecord {
         std::string tableId;
@@ -61,6 +65,10 @@ class HandOver {
     // Reads and calls that honour an unset slot.
     static GameMode TableMode() { return TableGameMode ? TableGameMode() : GameMode::Practice; }
     static GameMode MatchMode() { return MatchGameMode ? MatchGameMode() : GameMode::Practice; }
+    static VentroSelectionType Selection() {
+        return MatchSelection ? MatchSelection() : VentroSelectionType::None;
+    }
+    static std::string TableLevel() { return MatchTableLevel ? MatchTableLevel() : std::string(); }
 
     /// Back to the defaults (tests).
     static void Reset();

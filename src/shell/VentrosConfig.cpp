@@ -71,7 +71,7 @@ void VentrosConfig::Start() {
             HandOver::ProbeServer([](bool reachable) {
                 if (!ErrorPopUp::Inst) return;
                 if (reachable) {
-                    ErrorPopUp::Inst->CloseErrorPopUp();
+                    ErrorPopUp::Inst->CloseRestoringNetwork();
                 } else {
                     ErrorPopUp::Inst->ShowRestoringNetwork();
                 }

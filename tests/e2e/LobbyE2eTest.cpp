@@ -91,4 +91,25 @@ TEST_F(Lobby, AChessLevelIsConfirmedAndTheSearchLoadsTheChessTable) {
     EXPECT_TRUE(has(out, "scene Chess")) << out << log();
 }
 
+// The dashboard opens on its chess side, where the pool practice button is hidden; the table is loaded by
+// name as that button would.
+TEST_F(Lobby, ThePoolTableOpensAtRestAndTheConsoleShowsIt) {
+    const std::string out =
+        run(signIn() +
+            "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
+            "Btn_BackRummyType\nwait scene GameSelection 30\n"
+            "click Btn_8BallPool\nwait scene EightBallPoolDashboard 30\n"
+            "load Pool\nwait scene Pool 30\nscene\npool wait rest 10\npool table\n");
+    EXPECT_TRUE(has(out, "scene Pool")) << out << log();
+    EXPECT_TRUE(has(out, "ball CueBall at -5.500 6.040 -1.000 speed 0.000")) << out;
+    EXPECT_TRUE(has(out, "ball 8 at 5.900 6.040 -1.000 speed 0.000")) << out;
+    EXPECT_TRUE(has(out, "potted -")) << out;
+    EXPECT_TRUE(has(out, "solids 1,2,3,4,5,6,7")) << out;
+    EXPECT_TRUE(has(out, "referee collected 0 rail 0 rest")) << out;
+    // No level was chosen on this road: the table stays bare and the main light as the scene has it.
+    EXPECT_TRUE(has(out, "look TableBase -")) << out;
+    EXPECT_TRUE(has(out, "light MainDirectionalLight 0.8")) << out;
+    EXPECT_TRUE(has(out, "light Center_SpotLight 50")) << out;
+}
+
 }  // namespace

@@ -150,6 +150,35 @@ TEST_F(RoomsE2e, PlayersMeetByRandomJoinOnlyWithEqualPropertiesAndGameVersion) {
     EXPECT_EQ(d.client->roomProperty("tableId")->toText(), "555000111");
 }
 
+TEST_F(RoomsE2e, TwoPlayersAskingInTheSameInstantMeetInOneRoom) {
+    auto& a = ready("alice");
+    auto& b = ready("bob");
+    const RoomProperties expected{{"tbl", std::int32_t{0}},
+                                  {"isAvailable", true},
+                                  {"pooltype", "EightBallPool"},
+                                  {"bootvalue", 10.0},
+                                  {"leveltype", "Pro"}};
+    RoomOptions create;
+    create.properties = expected;
+    create.properties.set("tableId", std::int32_t{555000111});
+    create.lobbyKeys = {"tbl", "isAvailable", "tableId", "pooltype", "bootvalue", "leveltype"};
+    create.maxPlayers = 2;
+    // Both requests leave before either answer arrives.
+    ASSERT_TRUE(a.client->joinRandomOrCreateRoom(expected, create));
+    ASSERT_TRUE(b.client->joinRandomOrCreateRoom(expected, create));
+    ASSERT_TRUE(saw(a, "joined"));
+    ASSERT_TRUE(saw(b, "joined"));
+    EXPECT_EQ(roomOf(a), roomOf(b));
+    EXPECT_EQ(std::count(a.seen.begin(), a.seen.end(), "created") +
+                  std::count(b.seen.begin(), b.seen.end(), "created"),
+              1);
+    Player& creator = a.client->isRoomCreator() ? a : b;
+    ASSERT_TRUE(pumpUntil([&] { return creator.client->playerCount() == 2; }));
+    const auto listed = server->control({{"op", "rooms.list"}});
+    ASSERT_EQ(listed["rooms"].size(), 1u) << listed.dump();
+    for (const auto& seat : listed["rooms"][0]["players"]) EXPECT_TRUE(seat["active"].get<bool>());
+}
+
 TEST_F(RoomsE2e, EventsReachOnlyTheOtherPlayerWithIdenticalTypedContent) {
     auto& a = ready("alice");
     match(a);

@@ -79,14 +79,14 @@ TEST_F(ShellStartupE2e, OnPlainHttpToLoopbackStartUpReachesTheSocketLink) {
     startServer(false, std::nullopt);
     const std::string out = runVentro("--server " + base("http", "127.0.0.1") + " --allow-plain");
     EXPECT_EQ(exitStatus, 0) << out;
-    EXPECT_NE(out.find("_________CHOOSE SERVER URL__________</b></Color>" + base("http", "127.0.0.1") +
+    EXPECT_NE(out.find("_________CHOOSE SERVER URL__________" + base("http", "127.0.0.1") +
                        "chooseServer?det=android&v=1"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find(":" + std::to_string(server->port()) + "/socket.io/?EIO=4&transport=websocket"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("____SOCKET URL____</b></Color>wss://"), std::string::npos) << out;
+    EXPECT_NE(out.find("____SOCKET URL____wss://"), std::string::npos) << out;
     EXPECT_NE(out.find("_____Socket Create Method Socket URL_______"), std::string::npos) << out;
     EXPECT_NE(out.find("popup hidden"), std::string::npos) << out;
     const json seen = server->record();
@@ -122,7 +122,7 @@ TEST_F(ShellStartupE2e, StartedOfflineThePopUpShowsTheNetworkLostNoticeAndTheCal
     startServer(false, std::nullopt);
     const std::string out =
         runVentro("--offline --base-url " + base("http", "127.0.0.1") + " --plain-http-loopback",
-                  "frames 2\npopup\nnet on\nwait 2\npopup\n");
+                  "frames 2\npopup\nnet on\nwait link created\npopup\n");
     EXPECT_EQ(exitStatus, 0) << out;
     const std::string notice =
         "popup shown\n"

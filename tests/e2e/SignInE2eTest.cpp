@@ -185,8 +185,7 @@ TEST_F(SignIn, TheGoogleRoadFollowsThePluginsAnswersAndTheNextStartReusesTheAcco
     EXPECT_TRUE(has(out, "scene Login")) << "a failure keeps the player on the login screen\n" << out;
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;
     const std::string err = log();
-    EXPECT_NE(err.find("________Google Error Response________</b></Color>sign-in cancelled"),
-              std::string::npos);
+    EXPECT_NE(err.find("________Google Error Response________sign-in cancelled"), std::string::npos);
     EXPECT_EQ(err.find("tok-1"), std::string::npos) << "the token is never logged";
     const auto sent = requests("SP");
     ASSERT_EQ(sent.size(), 1u);

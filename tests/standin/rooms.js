@@ -181,6 +181,46 @@ function attachRooms(io, { tokensFile, log }) {
   }
   const int = (v, fallback) => (Number.isInteger(v) ? v : fallback);
 
+  // The oldest room a random join of `a` matches: { room } (null when none) or { error }.
+  function findMatch(socket, a) {
+    const expected = validProps(a && a.expected);
+    if (!expected) return { error: "unreadable properties" };
+    const maxPlayers = int(a && a.maxPlayers, 0);
+    for (const room of rooms.values())
+      if (matches(room, socket.data.version, socket.data.appId, expected, maxPlayers)) return { room };
+    return { room: null };
+  }
+
+  function createFor(socket, a) {
+    a = a && typeof a === "object" ? a : {};
+    const props = validProps(a.props);
+    const maxPlayers = int(a.maxPlayers, 0);
+    if (!props || maxPlayers < 0 || maxPlayers > 255) return socket.emit("createFailed", { reason: "bad room options" });
+    const room = {
+      name: `room-${++roomCount}-${crypto.randomBytes(3).toString("hex")}`,
+      props,
+      lobbyKeys: Array.isArray(a.lobbyKeys) ? a.lobbyKeys.filter((k) => typeof k === "string") : [],
+      maxPlayers,
+      playerTtl: Math.max(-1, int(a.playerTtl, 0)),
+      emptyRoomTtl: Math.max(0, int(a.emptyRoomTtl, 0)),
+      open: a.open !== false,
+      visible: a.visible !== false,
+      publishUserId: a.publishUserId !== false,
+      version: socket.data.version,
+      appId: socket.data.appId,
+      seats: [{ userId: socket.data.userId, actor: 1, active: true, socket, expires: 0 }],
+      nextActor: 2,
+      emptySince: -1,
+    };
+    rooms.set(room.name, room);
+    socket.data.room = room.name;
+    socket.join(room.name);
+    remember({ kind: "created", room: room.name, userId: socket.data.userId });
+    const v = view(room);
+    socket.emit("created", { room: v });
+    socket.emit("joined", { room: v, rejoin: false });
+  }
+
   const handlers = {
     auth(socket, a) {
       const params = (a && a.auth) || {};
@@ -211,42 +251,23 @@ function attachRooms(io, { tokensFile, log }) {
     joinLobby(socket) { socket.emit("lobbyJoined", {}); },
     joinRandom(socket, a) {
       if (socket.data.room) return socket.emit("randomFailed", { reason: "already in a room" });
-      const expected = validProps(a && a.expected);
-      if (!expected) return socket.emit("randomFailed", { reason: "unreadable properties" });
-      const maxPlayers = int(a && a.maxPlayers, 0);
-      for (const room of rooms.values())
-        if (matches(room, socket.data.version, socket.data.appId, expected, maxPlayers)) return join(socket, room, false);
-      socket.emit("randomFailed", { reason: "no match found" });
+      const found = findMatch(socket, a);
+      if (found.error) return socket.emit("randomFailed", { reason: found.error });
+      if (!found.room) return socket.emit("randomFailed", { reason: "no match found" });
+      join(socket, found.room, false);
     },
     createRoom(socket, a) {
-      a = a && typeof a === "object" ? a : {};
       if (socket.data.room) return socket.emit("createFailed", { reason: "already in a room" });
-      const props = validProps(a.props);
-      const maxPlayers = int(a.maxPlayers, 0);
-      if (!props || maxPlayers < 0 || maxPlayers > 255) return socket.emit("createFailed", { reason: "bad room options" });
-      const room = {
-        name: `room-${++roomCount}-${crypto.randomBytes(3).toString("hex")}`,
-        props,
-        lobbyKeys: Array.isArray(a.lobbyKeys) ? a.lobbyKeys.filter((k) => typeof k === "string") : [],
-        maxPlayers,
-        playerTtl: Math.max(-1, int(a.playerTtl, 0)),
-        emptyRoomTtl: Math.max(0, int(a.emptyRoomTtl, 0)),
-        open: a.open !== false,
-        visible: a.visible !== false,
-        publishUserId: a.publishUserId !== false,
-        version: socket.data.version,
-        appId: socket.data.appId,
-        seats: [{ userId: socket.data.userId, actor: 1, active: true, socket, expires: 0 }],
-        nextActor: 2,
-        emptySince: -1,
-      };
-      rooms.set(room.name, room);
-      socket.data.room = room.name;
-      socket.join(room.name);
-      remember({ kind: "created", room: room.name, userId: socket.data.userId });
-      const v = view(room);
-      socket.emit("created", { room: v });
-      socket.emit("joined", { room: v, rejoin: false });
+      createFor(socket, a);
+    },
+    // Join a matching room or create one in the same step, so that players asking at once meet.
+    joinRandomOrCreate(socket, a) {
+      if (socket.data.room) return socket.emit("randomFailed", { reason: "already in a room" });
+      const found = findMatch(socket, a);
+      if (found.error) return socket.emit("randomFailed", { reason: found.error });
+      remember({ kind: "joinRandomOrCreate", userId: socket.data.userId, matched: !!found.room });
+      if (found.room) return join(socket, found.room, false);
+      createFor(socket, a && typeof a === "object" ? a.create : undefined);
     },
     rejoin(socket, a) {
       const room = a && rooms.get(a.room);

@@ -12,6 +12,7 @@ const os = require("os");
 const path = require("path");
 const crypto = require("crypto");
 const readline = require("readline");
+const { isDeepStrictEqual } = require("util");
 const { Server } = require("socket.io");
 const { WebSocketServer } = require("ws");
 const { parseMultipart } = require("./multipart");
@@ -269,11 +270,12 @@ function onRequest(socket, arg) {
   (socket.data.seen ??= new Set()).add(en);
 }
 
-// An action may hold "when" and "unless": members that the request's "data" must (or must not all) hold;
-// and "after" / "before": a request name this client must (or must not) have sent earlier.
+// An action may hold "when" and "unless": members that the request's "data" must (or must not all) hold,
+// each compared by JSON value (arrays and objects too: "source": [6, 4]); and "after" / "before": a request
+// name this client must (or must not) have sent earlier.
 function holds(members, request) {
   const data = request && typeof request.data === "object" && request.data ? request.data : {};
-  return Object.entries(members).every(([k, v]) => data[k] === v);
+  return Object.entries(members).every(([k, v]) => isDeepStrictEqual(data[k], v));
 }
 
 function play(socket, actions, request) {

@@ -201,6 +201,7 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
         if (name == "joinLobby") return post(s, "lobbyJoined", Json::object());
         if (name == "joinRandom") return joinRandom(s, arg);
         if (name == "createRoom") return create(s, arg);
+        if (name == "joinRandomOrCreate") return joinRandomOrCreate(s, arg);
         if (name == "rejoin") return rejoin(s, text(arg, "room"));
         if (name == "setPlayerTtl") return setTtl(*s, arg);
         if (name == "leave") {
@@ -262,23 +263,43 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
     void joinRandom(const std::shared_ptr<Session>& s, const Json& arg) {
         if (!s->room.empty()) return post(s, "randomFailed", {{"reason", "already in a room"}});
         std::string error;
+        Room* room = matchFor(*s, arg, error);
+        if (!error.empty()) return post(s, "randomFailed", {{"reason", error}});
+        if (!room) return post(s, "randomFailed", {{"reason", "no match found"}});
+        join(s, *room, false);
+    }
+
+    // Join a matching room or create one, in one step: nothing else runs in between.
+    void joinRandomOrCreate(const std::shared_ptr<Session>& s, const Json& arg) {
+        if (!s->room.empty()) return post(s, "randomFailed", {{"reason", "already in a room"}});
+        std::string error;
+        Room* room = matchFor(*s, arg, error);
+        if (!error.empty()) return post(s, "randomFailed", {{"reason", error}});
+        if (room) return join(s, *room, false);
+        create(s, arg.is_object() ? arg.value("create", Json::object()) : Json());
+    }
+
+    // The room a random join of `arg` picks, or null; `error` set when `arg` is unreadable.
+    Room* matchFor(const Session& s, const Json& arg, std::string& error) {
         const RoomProperties expected = RoomCodec::propertiesFromJson(
             arg.is_object() ? arg.value("expected", Json::object()) : Json(), error);
-        if (!error.empty()) return post(s, "randomFailed", {{"reason", error}});
-        const int maxPlayers = arg.is_object() ? arg.value("maxPlayers", 0) : 0;
+        if (!error.empty()) return nullptr;
+        const int maxPlayers =
+            arg.is_object() && arg.contains("maxPlayers") && arg["maxPlayers"].is_number_integer()
+                ? arg["maxPlayers"].get<int>()
+                : 0;
         std::vector<const RoomInfo*> candidates;
         std::vector<Room*> owners;
         std::vector<RoomInfo> views;
         views.reserve(rooms.size());
         for (auto& r : rooms)
-            if (r.appId == s->appId && r.version == s->version) {
+            if (r.appId == s.appId && r.version == s.version) {
                 views.push_back(view(r));
                 owners.push_back(&r);
             }
         for (const auto& v : views) candidates.push_back(&v);
         const auto pick = RoomMatching::choose(candidates, expected, maxPlayers);
-        if (!pick) return post(s, "randomFailed", {{"reason", "no match found"}});
-        join(s, *owners[*pick], false);
+        return pick ? owners[*pick] : nullptr;
     }
 
     void create(const std::shared_ptr<Session>& s, const Json& arg) {

@@ -23,6 +23,19 @@ TEST(JsonParse, BadTextIsAnErrorValueWithAReason) {
     }
 }
 
+// Only white space may follow the value: the parser underneath stops at a NUL byte, and must not take what
+// follows it for the end of the text.
+TEST(JsonParse, RefusesAnyByteAfterTheValueButWhiteSpace) {
+    using namespace std::string_view_literals;
+    for (std::string_view bad :
+         {"{\"a\":1}\0"sv, "{\"a\":1}\0junk"sv, "[1]\0 ]"sv, "\0[1]"sv, "\"a\0\""sv, "1 x"sv}) {
+        std::string error;
+        EXPECT_FALSE(parseJson(bad, &error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+    EXPECT_EQ(parsed("{\"a\":1} \r\n\t"), Json({{"a", 1}}));
+}
+
 TEST(JsonParse, RefusesNestingThatWouldExhaustTheStack) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     std::string error;

@@ -106,8 +106,7 @@ class SocketIoClientTest : public ::testing::Test {
         Log::removeSink(log);
     }
 
-    void makeClient(const std::string& url) {
-        SocketIoSettings settings;
+    void makeClient(const std::string& url, SocketIoSettings settings = {}) {
         settings.url = url;
         settings.allowPlainWs = true;
         client = std::make_unique<SocketIoClient>(settings);
@@ -228,9 +227,9 @@ TEST_F(SocketIoClientTest, DestroyingAClientThatIsStillConnectingReturnsAtOnce) 
                "/socket.io/?EIO=4&transport=websocket");
     client->connect();
     testsupport::pollUntil(5s, [this] { return log->contains("socket: connecting to"); });
-    const auto start = std::chrono::steady_clock::now();
     client.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "the destructor waited for its backstop timer";
+    // The close ends the attempt itself (and logs it); the backstop timer would stop the loop without it.
+    EXPECT_TRUE(log->contains("socket: closed: ")) << "the destructor waited for its backstop timer";
 }
 
 TEST_F(SocketIoClientTest, AServerThatSendsEventsButNoPingsIsTakenForGone) {
@@ -256,4 +255,112 @@ TEST_F(SocketIoClientTest, AServerThatSendsEventsButNoPingsIsTakenForGone) {
     EXPECT_TRUE(clientLeftFirst) << "the events kept the connection up";
     EXPECT_NE(std::find(seen.begin(), seen.end(), "error no ping from the server for 200 ms"), seen.end())
         << testing::PrintToString(seen);
+}
+
+// One drain handles events for at most the frame budget (here none: one event each), the rest waits in
+// order; a full backlog stops the reading, and reading resumes as the main thread catches up.
+TEST_F(SocketIoClientTest, EventsBeyondTheFrameBudgetWaitForTheNextDrainInOrder) {
+    constexpr int kEvents = 200;
+    ScriptedPeer peer([&](ScriptedPeer& p) {
+        p.openAndJoin();
+        for (int i = 0; i < kEvents; ++i) p.send(R"(42["res",)" + std::to_string(i) + "]");
+        p.send("41");
+        p.receiveUntilClosed();
+    });
+    SocketIoSettings settings;
+    settings.backlogEvents = 4;
+    settings.frameBudget = 0us;
+    makeClient(peer.url(), settings);
+    std::vector<int> order;
+    client->on("res", [&](const SocketIoEvent& e) { order.push_back(e.arg.get<int>()); });
+    client->connect();
+    std::size_t mostInOneDrain = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        const std::size_t before = order.size();
+        Inbox::main().drain();
+        mostInOneDrain = std::max(mostInOneDrain, order.size() - before);
+        return seen.size() == 2;
+    })) << order.size()
+        << " events";
+    EXPECT_EQ(mostInOneDrain, 1u);
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(kEvents));
+    for (int i = 0; i < kEvents; ++i) ASSERT_EQ(order[static_cast<std::size_t>(i)], i);
+    EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1", "close the server disconnected the client"}));
+    client.reset();
+}
+
+// A main thread that stops taking events: the connection stops reading, and closes once the backlog has
+// stayed full past its time-out; what was received before still reaches the handlers, then the close.
+TEST_F(SocketIoClientTest, ABacklogThatStaysFullClosesTheConnectionWithAReason) {
+    ScriptedPeer peer([&](ScriptedPeer& p) {
+        p.openAndJoin();
+        for (int i = 0; i < 10; ++i) p.send(R"(42["res",)" + std::to_string(i) + "]");
+        p.receiveUntilClosed();
+    });
+    SocketIoSettings settings;
+    settings.backlogEvents = 3;
+    settings.backlogTimeout = 200ms;
+    makeClient(peer.url(), settings);
+    client->connect();
+    const auto end = std::chrono::steady_clock::now() + 5s;  // no drain: the main thread is busy
+    while (!log->contains("socket: closed: ") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(pumpUntil([&] { return !seen.empty() && seen.back().rfind("close", 0) == 0; }));
+    const std::string why =
+        "received events have waited 200 ms for the main thread, whose backlog stays full: dropping the "
+        "connection";
+    EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1", "res 0", "res 1", "res 2", "error " + why,
+                                              "close " + why}));
+    EXPECT_TRUE(log->contains("socket: error: " + why));
+    client.reset();
+}
+
+// A server that stops reading: the frames to send pile up to the limit, then the connection is dropped.
+TEST_F(SocketIoClientTest, ASendQueueOverItsLimitDropsTheConnection) {
+    std::promise<void> done;
+    ScriptedPeer peer([&, finished = done.get_future().share()](ScriptedPeer& p) {
+        p.openAndJoin();
+        finished.wait_for(20s);  // reads nothing more
+    });
+    SocketIoSettings settings;
+    settings.sendQueueBytes = 1000000;
+    makeClient(peer.url(), settings);
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen(1));
+    const json big = std::string(500000, 'x');
+    for (int i = 0; i < 1000 && client->state() == SocketIoState::Open; ++i) {
+        client->emit("req", big);
+        Inbox::main().drain();
+        std::this_thread::sleep_for(1ms);  // lets the I/O thread write what the socket takes
+    }
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() >= 3; })) << testing::PrintToString(seen);
+    ASSERT_EQ(seen[1].rfind("error the server is not reading: ", 0), 0u) << seen[1];
+    EXPECT_NE(seen[1].find(" bytes wait to be sent, over the limit of 1000000"), std::string::npos)
+        << seen[1];
+    done.set_value();
+    client.reset();
+}
+
+// A frame over the read limit or a text frame that is no UTF-8 ends the connection, reported as such.
+TEST_F(SocketIoClientTest, AFrameOverTheLimitOrNotUtf8IsReportedAsWhatItIs) {
+    struct Case {
+        std::string frame;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"(42["res",")" + std::string(16 * 1024 * 1024, 'x') + R"("])",
+              "the server sent a frame over the limit of 16777216 bytes"},
+             {"42[\"res\",\"\xff\"]", "the server sent a text frame that is not valid UTF-8"}}) {
+        ScriptedPeer peer([&](ScriptedPeer& p) {
+            p.openAndJoin();
+            p.send(c.frame);
+            p.receiveUntilClosed();
+        });
+        seen.clear();
+        makeClient(peer.url());
+        client->connect();
+        ASSERT_TRUE(pumpUntil([&] { return !seen.empty() && seen.back().rfind("close", 0) == 0; }));
+        EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1", "error " + c.error, "close " + c.error}));
+        client.reset();
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <string>
+#include <vector>
 
 #include "engine/net/SocketIoJsonReader.h"
 
@@ -156,6 +157,31 @@ TEST(SocketIoJsonReader, EventCheckAndEventParseAgreeWithTheParser) {
     }
 }
 
+// Integers too long for 64 bits become doubles; beyond a double's range the parse refuses them, and so must
+// the check, or the I/O thread acknowledges an event that the main thread then drops.
+TEST(SocketIoJsonReader, CheckRefusesIntegersBeyondADoubleAsTheParseDoes) {
+    const std::string zeros308(308, '0');
+    struct Case {
+        std::string number;
+        bool valid;
+    };
+    for (const Case& c : std::vector<Case>{{"123456789012345678901", true},
+                                           {"-123456789012345678901", true},
+                                           {"1" + zeros308, true},
+                                           {"-1" + zeros308, true},
+                                           {"1" + zeros308 + "0", false},
+                                           {"-1" + zeros308 + "0", false},
+                                           {"9" + zeros308 + zeros308, false}}) {
+        expectSameAsNlohmann(c.number);
+        const std::string payload = R"(["e",)" + c.number + "]";
+        std::string error, name;
+        json arg;
+        EXPECT_EQ(SocketIoJsonReader::checkEvent(payload, error), c.valid) << c.number.size() << " chars";
+        EXPECT_EQ(SocketIoJsonReader::parseEvent(payload, name, arg, error), c.valid) << c.number.size();
+        EXPECT_EQ(SocketIoJsonReader::checkEvent(R"(["e",{"a":[)" + c.number + "]}]", error), c.valid);
+    }
+}
+
 TEST(SocketIoJsonReader, RefusesNestingDeeperThanItsLimit) {
     json out;
     std::string error;
@@ -164,21 +190,20 @@ TEST(SocketIoJsonReader, RefusesNestingDeeperThanItsLimit) {
     EXPECT_NE(error.find("nested too deeply"), std::string::npos);
 }
 
-TEST(SocketIoJsonReader, LargeObjectsKeepOrderAndTheLaterValueAndReadInLinearTime) {
+TEST(SocketIoJsonReader, LargeObjectsKeepOrderAndTheLaterValue) {
     std::string text = "{";
     for (int i = 0; i < 100; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     text += R"("k5":"late","k0":"last","k100":100})";
     expectSameAsNlohmann(text);
 
-    // A frame of a few megabytes with many members: it took minutes to read when names were searched.
+    // A frame of a few megabytes with many members, a repeated name at the end. How its reading time grows
+    // with the members is measured in bench/socketio_json_reader.cpp.
     std::string huge = R"(["res",{)";
     for (int i = 0; i < 200000; ++i) huge += "\"k" + std::to_string(i) + "\":0,";
     huge += R"("k7":1}])";
     std::string name, error;
     json arg;
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(SocketIoJsonReader::parseEvent(huge, name, arg, error)) << error;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(arg.size(), 200000u);
     EXPECT_EQ(arg["k7"], 1);
 }

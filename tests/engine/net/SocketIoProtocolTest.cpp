@@ -73,6 +73,20 @@ TEST_F(SocketIoProtocolTest, PingsArePongedAndEventsDeliveredWithAcksAnswered) {
     EXPECT_EQ(protocol.phase(), SocketIoProtocol::Phase::Open);
 }
 
+// The pong echoes a ping's data, so a ping may carry no more than the upgrade's "probe": a server that
+// stops reading must not fill the client's send queue with its own data.
+TEST_F(SocketIoProtocolTest, APingWithMoreDataThanAProbeIsDroppedUnanswered) {
+    join();
+    protocol.onText("2probe");
+    protocol.onText("2" + std::string(16, 'x'));
+    protocol.onText("2" + std::string(17, 'x'));
+    protocol.onText("2" + std::string(1000000, 'x'));
+    EXPECT_EQ(out.calls, (std::vector<std::string>{"write 3probe", "write 3" + std::string(16, 'x')}));
+    EXPECT_EQ(log->count("socket: dropped a malformed frame (a ping with 17 bytes of data"), 1u);
+    EXPECT_EQ(log->count("socket: dropped a malformed frame (a ping with 1000000 bytes of data"), 1u);
+    EXPECT_EQ(protocol.phase(), SocketIoProtocol::Phase::Open);
+}
+
 TEST_F(SocketIoProtocolTest, MalformedFramesAreLoggedAndDroppedAndTheSessionGoesOn) {
     join();
     for (const char* frame : {"", "9", "4", "42", "42[1]", "42[\"res\"", "4x", "42{\"en\":1}"})

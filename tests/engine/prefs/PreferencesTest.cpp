@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -134,6 +136,29 @@ TEST_F(PreferencesTest, CorruptStoreIsSetAsideAndReplacedByAnEmptyOne) {
         EXPECT_EQ(Preferences(dir).getString("ULT"), "guest") << text;
         std::filesystem::remove(store());
     }
+}
+
+TEST_F(PreferencesTest, OnlyTheNewestFewSetAsideStoresAreKept) {
+    for (int i = 0; i < 6; ++i) {
+        writeRaw(store(), "broken " + std::to_string(i));
+        Log::setWallClock([i] { return std::chrono::system_clock::from_time_t(1700000000 + i); });
+        Preferences prefs(dir);
+    }
+    Log::setWallClock(nullptr);
+    auto aside = setAside();
+    std::sort(aside.begin(), aside.end());
+    ASSERT_EQ(aside.size(), 3u);
+    EXPECT_EQ(readRaw(aside[0]), "broken 3");
+    EXPECT_EQ(readRaw(aside[2]), "broken 5");
+}
+
+TEST_F(PreferencesTest, TheStoreAndAFolderMadeForItAreTheOwnersOnly) {
+    namespace fs = std::filesystem;
+    Preferences prefs(dir / "new");
+    prefs.setString("MOBILE", "9876543210");
+    EXPECT_EQ(fs::status(dir / "new" / "prefs.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir / "new").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedAndTheValueKeptInMemory) {

@@ -208,6 +208,22 @@ TEST_F(RoomsClientTest, PlayersWithEqualPropertiesMeetAndOthersNever) {
     EXPECT_TRUE(d.client->isRoomCreator());
 }
 
+TEST_F(RoomsClientTest, TwoPlayersAskingInTheSameInstantMeetInOneRoom) {
+    auto& a = ready("alice");
+    auto& b = ready("bob");
+    // Both ask before either answer is handled: the service takes each as one step.
+    ASSERT_TRUE(a.client->joinRandomOrCreateRoom(poolProps(), poolRoom()));
+    ASSERT_TRUE(b.client->joinRandomOrCreateRoom(poolProps(), poolRoom()));
+    pump();
+    ASSERT_TRUE(a.client->currentRoom() && b.client->currentRoom());
+    EXPECT_EQ(a.client->currentRoom()->name, b.client->currentRoom()->name);
+    EXPECT_EQ(a.seen, (std::vector<std::string>{"created", "joined", "entered bob"}));
+    EXPECT_EQ(b.seen, std::vector<std::string>{"joined"});
+    EXPECT_TRUE(a.client->isRoomCreator());
+    EXPECT_EQ(b.client->playerCount(), 2);
+    EXPECT_FALSE(a.client->joinRandomOrCreateRoom(poolProps(), poolRoom()));  // already in a room
+}
+
 TEST_F(RoomsClientTest, RoomsOfAnotherGameVersionNeverMeet) {
     auto& a = ready("alice");
     match(a);

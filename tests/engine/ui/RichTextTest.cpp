@@ -26,6 +26,23 @@ TEST(RichText, PlainTextDropsKnownTagsAndKeepsEverythingElse) {
     for (const auto& c : cases) EXPECT_EQ(RichText::plainText(c.markup), c.plain) << c.markup;
 }
 
+TEST(RichText, TerminalTextShowsStylesAsEscapesAndRestoresTheOuterOnes) {
+    struct Case {
+        const char* markup;
+        const char* terminal;
+    };
+    const Case cases[] = {
+        {"<Color=blue><b>_____SEND___</b></Color>{}", "\x1b[34m\x1b[1m_____SEND___\x1b[0m\x1b[34m\x1b[0m{}"},
+        {"<color=#ff8800>5</color> chips", "\x1b[38;2;255;136;0m5\x1b[0m chips"},
+        {"<b>open", "\x1b[1mopen\x1b[0m"},  // a cut line still ends plain
+        {"<size=30>big</size>", "big\x1b[0m"},
+        {"<color=nosuch>x</color>", "x\x1b[0m"},
+        {"I <3 chess", "I <3 chess"},
+        {"<noparse><b></noparse>", "<b>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RichText::terminalText(c.markup), c.terminal) << c.markup;
+}
+
 TEST(RichText, EscapedValuesShowLiterally) {
     const char* values[] = {"plain name", "<b>bold</b>", "x</noparse><color=red>y", "<", "</NOPARSE>"};
     for (const char* v : values) {

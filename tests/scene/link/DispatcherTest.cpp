@@ -96,8 +96,9 @@ std::function<void(Dispatch&)> With() {
     return [](Dispatch& d) { static_cast<R&>(d).AddAll<T...>(); };
 }
 
-// Screens not built yet note each call in the log; the sign-in screens are real and are checked by what
-// their handlers do (TheSignInScreensGetTheirEvents).
+// Screens not built yet note each call in the log (the chess table is checked by its effects,
+// TheChessEventsReachTheChessTable; the rummy seats and leave roads by the rummy table's own tests; the
+// sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
     const Route routes[] = {
         {"SREG", With<Registration>(), "Registration.OnReceiveRegistrationData", Gets::Message},
@@ -131,13 +132,10 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"GDTC", With<GameTypeHandler>(), "GameTypeHandler.SetSelectGameData", Gets::Data},
         {"GPUTC", With<GameTypeHandler>(), "GameTypeHandler.SetSelectGameData", Gets::Data},
         {"SET", With<MatchMacking>(), "MatchMacking.OnMatchPlayerFind", Gets::Data},
-        {"CBL", With<ChessPlayingManager, MatchMacking>(), "ChessPlayingManager.OnReceiveChessUserLeave",
-         Gets::Data},
         {"CBL", With<MatchMacking>(), "MatchMacking.OnReceiveChessUserLeave", Gets::Data},
         {"SMIT", With<PlayingChat>(), "PlayingChat.DisplyMsgOnUserProfile", Gets::Data},
         {"SEMOJI", With<PlayingChat>(), "PlayingChat.DisplayImojiOnUserProfile", Gets::Data},
         {"GACM", With<PlayingChat>(), "PlayingChat.SetSeverPredefineMsg", Gets::Data},
-        {"RMJT", With<PlayingController>(), "PlayingController.SetAndSitPlayerOnTable", Gets::Data},
         {"SMC", With<PlayingController>(), "PlayingController.SetCardAndStartGame", Gets::Data},
         {"RMUTS", With<PlayingController>(), "PlayingController.SetAndStartUserTurn", Gets::Data},
         {"PFOD", With<PlayingController, CardManager>(), "CardManager.OnReceivePickCardFromOpenDeck",
@@ -152,8 +150,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"INDECL", With<PlayingController>(), "PlayingController.OnInvalidDeclare", Gets::Data},
         {"TUT", With<PlayingController>(), "PlayingController.OnReceiveUserTimeOut", Gets::Data},
         {"DRC", With<PlayingController>(), "PlayingController.OnReceiveUserDrop", Gets::Data},
-        {"LT", With<PlayingController>(), "PlayingController.OnReceiveLeaveTable", Gets::Data},
-        {"RMLT", With<PlayingController>(), "PlayingController.OnReceiveLeaveTable", Gets::Data},
         {"UPC", With<PlayingController>(), "PlayingController.UpdateUserPlayingCash", Gets::Data},
         {"UTC", With<PlayingController>(), "PlayingController.AddUpdatedCashInList", Gets::Data},
         {"TAKESHORT", With<UserController>(), "UserController.OnUserTurnTaken", Gets::Nothing},
@@ -164,11 +160,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"WD", With<Winning>(), "Winning.OnReceiveWinningData", Gets::Data},
         {"WUL", With<Winning>(), "Winning.CheckOpponentAndDecideWinner", Gets::Data},
         {"BL", With<GamePlayController>(), "GamePlayController.OnUserExitGame", Gets::Data},
-        {"MOVE", With<ChessPlayingManager>(), "ChessPlayingManager.OnReceiveChessTokenMove", Gets::Data},
-        {"UTS", With<ChessPlayingManager>(), "ChessPlayingManager.OnReceiveUserTurnStart", Gets::Data},
-        {"UTCH", With<ChessPlayingUi>(), "ChessPlayingUi.OnReceiveUpdatePlayingUserCash", Gets::Data},
-        {"CTCB", With<ChessPlayingManager>(), "ChessPlayingManager.OnReceiveCurrentTap", Gets::Data},
-        {"GVM", With<ChessBoardController>(), "ChessBoardController.OnReceiveTokenMovePath", Gets::Data},
         {"CWD", With<WinningChess>(), "WinningChess.OnReceiveWinningDataChess", Gets::Data},
         {"RT", With<TransactionHistory>(), "TransactionHistory.OnReceiveTransactionHistoryData", Gets::Data},
         {"CHECK_RFC", With<RedeemReferralPopup>(), "RedeemReferralPopup.OnReceiveRfcCheck", Gets::Data},
@@ -195,6 +186,32 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         EXPECT_TRUE(rummyList().empty());
         EXPECT_TRUE(gameList().empty());
     }
+}
+
+// The chess table's rows reach the real table: each event's effect on it.
+TEST_F(DispatchRoutes, TheChessEventsReachTheChessTable) {
+    AddAll<ChessPlayingManager, ChessPlayingUi, ChessBoardController, MatchMacking>();
+    GS::Inst->_userData.Id = "u1";
+    ChessPlayingManager& table = *ChessPlayingManager::Inst;
+    receive("UTS", Json::parse(R"({"userId":"u1","time":"60","turn":"1"})"));
+    EXPECT_EQ(table._userState, ChessPlayingUserState::TurnStart);
+    EXPECT_EQ(table.CurrentTurn, 1);
+    receive("MOVE", Json::parse(R"({"source":[6,4],"dest":[4,4],"uid":"u1","mType":"normal"})"));
+    EXPECT_EQ(table._userState, ChessPlayingUserState::TokenMoving);
+    VentroController::Inst->_ChessUserData.assign(1, {});
+    VentroController::Inst->_ChessUserData[0].UserId = "u1";
+    receive("UTCH", Json::parse(R"({"uid":"u1","chips":"70","totalCash":"8"})"));
+    EXPECT_EQ(VentroController::Inst->_ChessUserData[0].UserChips, 70);
+    receive("GVM", Json::parse(R"({"list":[],"isProm":true})"));
+    EXPECT_TRUE(table.IsPromotion);
+    receive("CTCB", Json::parse(R"({"rowIndex":"x","coloumnIndex":"1"})"));
+    EXPECT_TRUE(log->contains("chess tap echo"));
+    // With the table there, "CBL" is the table's: the match ends, the matchmaking screen is not asked.
+    log->clear();
+    receive("CBL", Json::parse(R"({"uid":"u1","isLeave":false})"));
+    EXPECT_TRUE(VentroController::Inst->_ChessUserData.empty());
+    EXPECT_EQ(log->count("MatchMacking.OnReceiveChessUserLeave"), 0u);
+    EXPECT_TRUE(gameList().empty());
 }
 
 TEST_F(DispatchRoutes, TheSignInScreensGetTheirEvents) {
@@ -241,7 +258,7 @@ TEST_F(DispatchRoutes, AbsentScreensQueueIntoTheirListsOrDrop) {
         {"SMOTP", "mobile"},
         {"GETMOBILE", "mobile"},
         {"OPENOTP", "otp"},
-        {"SDC", ""},
+        {"SDC", "rummy"},
         {"DC", ""},
         {"CBL", ""},
         {"BVL", ""},
@@ -359,7 +376,7 @@ TEST_F(DispatchRoutes, BranchConditions) {
              d.AddAll<PlayingUIRummy, PlayingController>();
              d.receive("CBV", Json{{"finalPrize", "\"500\""}});
          },
-         "PlayingUIRummy.setWinAmount 500"},
+         R"(PlayingController.CollectBootValue {"finalPrize":"\"500\""})"},
         {"CBV without the table header",
          [](DispatchRoutes& d) {
              d.AddAll<PlayingController>();
@@ -368,7 +385,7 @@ TEST_F(DispatchRoutes, BranchConditions) {
          ""},
         {"RMWD starts the result screen",
          [](DispatchRoutes& d) {
-             d.AddAll<WinningRummy>();
+             d.AddAll<PlayingController, WinningRummy>();
              d.receive("RMWD", kData);
          },
          R"(WinningRummy.OnReceiveWinningData {"uid":"u1","k":1} winning)"},
@@ -401,7 +418,7 @@ TEST_F(DispatchRoutes, AFailingBranchEndsOnlyItsOwnEvent) {
 }
 
 TEST_F(DispatchRoutes, TheRummyTableReplaysItsEventsInArrivalOrder) {
-    receive("RMJT", Json{{"si", 0}});
+    receive("SMC", Json{{"si", 0}});
     receive("PFOD", Json{{"card", "f-1-0"}});
     receive("RMUTS", Json{{"si", 1}});
     ASSERT_EQ(rummyList().size(), 3u);
@@ -411,7 +428,7 @@ TEST_F(DispatchRoutes, TheRummyTableReplaysItsEventsInArrivalOrder) {
     EXPECT_TRUE(rummyList().empty());
     const auto lines = log->lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, R"(PlayingController.SetAndSitPlayerOnTable {"si":0})");
+    EXPECT_EQ(lines[0].text, R"(PlayingController.SetCardAndStartGame {"si":0})");
     EXPECT_EQ(lines[1].text, R"(CardManager.OnReceivePickCardFromOpenDeck {"card":"f-1-0"})");
     EXPECT_EQ(lines[2].text, R"(PlayingController.SetAndStartUserTurn {"si":1})");
 }
@@ -422,7 +439,7 @@ TEST_F(DispatchRoutes, AReplayKeepsWhatIsHeldAgainForTheNextReplayWithoutLooping
     AddAll<ChessPlayingManager>();  // the chess table starts; the pool result screen is absent
     log->clear();
     SocketEventReceiver::Replay(gameList());
-    EXPECT_EQ(log->count("ChessPlayingManager.OnReceiveChessTokenMove"), 1u);
+    EXPECT_EQ(ChessPlayingManager::Inst->_userState, ChessPlayingUserState::TokenMoving);
     EXPECT_EQ(gameList(), Json::array({message("WD", kData)})) << "held again once, not lost";
     // The next replay, with the result screen there, passes it on.
     AddAll<Winning>();

@@ -99,6 +99,29 @@ TEST_F(Link, ALateAnswerCountsForTheNextHeartbeat) {
     EXPECT_EQ(server->closes, 0);
 }
 
+// An "hb" counts as the answer only to an "hb" sent and not yet answered: a server that sends them unasked
+// (and may have stopped reading) does not keep the link up.
+TEST_F(Link, AnHbTheServerSendsUnaskedAnswersNoHeartbeat) {
+    startLink();
+    runFor(2.05);
+    serverOpens();
+    runFor(4.1);
+    ASSERT_EQ(heartbeats(), 1);
+    serverSends("hb", nullptr);  // the answer
+    serverSends("hb", nullptr);  // unasked, before the next "hb" goes out
+    runFor(3.0);
+    ASSERT_EQ(heartbeats(), 2);
+    EXPECT_EQ(link().pingMissCounter, 0);
+    runFor(3.0);
+    EXPECT_EQ(link().pingMissCounter, 1);
+    serverCloses();
+    serverOpens();
+    runFor(0.5);
+    serverSends("hb", nullptr);  // the answer to the "hb" sent on the last connection
+    runFor(2.5);
+    EXPECT_EQ(link().pingMissCounter, 1) << "an answer on a new connection to an \"hb\" of the old one";
+}
+
 TEST_F(Link, CloseSocketOnlyWhileConnected) {
     startLink();
     runFor(2.05);
@@ -155,6 +178,29 @@ TEST_F(Link, OfflineTheNoticeShowsEveryTwoSecondsFromOneRoutine) {
     runFor(2.1);
     EXPECT_EQ(server->connects, 2);
     EXPECT_FALSE(ErrorPopUp::Inst->IsShown());
+}
+
+TEST_F(Link, TheStartUpNetworkNoticeClosesWhenTheLinkOpens) {
+    engine::Reachability::set(engine::NetworkReachability::NotReachable);
+    startLink();
+    frames(1);
+    const ErrorPopUp& p = *ErrorPopUp::Inst;
+    ASSERT_TRUE(p.IsShown());
+    EXPECT_EQ(p.MessageText(), "Restoring Network");
+    engine::Reachability::set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    runFor(3.05);
+    ASSERT_EQ(server->connects, 1);
+    EXPECT_TRUE(p.IsShown());  // no probe answered it; only the open link ends it
+    serverOpens();
+    EXPECT_FALSE(p.IsShown());
+}
+
+TEST_F(Link, AnOpeningLinkLeavesAnUnreadAlertOpen) {
+    startLink();
+    runFor(2.05);
+    ErrorPopUp::ShowOneButtonPopUp("Alert", "Your account has been login with another device", "MultiLogin");
+    serverOpens();
+    EXPECT_TRUE(ErrorPopUp::Inst->IsShown());
 }
 
 TEST_F(Link, AReconnectLeavesAnUnreadAlertOpen) {

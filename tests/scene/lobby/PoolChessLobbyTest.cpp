@@ -1,11 +1,14 @@
 // The chess and pool dashboard, the matchmaking screen for both games, the seat records and the pool rejoin.
 
 #include "LobbySceneFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/MainDashboard.h"
 #include "lobby/MatchMacking.h"
 #include "lobby/VentroController.h"
+#include "pool/Cues.h"
 #include "pool/RadivezIvarevUravere.h"
 #include "pool/ReConnectionHandler.h"
 #include "shell/ErrorPopUp.h"
@@ -71,6 +74,22 @@ TEST_F(PoolChessLobby, StartLaysOutChessAndFillsTheLevelCards) {
     EXPECT_EQ(textOf("Txt_AvailableCashVal_Withdrawal"), "₹ 40");
 }
 
+TEST_F(PoolChessLobby, TheCueButtonOpensTheCueScreenAtTheTopOfItsList) {
+    game()._ventroSelectionType = VentroSelectionType::EightBallPool;
+    MainDashboard::Inst->SetDashBoardBasedOnGameType();
+    engine::SceneObject* content = find("Content_Cues");
+    ASSERT_TRUE(content && Cues::Inst);
+    auto* list = content->getComponent<engine::RectTransform>();
+    ASSERT_TRUE(list);
+    list->setAnchoredPosition3D({5, 240, 0});
+    EXPECT_EQ(scaleOf("CueScreen"), 0);
+    ASSERT_EQ(click("Btn_Cues"), "");
+    EXPECT_EQ(scaleOf("CueScreen"), 1);
+    EXPECT_EQ(list->anchoredPosition3D(), (engine::Vec3{5, 0, 0}));
+    ASSERT_EQ(click("Btn_CloseCues"), "");
+    EXPECT_EQ(scaleOf("CueScreen"), 0);
+}
+
 TEST_F(PoolChessLobby, ChessLevelsConfirmWithTheirStakeAndLockTheButtonsForASecond) {
     ASSERT_EQ(click("Btn_Chitah"), "");
     EXPECT_EQ(game()._gameMode, GameMode::Cash);
@@ -122,6 +141,11 @@ TEST_F(PoolChessLobby, TheChessSearchSeatsBothPlayersThenLoadsTheTable) {
     EXPECT_EQ(textOf("User/Txt_UserName"), "Asha");
     EXPECT_EQ(spriteOf("UserProfilePicture_MatchMaking"), "7");
     EXPECT_EQ(scaleOf("OpponentSearchAnim"), 1);
+    engine::SceneObject* anim = find("OpponentSearchAnim");
+    ASSERT_NE(anim, nullptr);
+    const engine::Animator* search = anim->getComponent<engine::Animator>();
+    ASSERT_TRUE(search && search->controller());
+    EXPECT_TRUE(search->getBool("search"));  // the screen's parameter exists in the scene's controller
     EXPECT_TRUE(game().isUserAlowed);
     EXPECT_EQ(scaleOf("Btn_MatchMakingClose"), 1);
     runFor(30.05);

@@ -465,3 +465,22 @@ TEST_F(Drawing, GoldenPicture) {
 }
 
 }  // namespace
+
+// Rectangles far larger than the picture (a backdrop scaled up, a broken size) still cover what they
+// should; a rectangle whose numbers are not numbers draws nothing.
+TEST(PictureBounds, HugeAndBrokenRectanglesAreClippedNotLost) {
+    Picture p(8, 8);
+    p.clear(Color{0, 0, 0, 1});
+    p.fillRect({-10, -10, 1e10f, 1e10f}, Color{1, 0, 0, 1});
+    EXPECT_EQ(p.pixel(0, 0), kRedPx);
+    EXPECT_EQ(p.pixel(7, 7), kRedPx);
+    p.fillRect({-3e9f, -3e9f, 6e9f, 6e9f}, Color{0, 1, 0, 1});
+    EXPECT_EQ(p.pixel(4, 4), kGreenPx);
+    const std::uint8_t blue[4] = {0, 0, 255, 255};
+    p.drawPixels(blue, 1, 1, {-1e12f, -1e12f, 3e12f, 3e12f}, Color{1, 1, 1, 1});
+    EXPECT_EQ(p.pixel(3, 3), kBluePx);
+    const float nan = std::nanf("");
+    p.fillRect({nan, 0, 4, 4}, Color{1, 0, 0, 1});
+    p.fillRoundRect({0, 0, nan, nan}, 2, Color{1, 0, 0, 1});
+    EXPECT_EQ(p.pixel(1, 1), kBluePx);
+}

@@ -39,7 +39,7 @@ TEST_F(RummyModel, TheTableInfoFillsTheRecordAndGtNamesTheTable) {
     EXPECT_EQ(t.PlayingTableHeaderId, "4412");
     EXPECT_EQ(t.PrivateTableInviteCode, "4412");
     EXPECT_EQ(t.PlayingTableDeck, "2");
-    EXPECT_EQ(t.PlayingTableRound, 0);
+    EXPECT_EQ(t.PlayingTableRound, "0");
     EXPECT_EQ(t.AvailablePlayer, 3);
     EXPECT_EQ(t.TableStatus, "RoundTimerStarted");
     EXPECT_EQ(t.TableCareatorId, "u9");
@@ -66,7 +66,7 @@ TEST_F(RummyModel, TheTableInfoFillsTheRecordAndGtNamesTheTable) {
         EXPECT_EQ(t.TableName, c.name) << c.gt;
     }
     EXPECT_EQ(t.PoolRummyPoint, 101);
-    EXPECT_EQ(t.NumberOfDeals, 3);
+    EXPECT_EQ(t.NumberOfDeals, "3");
 
     Json tie = tableInfo("Deal");
     tie["tie"] = true;
@@ -75,7 +75,7 @@ TEST_F(RummyModel, TheTableInfoFillsTheRecordAndGtNamesTheTable) {
     EXPECT_TRUE(model().isDealTieBreaker);
 }
 
-TEST_F(RummyModel, AMissingOrBadKeyStopsTheCopyThere) {
+TEST_F(RummyModel, AMissingOrBadKeyLeavesThePreviousTableWhole) {
     ASSERT_TRUE(model().SetPlayingTableData(tableInfo("Classic")));
     Json bad = tableInfo("Pool");
     bad["_id"] = "t78";
@@ -84,10 +84,11 @@ TEST_F(RummyModel, AMissingOrBadKeyStopsTheCopyThere) {
     EXPECT_FALSE(model().SetPlayingTableData(bad, &problem));
     EXPECT_NE(problem.find("\"maxbv\""), std::string::npos) << problem;
     const TableData& t = model()._TableData;
-    EXPECT_EQ(t.TableId, "t78");               // copied before the bad key
-    EXPECT_EQ(t._TableType, TableType::Pool);  // "gt" comes before it too
-    EXPECT_EQ(t.RaiseMaxValue, 100);           // kept
-    EXPECT_EQ(t.TableName, "Points Rummy");    // the name is built only after every key
+    EXPECT_EQ(t.TableId, "t77");  // nothing of the bad message is kept
+    EXPECT_EQ(t._TableType, TableType::Classic);
+    EXPECT_EQ(t.RaiseMaxValue, 100);
+    EXPECT_EQ(t.TableName, "Points Rummy");
+    EXPECT_EQ(model()._TypeOfRummy, TypeOfRummy::POINTS_RUMMY);
 
     Json noPoints = tableInfo("Pool");
     noPoints.erase("pt");
@@ -105,15 +106,23 @@ TEST_F(RummyModel, TheOwnSeatIsFoundByTheSignedInId) {
     EXPECT_EQ(model().MyTableData["si"], "2");
     EXPECT_EQ(model().AllUserOnTableData.size(), 3u);
 
-    // Without the player's id: the seat stays, the seats are replaced.
-    ASSERT_TRUE(model().SetMySeatIndex(Json::parse(R"({"pi": [{"uid": "x", "si": 1}]})")));
-    EXPECT_EQ(model()._MyData.seatIndex, 2);
-    EXPECT_EQ(model().AllUserOnTableData.size(), 1u);
-
     std::string problem;
     EXPECT_FALSE(model().SetMySeatIndex(Json::parse(R"({"pi": [{"uid": "me", "si": "front"}]})"), &problem));
     EXPECT_FALSE(model().SetMySeatIndex(Json::parse(R"({"seats": []})"), &problem));
-    EXPECT_EQ(model()._MyData.seatIndex, 2);
+    EXPECT_EQ(model()._MyData.seatIndex, 2);  // a bad message changes nothing
+
+    // A table without the player (a watcher): no seat of the previous table is kept.
+    ASSERT_TRUE(model().SetMySeatIndex(Json::parse(R"({"pi": [{"uid": "x", "si": 1}]})")));
+    EXPECT_EQ(model()._MyData.seatIndex, -1);
+    EXPECT_EQ(model()._MyData.userId, "");
+    EXPECT_EQ(model().AllUserOnTableData.size(), 1u);
+}
+
+TEST_F(RummyModel, CardTextsGiveTheirPictureNames) {
+    EXPECT_EQ(RummyPlayingManager::retruncardname("J-0-1"), "card_joker");
+    EXPECT_EQ(RummyPlayingManager::retruncardname("j-0-1"), "j-0");
+    EXPECT_EQ(RummyPlayingManager::retruncardname("f-1-2"), "f-1");
+    EXPECT_EQ(RummyPlayingManager::retruncardname(" k - 12 -1"), "k-12");
 }
 
 TEST_F(RummyModel, AFreshModelHasNoSeatAndPracticeMode) {

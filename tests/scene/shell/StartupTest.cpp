@@ -241,8 +241,16 @@ TEST_F(Startup, WithoutANetworkTheNetworkLostNoticeShowsAndTheCallIsMadeAnyway) 
     EXPECT_TRUE(p.IsShown());  // nothing at start-up closes it without a probe
 }
 
-TEST_F(Startup, TheProbeOpensOrClosesTheNetworkLostNotice) {
-    for (const bool reachable : {false, true}) {
+TEST_F(Startup, TheProbeOpensOrClosesOnlyTheNetworkLostNotice) {
+    struct Case {
+        bool restoring;  // the notice showing before the answer; otherwise an unread alert
+        bool reachable;
+        bool shownAfter;
+        const char* messageAfter;
+    };
+    for (const Case c :
+         {Case{false, false, true, "Restoring Network"}, Case{false, true, true, "earlier notice"},
+          Case{true, true, false, "Restoring Network"}}) {
         std::function<void(bool)> answerProbe;
         HandOver::ProbeServer = [&answerProbe](std::function<void(bool)> done) {
             answerProbe = std::move(done);
@@ -250,10 +258,13 @@ TEST_F(Startup, TheProbeOpensOrClosesTheNetworkLostNotice) {
         startOnStandin();
         frames(1);
         ASSERT_TRUE(answerProbe);
-        ErrorPopUp::Inst->ShowAlert("earlier notice");
-        answerProbe(reachable);
-        EXPECT_EQ(ErrorPopUp::Inst->IsShown(), !reachable);
-        EXPECT_EQ(ErrorPopUp::Inst->MessageText(), reachable ? "earlier notice" : "Restoring Network");
+        if (c.restoring)
+            ErrorPopUp::Inst->ShowRestoringNetwork();
+        else
+            ErrorPopUp::Inst->ShowAlert("earlier notice");
+        answerProbe(c.reachable);
+        EXPECT_EQ(ErrorPopUp::Inst->IsShown(), c.shownAfter) << c.restoring << c.reachable;
+        EXPECT_EQ(ErrorPopUp::Inst->MessageText(), c.messageAfter);
     }
 }
 

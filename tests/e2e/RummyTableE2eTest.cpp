@@ -1,0 +1,76 @@
+// The rummy table end to end: the runner `ventro` on the real clock, driven by the README's rummy road,
+// against the stand-in game server over TLS playing tests/standin/scenarios/rummy.json: the player joins a
+// four-seat points table with two others seated, a fourth sits down later, the exit is confirmed and the
+// server's leave answer takes the player back to the dashboard; a private table shows its code only to the
+// player who created it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RunnerOnStandin.h"
+
+namespace {
+
+using Json = ventro::test::StandinProcess::Json;
+
+class RummyTable : public ventro::test::RunnerOnStandin {
+  protected:
+    RummyTable() : RunnerOnStandin("rummy.json") {}
+
+    static std::string signIn() { return std::string("wait scene Login 30\n") + kMobileSignIn; }
+    /// From the dashboard: chooses points rummy (a quick-play join or, after Btn_CreateTable, a private
+    /// table) and confirms.
+    static std::string pointsRummy() {
+        return "click Btn_PointRummy\n"
+               "wait shown "
+               "Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
+               "click Btn_PlayPointRummy\nwait shown "
+               "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+               "click Btn_Ok\n";
+    }
+};
+
+TEST_F(RummyTable, TheReadmeRoadSeatsThePlayerAmongTheOthersAndLeavesOnConfirmation) {
+    const std::string out =
+        run(signIn() + "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n" +
+            pointsRummy() +
+            "wait sent FTAJ\nwait scene Rummy\ntable\nwait seated 1\ntable\n"
+            "click Btn_Menu\ntable\nclick yes\nwait scene RumyyDashboard\nscene\n");
+    // The player sits first in the ring, the others where the server seats them; Kabir joins later.
+    EXPECT_TRUE(has(out, R"(seat 0 server 2 name "Asha" chips "2500" badge "" label "" ring off)")) << out;
+    EXPECT_TRUE(has(out, R"(seat 1 server 3 name "Meena" chips "3200" badge "" label "" ring off)")) << out;
+    EXPECT_TRUE(has(out, R"(seat 2 server 0 name "Ravi" chips "1800" badge "" label "" ring off)")) << out;
+    EXPECT_TRUE(has(out, "seat 3 server 1 empty")) << out;
+    EXPECT_TRUE(has(out, R"(seat 3 server 1 name "Kabir" chips "900" badge "" label "" ring off)")) << out;
+    EXPECT_TRUE(has(out, R"(table header " #T-rt-1001 |Points Rummy - 2 Deck |10")")) << out;
+    EXPECT_TRUE(has(out, R"(table alert shown "Waiting for other players to join.")")) << out;
+    EXPECT_TRUE(has(out, "table invite hidden")) << out;
+    EXPECT_TRUE(
+        has(out,
+            R"(table popup "exit" header "Exit Game" text "Are you sure want to exit game?" buttons yes no)"))
+        << out;
+    EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out << log();
+    ASSERT_EQ(requests("RMLT").size(), 1u) << log();
+    EXPECT_EQ(requests("RMLT")[0],
+              Json::parse(R"({"en":"RMLT","data":{"id":"u-1001","tbid":"rt-1001","si":2}})"));
+    ASSERT_EQ(requests("LEAVE_ROOM").size(), 1u);
+    EXPECT_EQ(requests("LEAVE_ROOM")[0], Json::parse(R"({"en":"LEAVE_ROOM","data":{"tbid":"rt-1001"}})"));
+}
+
+TEST_F(RummyTable, APrivateTableShowsItsCodeOnlyToItsCreator) {
+    const std::string privateView =
+        "click Btn_PrivateTable\n"
+        "wait shown Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/Viewport_PrivateTable\n";
+    const std::string created = run(signIn() + privateView + "click Btn_CreateTable\n" + pointsRummy() +
+                                    "wait sent CREATE_PRIVATE_TABLE\nwait scene Rummy\ntable\n");
+    EXPECT_TRUE(has(created, R"(table invite shown "XK42")")) << created << log();
+    // The next start signs the same player in by itself.
+    const std::string joined =
+        run("wait scene RumyyDashboard 30\n" + privateView +
+            "type InputField_EnterCodeJoinTable XK42\nendedit InputField_EnterCodeJoinTable\n"
+            "click Btn_JoinTable\nwait scene Rummy\ntable\n");
+    EXPECT_TRUE(has(joined, "table invite hidden")) << joined << log();
+}
+
+}  // namespace
