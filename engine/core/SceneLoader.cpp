@@ -1,6 +1,8 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 
@@ -16,8 +18,8 @@ namespace {
 
 class Builder {
   public:
-    Builder(const ComponentRegistry& registry, std::string_view origin)
-        : registry_(registry), origin_(origin) {}
+    Builder(const ComponentRegistry& registry, std::string_view origin, const std::filesystem::path& assets)
+        : registry_(registry), origin_(origin), assets_(assets) {}
 
     std::unique_ptr<SceneObject> build(const ordered_json& j, const std::string& parentPath,
                                        std::size_t index);
@@ -41,10 +43,15 @@ class Builder {
     };
 
     void readComponents(const ordered_json& list, SceneObject& obj, const std::string& path);
+    /// The object a placement {"template": path, ...} stands for: the template's tree with the
+    /// placement's own keys in place of its root's; none (and the error set) when it cannot be read.
+    std::optional<ordered_json> placed(const ordered_json& j, const std::string& path);
     SceneObject* lookup(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& name);
 
     const ComponentRegistry& registry_;
     std::string origin_;
+    const std::filesystem::path& assets_;
+    int placementDepth_ = 0;
     std::vector<Pending> pending_;
     std::unordered_map<std::string, SceneObject*> byName_;
     bool indexed_ = false;
@@ -59,12 +66,93 @@ bool allowedObjectKey(const std::string& k) {
     return false;
 }
 
+constexpr const char* kUnreadable = "cannot read";
+
+/// Reads the JSON file into `doc`; "" on success, else kUnreadable or "invalid JSON: ...".
+std::string readJsonFile(const std::filesystem::path& file, ordered_json& doc) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return kUnreadable;
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        doc = ordered_json::parse(text.str());
+    } catch (const std::exception& e) {
+        return std::string("invalid JSON: ") + e.what();
+    }
+    return "";
+}
+
+// A template path is relative to the resources folder and stays inside it.
+bool safeTemplatePath(const std::string& p) {
+    if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos ||
+        p.find(':') != std::string::npos)
+        return false;
+    std::size_t from = 0;
+    while (from <= p.size()) {
+        const std::size_t to = std::min(p.find('/', from), p.size());
+        const std::string_view part(p.data() + from, to - from);
+        if (part.empty() || part == "." || part == "..") return false;
+        from = to + 1;
+    }
+    return true;
+}
+
+constexpr int kMaxPlacementDepth = 8;
+
+std::optional<ordered_json> Builder::placed(const ordered_json& j, const std::string& path) {
+    const auto t = j.find("template");
+    if (!t->is_string() || !safeTemplatePath(t->get<std::string>())) {
+        fail(path, "\"template\" must be a resource path such as \"_prefabs/Panel\"");
+        return std::nullopt;
+    }
+    const std::string resource = t->get<std::string>();
+    for (const auto& [k, v] : j.items()) {
+        if (k == "components" || k == "children" || (k != "template" && !allowedObjectKey(k))) {
+            fail(path, "a template placement takes no key \"" + k + "\"");
+            return std::nullopt;
+        }
+    }
+    if (placementDepth_ >= kMaxPlacementDepth) {
+        fail(path, "template \"" + resource + "\" places templates " + std::to_string(kMaxPlacementDepth) +
+                       " deep (a template placing itself?)");
+        return std::nullopt;
+    }
+    const auto file = assets_ / "resources" / (resource + ".json");
+    ordered_json tree;
+    if (const std::string problem = readJsonFile(file, tree); !problem.empty()) {
+        fail(path, problem == kUnreadable
+                       ? "cannot read template \"" + resource + "\" (" + file.string() + ")"
+                       : "template \"" + resource + "\": " + problem);
+        return std::nullopt;
+    }
+    if (!tree.is_object() || tree.contains("template")) {
+        fail(path, "template \"" + resource + "\" must be one object tree");
+        return std::nullopt;
+    }
+    for (const auto& [k, v] : j.items()) {
+        if (k != "template") tree[k] = v;
+    }
+    return tree;
+}
+
 std::unique_ptr<SceneObject> Builder::build(const ordered_json& j, const std::string& parentPath,
                                             std::size_t index) {
     const std::string unnamed = (parentPath.empty() ? "" : parentPath + "/") + "#" + std::to_string(index);
     if (!j.is_object()) {
         fail(unnamed, "expected an object");
         return nullptr;
+    }
+    if (j.contains("template")) {
+        const auto n = j.find("name");
+        const std::string at = n != j.end() && n->is_string()
+                                   ? (parentPath.empty() ? "" : parentPath + "/") + n->get<std::string>()
+                                   : unnamed;
+        auto tree = placed(j, at);
+        if (!tree) return nullptr;
+        ++placementDepth_;
+        auto obj = build(*tree, parentPath, index);
+        --placementDepth_;
+        return obj;
     }
     const auto n = j.find("name");
     if (n == j.end() || !n->is_string()) {
@@ -211,22 +299,19 @@ std::filesystem::path SceneLoader::scenePath(std::string_view scene) const {
 
 BuildResult SceneLoader::loadScene(std::string_view scene, const Resolver& outside) const {
     const auto file = scenePath(scene);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return BuildResult{{}, file.string() + ": cannot read scene \"" + std::string(scene) + "\""};
-    std::ostringstream text;
-    text << in.rdbuf();
     ordered_json doc;
-    try {
-        doc = ordered_json::parse(text.str());
-    } catch (const std::exception& e) {
-        return BuildResult{{}, file.string() + ": invalid JSON: " + e.what()};
+    if (const std::string problem = readJsonFile(file, doc); !problem.empty()) {
+        return BuildResult{
+            {},
+            file.string() + ": " +
+                (problem == kUnreadable ? "cannot read scene \"" + std::string(scene) + "\"" : problem)};
     }
     return buildScene(doc, file.string(), outside);
 }
 
 BuildResult SceneLoader::buildScene(const ordered_json& doc, std::string_view origin,
                                     const Resolver& outside) const {
-    Builder b(registry_, origin);
+    Builder b(registry_, origin, assetsDir_);
     BuildResult result;
     if (!doc.is_object()) {
         b.failFile("a scene is an object with \"objects\"");
@@ -247,7 +332,7 @@ BuildResult SceneLoader::buildScene(const ordered_json& doc, std::string_view or
 
 BuildResult SceneLoader::buildObject(const ordered_json& object, std::string_view origin,
                                      const Resolver& outside) const {
-    Builder b(registry_, origin);
+    Builder b(registry_, origin, assetsDir_);
     BuildResult result;
     if (auto o = b.build(object, "", 0)) result.roots.push_back(std::move(o));
     if (b.error.empty()) b.resolve(result.roots, outside);

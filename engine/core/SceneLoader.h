@@ -16,6 +16,11 @@
 //                 "components": [ { "type": "Button", "enabled": true, "fields": { ... } } ],
 //                 "children": [ <object>, ... ]     in order
 //               }
+// Placement:   { "template": "_prefabs/Panel", "name": ..., "position": ..., "scale": ..., ... }
+//               the object tree of "resources/<path>.json" under the assets folder, with the placement's
+//               own keys ("name", "active", "tag", "layer", "position", "rotation", "scale") in place of
+//               its root's; templates may place templates (8 deep at most). The path stays inside
+//               "resources/" ("..", a leading "/", a backslash or ":" are refused).
 // "type" is a registered component type; its "fields" are read by the type itself (FieldReader): a
 // missing field keeps the type's default, an unknown field or a value of the wrong kind is an error.
 // A method binding inside fields is { "object": "LoginScreen", "method": "LoginScreen.OnClickBtn",

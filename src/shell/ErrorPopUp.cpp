@@ -97,15 +97,20 @@ void ErrorPopUp::CloseErrorPopUp() {
 }
 
 void ErrorPopUp::OnClickBtn(const std::string& btnName) {
-    if ((btnName == "ok" || btnName == "cancel") && ButtonActions) ButtonActions(btnName, PopUpType);
     if (btnName == "ok") {
-        if (PopUpType == "MultiLogin") {
-            if (GS::Inst) GS::Inst->LogOutFormVentro();
-        } else if (!PopUpType.empty() && !ButtonActions) {
-            engine::Log::info("no OK action is built in yet for PopUpType \"" + PopUpType + "\"");
-        }
+        // Hidden before the action runs, so a pop-up the action raises (a refused amount) stays shown.
         CloseErrorPopUp();
-    } else if (btnName == "cancel") {
+        const std::string type = PopUpType;
+        if (ButtonActions) ButtonActions(btnName, type);
+        if (type == "MultiLogin") {
+            if (GS::Inst) GS::Inst->LogOutFormVentro();
+        } else if (!type.empty() && !ButtonActions) {
+            engine::Log::info("no OK action is built in yet for PopUpType \"" + type + "\"");
+        }
+        return;
+    }
+    if (btnName == "cancel" && ButtonActions) ButtonActions(btnName, PopUpType);
+    if (btnName == "cancel") {
         if (PopUpType == "AddMoneyAlert")
             engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeLeft);
         PopUpType = "";

@@ -41,8 +41,8 @@ class ErrorPopUp : public engine::Singleton<ErrorPopUp> {
     void SetBtnPosition(int numOfBtn);
     /// Hides the pop-up.
     void CloseErrorPopUp();
-    /// The buttons' handler: "ok" runs the action of PopUpType and hides; "cancel" clears PopUpType and
-    /// hides.
+    /// The buttons' handler: "ok" hides, then runs the action of PopUpType; "cancel" runs the cancel
+    /// action, clears PopUpType and hides.
     void OnClickBtn(const std::string& btnName);
     /// The server's own pop-up ("PUP"): "title" and "msg" of the envelope's top level, one button.
     void OnReceiveErrorMsg(const engine::Json& e);

@@ -1,10 +1,19 @@
 #pragma once
-// The practice-chips screen. Until the wallet is built, opening it only notes the call in the log.
+// The practice-chips pop-up of the rummy lobby ("AddChipsScreen"): the player asks the server for up to
+// 20,000 chips at a time; the server credits them and answers with a message. No click sound. First
+// instance wins.
 
-#include "engine/core/Log.h"
+#include <string>
+
 #include "engine/core/Singleton.h"
 
 class AddChipsScreen : public engine::Singleton<AddChipsScreen> {
   public:
-    void OpenAddChipsScreen() { engine::Log::info("AddChipsScreen.OpenAddChipsScreen"); }
+    static constexpr double kMaxChips = 20000;
+
+    /// Empties "InputField_AddChips" and shows the pop-up.
+    void OpenAddChipsScreen();
+    void CloseAddChipsScreen();
+    /// "close" closes; "addchips" asks for the chips typed.
+    void OnClickBtn(const std::string& btnName);
 };

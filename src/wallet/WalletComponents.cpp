@@ -1,8 +1,38 @@
 #include "wallet/WalletComponents.h"
 
+#include "wallet/AddChipsScreen.h"
+#include "wallet/AddMoney.h"
+#include "wallet/BankVerification.h"
+#include "wallet/CashFeeCallback.h"
+#include "wallet/PaymentMethodScreen.h"
 #include "wallet/WalletRoutes.h"
+#include "wallet/Wallete.h"
+#include "wallet/WithdrawalMoney.h"
 
-void RegisterWalletComponents(engine::ComponentRegistry&) {
-    // No scene names the wallet's types yet: only the rows are added.
+void RegisterWalletComponents(engine::ComponentRegistry& registry) {
+    registry.add<Wallete>("Wallete")
+        .method("OnClickBtn", &Wallete::OnClickBtn)
+        .method("OpenWalleteScreen", &Wallete::OpenWalleteScreen)
+        .method("CloseWalleteScreen", &Wallete::CloseWalleteScreen)
+        .method("CloseAllScreenAndOpenVerificationScreen", &Wallete::CloseAllScreenAndOpenVerificationScreen);
+    registry.add<AddMoney>("AddMoney").method("OnClickAddMoneyBtns", &AddMoney::OnClickAddMoneyBtns);
+    // The payment plug-in's callbacks arrive as messages by these method names.
+    registry.add<CashFeeCallback>("CashFeeCallback")
+        .method("onPaymentSuccess", &CashFeeCallback::onPaymentSuccess)
+        .method("onPaymentFailed", &CashFeeCallback::onPaymentFailed);
+    registry.add<AddChipsScreen>("AddChipsScreen")
+        .method("OnClickBtn", &AddChipsScreen::OnClickBtn)
+        .method("OpenAddChipsScreen", &AddChipsScreen::OpenAddChipsScreen)
+        .method("CloseAddChipsScreen", &AddChipsScreen::CloseAddChipsScreen);
+    registry.add<PaymentMethodScreen>("PaymentMethodScreen")
+        .method("OnClickBtn", &PaymentMethodScreen::OnClickBtn)
+        .method("OpenPaymentMethod", &PaymentMethodScreen::OpenPaymentMethod)
+        .method("ClosePaymentMethod", &PaymentMethodScreen::ClosePaymentMethod);
+    registry.add<BankVerification>("BankVerification")
+        .method("OnClickBtn", &BankVerification::OnClickBtn)
+        .method("OpenBankVerification", &BankVerification::OpenBankVerification)
+        .method("CloseVerification", &BankVerification::CloseVerification);
+    registry.add<WithdrawalMoney>("WithdrawalMoney")
+        .method("OnClickWithdrawalMoney", &WithdrawalMoney::OnClickWithdrawalMoney);
     RegisterWalletRoutes();
 }

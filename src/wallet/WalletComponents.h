@@ -1,5 +1,5 @@
 #pragma once
-// Registers the wallet, KYC and rewards screens' component types (none while no scene names them) and
+// Registers the wallet, KYC and rewards screens' component types and
 // their dispatcher rows.
 
 #include "engine/core/ComponentRegistry.h"

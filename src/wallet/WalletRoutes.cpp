@@ -1,9 +1,13 @@
 #include "wallet/WalletRoutes.h"
 
-#include <stdexcept>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/device/Screen.h"
+#include "link/SocketEventManager.h"
+#include "link/SocketHandler.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/Routes.h"
 #include "shell/VentrosConfig.h"
@@ -19,7 +23,8 @@ using engine::Json;
 
 namespace {
 
-/// "ADDBANKDATA": the bank or UPI result pop-up.
+/// "ADDBANKDATA": the bank or UPI result pop-up. Accepted details are asked for again, so the payout
+/// screens see the saved method at once.
 void ReceiveBankData(const Received& r) {
     const Json& data = r.data;
     const Json* type = engine::getField(data, "type");
@@ -28,17 +33,19 @@ void ReceiveBankData(const Received& r) {
     const std::string kindText = engine::trimmedValue(*type, chars);
     const std::string kind = kindText == "bank" ? "bank" : kindText == "upi" ? "upi" : "";
     const Json* verified = engine::getField(data, "isBankVerified");
-    if (!verified) throw std::runtime_error("no \"isBankVerified\"");
-    const std::optional<std::int32_t> state = engine::readInt32(*verified);
-    if (!state) throw std::runtime_error("\"isBankVerified\" is not a whole number");
+    const std::optional<std::int32_t> read = verified ? engine::readInt32(*verified, chars) : std::nullopt;
+    if (!read)
+        engine::Log::warning("bank details answer: \"isBankVerified\" is missing or not a whole number");
+    const std::int32_t state = read.value_or(0);
     std::string message;
-    if (*state == 1) {
+    if (state == 1) {
         message = "Your " + kind + " details updated successfully. You can withdraw money now!";
-    } else if (*state == 2) {
+    } else if (state == 2) {
         const Json* m = engine::getField(data, "message");
         message = m ? engine::trimmedValue(*m, chars) : "";
     }
     ErrorPopUp::ShowOneButtonPopUp("Alert", message, "");
+    if (state == 1 && Wallete::Inst) SocketHandler::Send(SocketEventManager::WITHDRAW_REQ_DATA());
 }
 
 }  // namespace

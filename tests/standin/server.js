@@ -267,10 +267,12 @@ function onRequest(socket, arg) {
   const actions = scenario.requests[en] ?? scenario.requests["*"];
   if (!actions) return log(`no answer for request ${JSON.stringify(en)}`);
   play(socket, actions, envelope);
+  (socket.data.seen ??= new Set()).add(en);
 }
 
 // An action may hold "when" and "unless": members that the request's "data" must (or must not all) hold,
-// each compared by JSON value (arrays and objects too: "source": [6, 4]).
+// each compared by JSON value (arrays and objects too: "source": [6, 4]); and "after" / "before": a request
+// name this client must (or must not) have sent earlier.
 function holds(members, request) {
   const data = request && typeof request.data === "object" && request.data ? request.data : {};
   return Object.entries(members).every(([k, v]) => isDeepStrictEqual(data[k], v));
@@ -280,6 +282,9 @@ function play(socket, actions, request) {
   for (const action of actions) {
     if (action.when && !holds(action.when, request)) continue;
     if (action.unless && holds(action.unless, request)) continue;
+    const seen = socket.data.seen ?? new Set();
+    if (action.after && !seen.has(action.after)) continue;
+    if (action.before && seen.has(action.before)) continue;
     if (action.delayMs) setTimeout(() => perform(socket, action, request), action.delayMs);
     else perform(socket, action, request);
   }

@@ -107,6 +107,12 @@ class CoreTest : public ::testing::Test {
         std::filesystem::create_directories(dir_ / "scenes");
         std::ofstream(dir_ / "scenes" / (name + ".json")) << json;
     }
+    /// Writes assets/resources/<path>.json (a template).
+    void writeResource(const std::string& path, const std::string& json) {
+        const auto file = dir_ / "resources" / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << json;
+    }
     /// Writes and loads a scene at once; fails the test on a load error.
     void load(const std::string& name, const std::string& json) {
         writeScene(name, json);

@@ -138,3 +138,53 @@ TEST_F(SceneFiles, TemplateBindingsFindTheirTargetInTheCopyThenInTheScene) {
     row->findChild("Info")->getComponent<Probe>()->onClick.invoke();
     EXPECT_EQ(drain(), "Lobby.Say(join) Row.Ping");
 }
+
+TEST_F(SceneFiles, ATemplatePlacedByPathIsBuiltWithThePlacementsOwnKeys) {
+    writeResource("_prefabs/Panel",
+                  R"({"name": "Panel", "scale": [0, 0, 0], "components": [{"type": "Probe"}],
+        "children": [{"name": "Close", "components": [{"type": "Probe", "fields": {"onClick": {"object": "Panel", "method": "Probe.Say", "arg": "close"}}}]},
+                     {"name": "Inner", "template": "_prefabs/Badge", "position": [1, 2, 3]}]})");
+    writeResource("_prefabs/Badge", R"({"name": "Badge", "components": [{"type": "Probe"}]})");
+    load("S", R"({"objects": [{"name": "Canvas", "children": [
+        {"template": "_prefabs/Panel", "position": [5, 0, 0]},
+        {"template": "_prefabs/Panel", "name": "Second", "scale": [1, 1, 1]}]}]})");
+    SceneObject* first = engine.find("Panel");
+    SceneObject* second = engine.find("Second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->transform().localPosition().x, 5);
+    EXPECT_EQ(first->transform().localScale().x, 0);
+    EXPECT_EQ(second->transform().localScale().x, 1);
+    ASSERT_NE(second->findChild("Inner"), nullptr);
+    EXPECT_EQ(second->findChild("Inner")->transform().localPosition().y, 2);
+    EXPECT_NE(second->findChild("Inner")->getComponent<Probe>(), nullptr);
+    // A binding by the template root's name finds the copy's own root first.
+    drain();
+    first->findChild("Close")->getComponent<Probe>()->onClick.invoke();
+    EXPECT_EQ(drain(), "Panel.Say(close)");
+}
+
+TEST_F(SceneFiles, ABadPlacementNamesTheObjectAndLoadsNothing) {
+    writeResource("_prefabs/Loop", R"({"name": "Loop", "children": [{"template": "_prefabs/Loop"}]})");
+    writeResource("_prefabs/Broken", R"({"name": "Broken", )");
+    const struct {
+        const char* placement;
+        const char* problem;
+    } cases[] = {
+        {R"({"template": "../scenes/S"})", "\"template\" must be a resource path"},
+        {R"({"template": "/etc/passwd"})", "\"template\" must be a resource path"},
+        {R"({"template": 7})", "\"template\" must be a resource path"},
+        {R"({"template": "_prefabs/Missing"})", "cannot read template \"_prefabs/Missing\""},
+        {R"({"template": "_prefabs/Broken"})", "template \"_prefabs/Broken\": invalid JSON"},
+        {R"({"template": "_prefabs/Loop"})", "(a template placing itself?)"},
+        {R"({"template": "_prefabs/Loop", "children": []})",
+         "a template placement takes no key \"children\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placement);
+        writeScene("Bad", std::string(R"({"objects": [{"name": "Keep"}, )") + c.placement + "]}");
+        const std::string error = engine.loadSceneNow("Bad");
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+        EXPECT_EQ(engine.find("Keep"), nullptr);
+    }
+}

@@ -37,8 +37,6 @@
 #include "rummy/PlayingUIRummy.h"
 #include "rummy/RummyPlayingManager.h"
 #include "rummy/WinningRummy.h"
-#include "wallet/AddMoney.h"
-#include "wallet/CashFeeCallback.h"
 #include "wallet/LuckyDraw.h"
 #include "wallet/RedeemReferralPopup.h"
 #include "wallet/RefferanceProgramme.h"
@@ -163,11 +161,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"WUL", With<Winning>(), "Winning.CheckOpponentAndDecideWinner", Gets::Data},
         {"BL", With<GamePlayController>(), "GamePlayController.OnUserExitGame", Gets::Data},
         {"CWD", With<WinningChess>(), "WinningChess.OnReceiveWinningDataChess", Gets::Data},
-        {"CASHFREE_REQ", With<CashFeeCallback>(), "CashFeeCallback.OnReceieveCashFreeRequest", Gets::Data},
-        {"CASHFREE_RES", With<AddMoney>(), "AddMoney.OnReceiveCashfreeRes", Gets::Data},
-        {"DS", With<Wallete>(), "Wallete.OnReceiveVerificationStatus", Gets::Data},
-        {"UDV", With<Wallete>(), "Wallete.SetSubmittedView", Gets::Nothing},
-        {"WITHDRAW_REQ_DATA", With<Wallete>(), "Wallete.OnReceiveWithdrawalData", Gets::Data},
         {"RT", With<TransactionHistory>(), "TransactionHistory.OnReceiveTransactionHistoryData", Gets::Data},
         {"CHECK_RFC", With<RedeemReferralPopup>(), "RedeemReferralPopup.OnReceiveRfcCheck", Gets::Data},
         {"CHECK_RF_USER", With<RedeemReferralPopup>(), "RedeemReferralPopup.OnReceiveIsUserReferOrNot",

@@ -14,6 +14,7 @@
 #include "shell/ErrorPopUp.h"
 #include "shell/GlobalClass.h"
 #include "shell/VentrosConfig.h"
+#include "wallet/Wallete.h"
 
 using namespace lobbytest;
 
@@ -53,6 +54,20 @@ class PoolChessLobby : public LobbyScene {
         receive(std::string(R"({"en":")") + event + R"(","data":)" + data + "}");
     }
 };
+
+TEST_F(PoolChessLobby, TheHeadersAddCashOpensTheWalletOnEitherSide) {
+    ASSERT_TRUE(Wallete::Inst) << "no wallet in the pool and chess dashboard";
+    // A player's click: the button is neither hidden nor covered by the side's header buttons.
+    for (const auto side : {VentroSelectionType::Chess, VentroSelectionType::EightBallPool}) {
+        SCOPED_TRACE(static_cast<int>(side));
+        game()._ventroSelectionType = side;
+        MainDashboard::Inst->SetDashBoardBasedOnGameType();
+        frames(1);
+        ASSERT_EQ(click("Btn_AddCash"), "");
+        EXPECT_EQ(Wallete::Inst->OpenTab(), "AddFund");
+        Wallete::Inst->CloseWalleteScreen();
+    }
+}
 
 TEST_F(PoolChessLobby, StartLaysOutChessAndFillsTheLevelCards) {
     EXPECT_EQ(game()._ventroSelectionType, VentroSelectionType::Chess);  // whatever was chosen before

@@ -56,9 +56,11 @@ TEST_F(PopUpActions, EachKeyRunsItsActionAndEveryButtonEmptiesTheJoinCode) {
         press(quiet);
         EXPECT_TRUE(sent().empty()) << quiet;
     }
-    engine().createObject("Payment")->addComponent<AddMoney>();
+    // The deposit panel's payment: with no amount typed its own alert is raised, and stays shown.
+    ASSERT_TRUE(AddMoney::Inst);
     press("AddMoneyAlert");
-    EXPECT_TRUE(logged("AddMoney.DoPayment"));
+    EXPECT_TRUE(ErrorPopUp::Inst->IsShown());
+    EXPECT_EQ(ErrorPopUp::Inst->MessageText(), "Please enter amount first.");
     engine::Screen::setOrientation(engine::ScreenOrientation::Portrait);
     press("AddMoneyAlert", "cancel");
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);

@@ -117,8 +117,7 @@ TEST_F(RummyLobby, APrivateTableIsJoinedByItsTrimmedCode) {
 }
 
 TEST_F(RummyLobby, WalletButtonsAskToChangeModeAndTheConfirmationSwitchesToTheNamedMode) {
-    engine::SceneObject* walletObject = engine().createObject("WalletScreen");
-    walletObject->addComponent<Wallete>();
+    ASSERT_TRUE(Wallete::Inst);
     RummyDashBoard::Inst->OnClickBtn("addcash");
     EXPECT_EQ(popUp().HeaderText(), "Alert");
     EXPECT_EQ(popUp().MessageText(), "Please change mode to access this wallet");
@@ -126,11 +125,11 @@ TEST_F(RummyLobby, WalletButtonsAskToChangeModeAndTheConfirmationSwitchesToTheNa
     EXPECT_TRUE(popUp().CancelShown());
     pressOk();
     EXPECT_EQ(rummy()._GameMode, GameMode::Cash);
-    EXPECT_FALSE(logged("Wallete.OpenWalleteScreen"));
+    EXPECT_EQ(Wallete::Inst->OpenTab(), "");
     pressOk();  // a second OK on the same key does not switch back
     EXPECT_EQ(rummy()._GameMode, GameMode::Cash);
     RummyDashBoard::Inst->OnClickBtn("addcash");
-    EXPECT_TRUE(logged("Wallete.OpenWalleteScreen"));
+    EXPECT_EQ(Wallete::Inst->OpenTab(), "AddFund");
 
     ErrorPopUp::Inst->PopUpType = "ChangeToPractice";
     pressOk();
