@@ -126,6 +126,7 @@ void WinningChess::CheckOpponentAndDecideWinner(const Json&) {
 // ---- The screens ----
 
 engine::Routine WinningChess::OpenWinning(Json data) {
+    const Step step(steps_);
     co_await engine::WaitSeconds(kOpenAfterSeconds);
     const int type = engine::fieldInt32(data, "type").value_or(-1);
     const std::string winner = engine::fieldText(data, "winner").value_or("");
@@ -157,6 +158,7 @@ void WinningChess::ShowResultInstruction(int userId, const Json& data) {
 }
 
 engine::Routine WinningChess::SetAndOpenWinningScreenChess(int UserIndex, double startWaiting, Json data) {
+    const Step step(steps_);
     std::string error;
     const auto result = ReadChessResultScreen(data, "user", RunningMode(), error);
     if (!result) {
@@ -263,6 +265,7 @@ void WinningChess::PlayState(const char* objectName, const char* state) {
 }
 
 engine::Routine WinningChess::StartWinningAnimation(int userIndex, std::string gameMode) {
+    const Step step(steps_);
     engine::SceneObject* crownOwner = Part(userIndex == 0 ? "Winning_User" : "Winning_Opponent");
     engine::SceneObject* crown = crownOwner ? crownOwner->findChild("WinnigCrownAnim") : nullptr;
     if (auto* animator = crown ? crown->getComponent<engine::Animator>() : nullptr)
@@ -290,6 +293,7 @@ void WinningChess::StartChipsAnim(int userIndex) {
 }
 
 engine::Routine WinningChess::UpdateChipsSfterAnim(std::string userName) {
+    const Step step(steps_);
     co_await engine::WaitSeconds(kBalanceAfterSeconds);
     if (userName == "user") {
         lobby::SetText(Part("Txt_WinningUserChips"), lobby::NumberText(userTotalChips));
@@ -299,6 +303,7 @@ engine::Routine WinningChess::UpdateChipsSfterAnim(std::string userName) {
 }
 
 engine::Routine WinningChess::AddPrizeAnimation(double) {
+    const Step step(steps_);
     co_await engine::WaitSeconds(kShareSeconds);
     for (const char* name : {"Txt_WinningUserChipsAnimObj", "Txt_WinningOpponentChipsAnimObj"}) {
         lobby::SetScale(Part(name), 1);

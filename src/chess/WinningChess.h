@@ -76,8 +76,19 @@ class WinningChess : public engine::Singleton<WinningChess> {
     void OnClickWinningClose();
 
     bool IsOpen() const;
+    /// A step of the result's timeline is still to come (a waiting routine of the screen runs).
+    bool TimelineRunning() const { return steps_ > 0; }
 
   private:
+    /// Counts a running step for as long as its routine lives (stopped routines included).
+    struct Step {
+        explicit Step(int& n) : n_(n) { ++n_; }
+        ~Step() { --n_; }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+        int& n_;
+    };
+
     /// The local player's seat record (the last whose id matches), or null.
     static const ChessUsersData* LocalSeat();
     /// Names, balances and avatars from the result's players (or, without any, from the seat records).
@@ -88,4 +99,6 @@ class WinningChess : public engine::Singleton<WinningChess> {
     void ShowAvatar(bool local, const std::string& pp);
     void PlayState(const char* objectName, const char* state);
     engine::SceneObject* Part(const char* name) const;
+
+    int steps_ = 0;
 };
