@@ -108,7 +108,8 @@ void PrintResult(Console& c, const WinningChess& w) {
             Icon(root, "Winning_User/cashIcon_winningUser", "Winning_User/chipsIcon_winningUser") + ")");
     c.print("opponent: " + TextBelow(root, "Winning_Opponent/Txt_WinningOpponentName") + ", " +
             TextBelow(root, "Winning_Opponent/Txt_WinningOpponentChips") + " (" +
-            Icon(root, "Winning_Opponent/cashIcon_winningOpp", "Winning_Opponent/chipsIcon_winningOpp") + ")");
+            Icon(root, "Winning_Opponent/cashIcon_winningOpp", "Winning_Opponent/chipsIcon_winningOpp") +
+            ")");
     const bool user = Crowned(root->find("Winning_User")), opp = Crowned(root->find("Winning_Opponent"));
     c.print(std::string("crown: ") + (user ? "you" : opp ? "opponent" : "none"));
 }
@@ -283,7 +284,8 @@ void install(Console& console) {
                     limit, "the match did not end");
             }
             return CommandResult::error(
-                "usage: chess board | state | result | tap R C | move R1 C1 R2 C2 | wait left|moves|result [S]");
+                "usage: chess board | state | result | tap R C | move R1 C1 R2 C2 | wait left|moves|result "
+                "[S]");
         });
 }
 

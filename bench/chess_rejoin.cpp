@@ -13,8 +13,9 @@ namespace {
 
 engine::Json WorstCase() {
     // Eleven White and ten Black pieces captured, the eleven others on the board.
-    const int rows[8][8] = {{-2, 0, 0, 0, -6, 0, 0, -2}, {-1, 0, -1, 0, 0, 0, -1, 0}, {0, 0, 0, 0, 0, 0, 0, 0},
-                            {0, 0, 0, 0, 0, 0, 0, 0},    {0, 0, 0, 0, 0, 0, 0, 0},    {0, 0, 0, 0, 0, 0, 0, 0},
+    const int rows[8][8] = {{-2, 0, 0, 0, -6, 0, 0, -2}, {-1, 0, -1, 0, 0, 0, -1, 0},
+                            {0, 0, 0, 0, 0, 0, 0, 0},    {0, 0, 0, 0, 0, 0, 0, 0},
+                            {0, 0, 0, 0, 0, 0, 0, 0},    {0, 0, 0, 0, 0, 0, 0, 0},
                             {0, 1, 0, 0, 1, 0, 0, 1},    {2, 0, 0, 0, 6, 0, 0, 0}};
     engine::Json board = engine::Json::array();
     for (const auto& row : rows) {
@@ -23,9 +24,9 @@ engine::Json WorstCase() {
         board.push_back(r);
     }
     auto player = [](const char* id, const char* token, engine::Json killed) {
-        return engine::Json{{"name", "Player"}, {"userId", id},    {"pp", "3"},         {"turn", "0"},
-                            {"chips", "5000"},  {"index", "0"},    {"token", token},    {"timer", "600"},
-                            {"bv", "50"},       {"si", "0"},       {"killed", killed}};
+        return engine::Json{{"name", "Player"}, {"userId", id}, {"pp", "3"},       {"turn", "0"},
+                            {"chips", "5000"},  {"index", "0"}, {"token", token},  {"timer", "600"},
+                            {"bv", "50"},       {"si", "0"},    {"killed", killed}};
     };
     const engine::Json whiteLost = {"1", "1", "1", "1", "1", "2", "3", "3", "4", "4", "5"};
     const engine::Json blackLost = {"-1", "-1", "-1", "-1", "-1", "-3", "-3", "-4", "-4", "-5"};

@@ -327,7 +327,8 @@ void ChessBoardController::PlaceChessPlayerBasedOnMyID(int Id) {
         if (p.boxChild < 0 || p.boxChild >= static_cast<int>(_SingleList.size())) continue;
         ChessBox* box = _SingleList[static_cast<std::size_t>(p.boxChild)];
         box->PresentPlayer = p.code;
-        if (p.pieceChild >= 0) box->_boxInfo._PresentChessPlayer = engine::Handle<ChessPlayer>(PieceObject(p.pieceChild));
+        if (p.pieceChild >= 0)
+            box->_boxInfo._PresentChessPlayer = engine::Handle<ChessPlayer>(PieceObject(p.pieceChild));
     }
 }
 
@@ -342,7 +343,8 @@ void ChessBoardController::SetChessBoxPropertiesBasedOnChessPlayer() {
         if (p.boxChild < 0 || p.boxChild >= static_cast<int>(_SingleList.size())) continue;
         ChessBox* box = _SingleList[static_cast<std::size_t>(p.boxChild)];
         box->PresentPlayer = p.code;
-        if (p.pieceChild >= 0) box->_boxInfo._PresentChessPlayer = engine::Handle<ChessPlayer>(PieceObject(p.pieceChild));
+        if (p.pieceChild >= 0)
+            box->_boxInfo._PresentChessPlayer = engine::Handle<ChessPlayer>(PieceObject(p.pieceChild));
     }
 }
 

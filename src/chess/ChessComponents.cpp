@@ -22,7 +22,8 @@ void RegisterChessComponents(engine::ComponentRegistry& registry) {
         .method("OnClickBtns", &Promotion::OnClickBtns)
         .method("OnClickCloseBtn", &Promotion::OnClickCloseBtn);
     registry.add<ChessReconnectHandler>("ChessReconnectHandler");
-    registry.add<WinningChess>("WinningChess").method("OnClickWinningClose", &WinningChess::OnClickWinningClose);
+    registry.add<WinningChess>("WinningChess")
+        .method("OnClickWinningClose", &WinningChess::OnClickWinningClose);
     registry.add<BackMenuChess>("BackMenuChess")
         .method("OnClickBtn", &BackMenuChess::OnClickBtn)
         .method("OnClickMusicOnOffBtns", &BackMenuChess::OnClickMusicOnOffBtns)

@@ -188,7 +188,8 @@ void ChessReconnectHandler::SetDeadPlayerPosition(ChessPlayer& token, const std:
     auto& slots = user ? m->UserDeadPlayersPositionList : m->OpponentDeadPlayersPositionList;
     int& count = user ? m->UserDeadPlayerCount : m->OpponentDeadPlayerCount;
     if (count >= static_cast<int>(slots.size())) {
-        Note("every " + userType + " slot is taken: " + token._ChessPlayerInfo.PlayerName + " stays where it is");
+        Note("every " + userType + " slot is taken: " + token._ChessPlayerInfo.PlayerName +
+             " stays where it is");
         return;
     }
     engine::Transform& t = token.transform();

@@ -130,7 +130,8 @@ void PlanChessRejoinBoard(const ChessRejoinBoard& board, int pieceObjects, Chess
                                      " piece objects: the rest and the captured pieces are not placed");
                 return;
             }
-            plan.pieces.push_back({n.PlayerCounter++, code, NextName(n, code), {r, c}, ChessSlotSide::None, -1});
+            plan.pieces.push_back(
+                {n.PlayerCounter++, code, NextName(n, code), {r, c}, ChessSlotSide::None, -1});
         }
     }
 }
@@ -142,8 +143,8 @@ void PlanChessRejoinCaptured(std::span<const int> killed, int sign, ChessSlotSid
     for (const int code : killed) {
         if (!IsPieceCode(code) || (code > 0) != (sign > 0)) continue;
         if (n.PlayerCounter >= pieceObjects) {
-            plan.notes.push_back("more captured pieces than piece objects left: code " + std::to_string(code) +
-                                 " is not placed");
+            plan.notes.push_back("more captured pieces than piece objects left: code " +
+                                 std::to_string(code) + " is not placed");
             continue;
         }
         const int slot = used < slots ? used++ : -1;

@@ -69,9 +69,10 @@ void WinningChess::OnReceiveWinningDataChess(const Json& data) {
     const auto type = engine::fieldInt32(data, "type");
     const auto winner = engine::fieldText(data, "winner");
     if (!type || !winner) {
-        engine::Log::warning("chess result not shown: \"type\" missing or not a whole number, or no "
-                             "\"winner\": " +
-                             engine::writeJson(data));
+        engine::Log::warning(
+            "chess result not shown: \"type\" missing or not a whole number, or no "
+            "\"winner\": " +
+            engine::writeJson(data));
         return;
     }
     SetAndOpenWinAlert(*type, *winner);
@@ -130,7 +131,8 @@ engine::Routine WinningChess::OpenWinning(Json data) {
     co_await engine::WaitSeconds(kOpenAfterSeconds);
     const int type = engine::fieldInt32(data, "type").value_or(-1);
     const std::string winner = engine::fieldText(data, "winner").value_or("");
-    if (const auto chips = engine::fieldText(data, "chips")) lobby::SetText(Part("Txt_TotalWinningChips"), *chips);
+    if (const auto chips = engine::fieldText(data, "chips"))
+        lobby::SetText(Part("Txt_TotalWinningChips"), *chips);
     if (ReConnectionHandler::Inst && Preloader::Inst) Preloader::Inst->stopPreLoader();
     if (ErrorPopUp::Inst) ErrorPopUp::Inst->CloseErrorPopUp();
     if (IsChessDraw(type)) {
@@ -154,7 +156,8 @@ void WinningChess::ShowResultInstruction(int userId, const Json& data) {
     (void)userId;
     lobby::SetScale(Part("WinningAnimationScreen"), 1);
     StartYouWinAnimationChess();
-    startCoroutine(SetAndOpenWinningScreenChess(0, kLocalWinOverlaySeconds, data), "SetAndOpenWinningScreenChess");
+    startCoroutine(SetAndOpenWinningScreenChess(0, kLocalWinOverlaySeconds, data),
+                   "SetAndOpenWinningScreenChess");
 }
 
 engine::Routine WinningChess::SetAndOpenWinningScreenChess(int UserIndex, double startWaiting, Json data) {
@@ -197,7 +200,8 @@ void WinningChess::SetAndOpenWinningScreenForDraw(const Json& data) {
     const bool practice = result->mode == "practice";
     lobby::SetScale(Part("chipsIcon_winningcenter"), practice ? 1 : 0);
     lobby::SetScale(Part("cashIcon_winningcenter"), practice ? 0 : 1);
-    lobby::SetText(Part("Txt_WinReson"), practice ? "Game Draw" : "It is a draw, prize will be divided equally.");
+    lobby::SetText(Part("Txt_WinReson"),
+                   practice ? "Game Draw" : "It is a draw, prize will be divided equally.");
     FillPlayers(*result, 2);
     OpenWinningScreen();
     if (result->mode == "cash") startCoroutine(AddPrizeAnimation(winningChipsToAdd), "AddPrizeAnimation");

@@ -146,10 +146,11 @@ TEST_F(ResultGame, AMateEndsInTheResultScreenAndItsCloseGoesBackToTheStakeList) 
 }
 
 TEST_F(ResultGame, TheBackMenusLeaveAsksThenGoesBackToTheStakeList) {
-    const std::string out = run(std::string(kToTheTable) +
-                                "click Btn_More\nwait shown Canvas/ChessTable/BackMenu\nclick Btn_Leave\n"
-                                "wait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n"
-                                "click Btn_Ok\nwait scene EightBallPoolDashboard 30\nscene\n");
+    const std::string out =
+        run(std::string(kToTheTable) +
+            "click Btn_More\nwait shown Canvas/ChessTable/BackMenu\nclick Btn_Leave\n"
+            "wait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n"
+            "click Btn_Ok\nwait scene EightBallPoolDashboard 30\nscene\n");
     EXPECT_TRUE(has(out, "popup header \"ExitGame\"")) << out << log();
     EXPECT_TRUE(has(out, "popup message \"Are you sure, you want to leave the game?\"")) << out;
     EXPECT_TRUE(has(out, "popup PopUpType \"ExitChess\"")) << out;
@@ -176,7 +177,7 @@ TEST_F(RejoinGame, TheSignInRejoinsTheRunningGameAndPlayGoesOn) {
     EXPECT_EQ(out.substr(out.find('\n', clock) - 6, 6), "(turn)") << out;
     EXPECT_TRUE(has(out, "moved 6 3 to 4 3")) << out;
     EXPECT_EQ(board(out), (std::vector<std::string>{"0 rnb.kbnr", "1 ppp.pppp", "2 ........", "3 q.......",
-                                                     "4 ...P....", "5 ..N.....", "6 PPP..PPP", "7 R.BQKBNR"}))
+                                                    "4 ...P....", "5 ..N.....", "6 PPP..PPP", "7 R.BQKBNR"}))
         << out;
     EXPECT_TRUE(has(out, "captured: own 1, opponent's 1")) << out;
     const auto rejoin = requests("RJT");

@@ -57,10 +57,10 @@ TEST_F(ChessMenu, TheDecisionTableReadsTheClickedButtonsSprite) {
         // Both switches start the other way round from the result, so every store is seen.
         audio().isBgSoundOn = r.music ? !r.turnsOn : r.turnsOn;
         audio().isPlayingSoundOn = r.music ? r.turnsOn : !r.turnsOn;
-        const char* clicked = r.music ? (r.isOn ? "Btn_MusicOn" : "Btn_MusicOff")
-                                      : (r.isOn ? "Btn_SoundOn" : "Btn_SoundOff");
-        const char* other = r.music ? (r.isOn ? "Btn_MusicOff" : "Btn_MusicOn")
-                                    : (r.isOn ? "Btn_SoundOff" : "Btn_SoundOn");
+        const char* clicked =
+            r.music ? (r.isOn ? "Btn_MusicOn" : "Btn_MusicOff") : (r.isOn ? "Btn_SoundOn" : "Btn_SoundOff");
+        const char* other =
+            r.music ? (r.isOn ? "Btn_MusicOff" : "Btn_MusicOn") : (r.isOn ? "Btn_SoundOff" : "Btn_SoundOn");
         setSprite(clicked, r.shows);
         if (r.music) {
             menu().OnClickMusicOnOffBtns(r.isOn);

@@ -27,13 +27,28 @@ Json Snapshot() {
     }
     return Json{{"game", "chess"},
                 {"mode", "cash"},
-                {"plyer",
-                 Json::array({Json{{"name", "Asha"}, {"userId", "u-1"}, {"pp", "3"}, {"turn", "1"},
-                                   {"chips", "900"}, {"index", "0"}, {"token", "white"}, {"timer", "300"},
-                                   {"bv", "50"}, {"si", "0"}, {"killed", Json::array({4})}},
-                              Json{{"name", "Ravi"}, {"userId", "u-2"}, {"pp", "1"}, {"turn", "0"},
-                                   {"chips", "800"}, {"index", "1"}, {"token", "black"}, {"timer", "280"},
-                                   {"bv", "50"}, {"si", "1"}, {"killed", Json::array({"-1", -3})}}})},
+                {"plyer", Json::array({Json{{"name", "Asha"},
+                                            {"userId", "u-1"},
+                                            {"pp", "3"},
+                                            {"turn", "1"},
+                                            {"chips", "900"},
+                                            {"index", "0"},
+                                            {"token", "white"},
+                                            {"timer", "300"},
+                                            {"bv", "50"},
+                                            {"si", "0"},
+                                            {"killed", Json::array({4})}},
+                                       Json{{"name", "Ravi"},
+                                            {"userId", "u-2"},
+                                            {"pp", "1"},
+                                            {"turn", "0"},
+                                            {"chips", "800"},
+                                            {"index", "1"},
+                                            {"token", "black"},
+                                            {"timer", "280"},
+                                            {"bv", "50"},
+                                            {"si", "1"},
+                                            {"killed", Json::array({"-1", -3})}}})},
                 {"board", board},
                 {"crtUserId", "u-2"},
                 {"Timer", 42}};
@@ -63,6 +78,7 @@ class ChessRejoin : public ChessScene {
         frames(2);
         sent().clear();
     }
+
   public:
     ChessPlayer* pieceNamed(const std::string& name) {
         for (int i = 0; i < 32; ++i) {
@@ -129,8 +145,8 @@ TEST_F(ChessRejoin, TheSnapshotRebuildsSeatsBoardCapturesTurnAndClockAndPlayGoes
     EXPECT_EQ(order(bishop), 5);
     const engine::Vec3 slot = manager().UserDeadPlayersPositionList[0]->transform().position();
     EXPECT_NEAR(bishop->transform().position().x, slot.x, 1e-3);
-    EXPECT_NEAR(pawn->transform().position().x, manager().OpponentDeadPlayersPositionList[0]->transform().position().x,
-                1e-3);
+    EXPECT_NEAR(pawn->transform().position().x,
+                manager().OpponentDeadPlayersPositionList[0]->transform().position().x, 1e-3);
     EXPECT_NEAR(knight->transform().position().x,
                 manager().OpponentDeadPlayersPositionList[1]->transform().position().x, 1e-3);
     // The opponent is on turn with its clock running from the snapshot's seconds.
@@ -154,8 +170,7 @@ TEST_F(ChessRejoin, SnapshotFailurePaths) {
         std::function<void(ChessRejoin&)> check;
     };
     const Case cases[] = {
-        {"\"Cash\" in another case changes neither mode",
-         [](Json& s) { s["mode"] = "Cash"; },
+        {"\"Cash\" in another case changes neither mode", [](Json& s) { s["mode"] = "Cash"; },
          [](ChessRejoin&) {
              EXPECT_EQ(VentroController::Inst->_gameMode, GameMode::Practice);
              EXPECT_EQ(RummyPlayingManager::Inst->_GameMode, GameMode::Practice);
@@ -231,8 +246,7 @@ TEST_F(ChessRejoin, SnapshotFailurePaths) {
              EXPECT_EQ(extra->_ChessPlayerInfo.PlayerType, -1);
              EXPECT_NE(order(extra), 5);
          }},
-        {"a turn for nobody leaves the state and the clocks",
-         [](Json& s) { s["crtUserId"] = "u-9"; },
+        {"a turn for nobody leaves the state and the clocks", [](Json& s) { s["crtUserId"] = "u-9"; },
          [](ChessRejoin& t) {
              EXPECT_EQ(t.manager()._userState, ChessPlayingUserState::None);
              EXPECT_FALSE(t.clockRunning("OpponentProfileInfo"));

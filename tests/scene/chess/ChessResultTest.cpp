@@ -5,11 +5,11 @@
 #include "ChessSceneFixture.h"
 #include "chess/WinningChess.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "shell/AudioManager.h"
 #include "engine/assets/TextureSprite.h"
-#include "shell/ErrorPopUp.h"
+#include "engine/audio/AudioSource.h"
 #include "lobby/LobbyView.h"
+#include "shell/AudioManager.h"
+#include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 
 using namespace chesstest;
@@ -89,16 +89,11 @@ TEST_F(ChessResult, TheAlertWordsEveryTypeForThePlayerOnSeatZero) {
     };
     const Case cases[] = {
         {0, "u-2", "Checkmate! You won the game."},  // seat 0 mates, whatever "winner" says
-        {1, "u-1", "Checkmate! You lose the game."},
-        {2, "", "Game draw by stalemate!!"},
-        {3, "", "Game draw by 3 fold repetition!!"},
-        {4, "", "Game draw by insufficient materials!!"},
-        {5, "", "Game draw by no progress for 50 moves!!"},
-        {6, "u-1", "TimeOut ! You won the game."},
-        {6, "u-2", "TimeOut! You loss the game."},
-        {7, "u-1", "Opponent left,You won The game."},
-        {7, "u-2", "You left,Opponent won the game."},
-        {9, "u-1", ""},
+        {1, "u-1", "Checkmate! You lose the game."},        {2, "", "Game draw by stalemate!!"},
+        {3, "", "Game draw by 3 fold repetition!!"},        {4, "", "Game draw by insufficient materials!!"},
+        {5, "", "Game draw by no progress for 50 moves!!"}, {6, "u-1", "TimeOut ! You won the game."},
+        {6, "u-2", "TimeOut! You loss the game."},          {7, "u-1", "Opponent left,You won The game."},
+        {7, "u-2", "You left,Opponent won the game."},      {9, "u-1", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -311,12 +306,12 @@ TEST_F(ChessResult, WithoutPlayersTheSeatRecordsShowUnchangedAmounts) {
 TEST_F(ChessResult, ResultsTheScreenCannotShowCloseTheAlertAndOpenNothing) {
     openTable();
     const std::string bad[] = {
-        R"({"type":"0","winner":"u-1","chips":"50","mode":"cash"})",                      // no "user"
-        R"({"type":"1","winner":"u-2","mode":"cash","user":[]})",                         // no "chips"
-        R"({"type":"6","winner":"u-2","chips":"50","user":[]})",                          // no "mode"
-        R"({"type":"7","winner":"u-1","chips":"x","mode":"cash","user":[]})",             // "chips" no number
+        R"({"type":"0","winner":"u-1","chips":"50","mode":"cash"})",           // no "user"
+        R"({"type":"1","winner":"u-2","mode":"cash","user":[]})",              // no "chips"
+        R"({"type":"6","winner":"u-2","chips":"50","user":[]})",               // no "mode"
+        R"({"type":"7","winner":"u-1","chips":"x","mode":"cash","user":[]})",  // "chips" no number
         R"({"type":"0","winner":"u-1","chips":"5","mode":"cash","user":[{"userId":"u-1","cash":"lots"}]})",
-        R"({"type":"2","winner":"","chips":"5","mode":"cash"})",  // a draw without "users"
+        R"({"type":"2","winner":"","chips":"5","mode":"cash"})",               // a draw without "users"
         R"({"type":"9","winner":"u-1","chips":"5","mode":"cash","user":[]})",  // no such type
     };
     for (const std::string& data : bad) {
