@@ -8,6 +8,10 @@
 //                               the target (an error when the server does not list it), then wait for the
 //                               server's broadcast (or the promotion choice)
 //   chess wait left [S]         wait until a leave notice has ended the match (30 s by default)
+//   chess wait moves [S]        wait until every move broadcast has been replayed and the next turn has begun
+//   chess wait result [S]       wait until the result screen is open and its timeline has ended
+//   chess result                the result screen as the player sees it: open or not, the you-win overlay,
+//                               reason, names, balances with their icons, prize and crown
 
 #include <memory>
 #include <optional>
@@ -18,6 +22,8 @@
 #include "chess/ChessPlayingManager.h"
 #include "chess/ChessPlayingUi.h"
 #include "chess/Promotion.h"
+#include "chess/WinningChess.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
@@ -77,6 +83,37 @@ std::string TextBelow(const engine::SceneObject* root, const char* path) {
     return t ? t->text() : "";
 }
 
+/// "cash", "chips", "both" or "none": which of two icons is shown.
+std::string Icon(const engine::SceneObject* root, const char* cash, const char* chips) {
+    const bool c = shown(root ? root->find(cash) : nullptr), p = shown(root ? root->find(chips) : nullptr);
+    return c && p ? "both" : c ? "cash" : p ? "chips" : "none";
+}
+
+bool Crowned(const engine::SceneObject* seat) {
+    const engine::SceneObject* crown = seat ? seat->findChild("WinnigCrownAnim") : nullptr;
+    const auto* a = crown ? crown->getComponent<engine::Animator>() : nullptr;
+    return a && a->currentState() == "WinningCrownAnim";
+}
+
+void PrintResult(Console& c, const WinningChess& w) {
+    const engine::SceneObject* root = &w.object();
+    c.print(std::string("result screen: ") + (w.IsOpen() ? "open" : "closed"));
+    c.print(std::string("you-win overlay: ") +
+            (shown(c.engine().find("WinningAnimationScreen")) ? "shown" : "hidden"));
+    c.print("reason: \"" + TextBelow(root, "Txt_WinReson") + "\"");
+    c.print("prize: " + TextBelow(root, "Txt_TotalWinningChips") + " (" +
+            Icon(root, "cashIcon_winningcenter", "chipsIcon_winningcenter") + ")");
+    c.print("you: " + TextBelow(root, "Winning_User/Txt_WinningUserName") + ", " +
+            TextBelow(root, "Winning_User/Txt_WinningUserChips") + " (" +
+            Icon(root, "Winning_User/cashIcon_winningUser", "Winning_User/chipsIcon_winningUser") + ")");
+    c.print("opponent: " + TextBelow(root, "Winning_Opponent/Txt_WinningOpponentName") + ", " +
+            TextBelow(root, "Winning_Opponent/Txt_WinningOpponentChips") + " (" +
+            Icon(root, "Winning_Opponent/cashIcon_winningOpp", "Winning_Opponent/chipsIcon_winningOpp") +
+            ")");
+    const bool user = Crowned(root->find("Winning_User")), opp = Crowned(root->find("Winning_Opponent"));
+    c.print(std::string("crown: ") + (user ? "you" : opp ? "opponent" : "none"));
+}
+
 CommandResult NoTable() {
     return CommandResult::error("no chess table");
 }
@@ -91,12 +128,28 @@ void install(Console& console) {
     engine::InputDriver& d = ui->driver();
 
     console.addCommand(
-        "chess", "chess board | state | tap R C | move R1 C1 R2 C2 | wait left [S]",
+        "chess", "chess board | state | result | tap R C | move R1 C1 R2 C2 | wait left|moves|result [S]",
         "the chess table: print the board or the state, tap a square, or play a move as the player",
         [&d, owned](const Console::Args& a, Console& c) -> CommandResult {
             ChessBoardController* board = ChessBoardController::Inst.get();
             ChessPlayingManager* m = ChessPlayingManager::Inst.get();
             if (a.empty()) return CommandResult::error("missing argument");
+            if (a[0] == "wait" && (a.size() == 2 || a.size() == 3) && a[1] == "result") {
+                const auto given =
+                    a.size() == 3 ? engine::parseDouble(a[2]) : std::optional<double>(kReplySeconds);
+                if (!given || *given < 0) return CommandResult::error("bad argument \"" + a.back() + "\"");
+                return CommandResult::waitUntil(
+                    [] {
+                        const WinningChess* w = WinningChess::Inst.get();
+                        return w && w->IsOpen() && !w->TimelineRunning();
+                    },
+                    *given, "the result screen did not open");
+            }
+            if (a[0] == "result" && a.size() == 1) {
+                if (!WinningChess::Inst) return CommandResult::error("no chess result screen");
+                PrintResult(c, *WinningChess::Inst);
+                return CommandResult::done();
+            }
             if (!board || !m) return NoTable();
             const std::string& what = a[0];
             if (what == "board" && a.size() == 1) {
@@ -208,6 +261,18 @@ void install(Console& console) {
                     },
                     kReplySeconds, "no turn or no destinations for " + source);
             }
+            if (what == "wait" && (a.size() == 2 || a.size() == 3) && a[1] == "moves") {
+                const auto given =
+                    a.size() == 3 ? engine::parseDouble(a[2]) : std::optional<double>(kReplySeconds);
+                if (!given || *given < 0) return CommandResult::error("bad argument \"" + a.back() + "\"");
+                return CommandResult::waitUntil(
+                    [] {
+                        const ChessPlayingManager* pm = ChessPlayingManager::Inst.get();
+                        return !pm || (pm->PendingReplays() == 0 &&
+                                       pm->_userState != ChessPlayingUserState::TokenMoving);
+                    },
+                    *given, "the moves did not end");
+            }
             if (what == "wait" && (a.size() == 2 || a.size() == 3) && a[1] == "left") {
                 const auto given =
                     a.size() == 3 ? engine::parseDouble(a[2]) : std::optional<double>(kReplySeconds);
@@ -219,7 +284,8 @@ void install(Console& console) {
                     limit, "the match did not end");
             }
             return CommandResult::error(
-                "usage: chess board | state | tap R C | move R1 C1 R2 C2 | wait left [S]");
+                "usage: chess board | state | result | tap R C | move R1 C1 R2 C2 | wait left|moves|result "
+                "[S]");
         });
 }
 

@@ -269,6 +269,85 @@ void ChessBoardController::DrawHightlightPath() {
     }
 }
 
+// ---- The board's own move rules ----
+
+ChessBoardModel ChessBoardController::BoardModel() const {
+    ChessBoardModel model;
+    for (std::size_t r = 0; r < _ChessBoxList.size() && r < model.codes.size(); ++r) {
+        for (std::size_t c = 0; c < _ChessBoxList[r].size() && c < model.codes[r].size(); ++c) {
+            const ChessBox* box = _ChessBoxList[r][c];
+            model.codes[r][c] = box->PresentPlayer;
+            model.firstStep[r][c] = box->PieceInfo().isPawnFirstSteps;
+        }
+    }
+    return model;
+}
+
+void ChessBoardController::ShowLocalMoves(const ChessMoveList& moves) {
+    CurrentPathList.clear();
+    for (const ChessSquare s : moves) AddToCurrentPathList(s.row, s.column);
+    DrawHightlightPath();
+}
+
+template <class Rule>
+void ChessBoardController::LocalRule(ChessBox& box, Rule rule) {
+    const int colour = TableColour();
+    if (colour != 0 && colour != 1) {
+        ShowLocalMoves({});
+        return;
+    }
+    ShowLocalMoves(rule(BoardModel(), box.Square()));
+}
+
+void ChessBoardController::CheckForPown(ChessBox& currentChessBox) {
+    LocalRule(currentChessBox, &ChessMoveRules::CheckForPown);
+}
+void ChessBoardController::CheckForRook(ChessBox& currentRookChessBox) {
+    LocalRule(currentRookChessBox, &ChessMoveRules::CheckForRook);
+}
+void ChessBoardController::CheckForKnight(ChessBox& currentKnightChessBox) {
+    LocalRule(currentKnightChessBox, &ChessMoveRules::CheckForKnight);
+}
+void ChessBoardController::CheckForBishop(ChessBox& currentBidhopChessBox) {
+    LocalRule(currentBidhopChessBox, &ChessMoveRules::CheckForBishop);
+}
+void ChessBoardController::CheckForQueen(ChessBox& currentQueenChessBox) {
+    LocalRule(currentQueenChessBox, &ChessMoveRules::CheckForQueen);
+}
+void ChessBoardController::CheckForKing(ChessBox& currentKingChessBox) {
+    LocalRule(currentKingChessBox, &ChessMoveRules::CheckForKing);
+}
+
+bool ChessBoardController::IsSafeMove(const ChessBox& currentEmptyBox, const ChessBox& checkForKing) const {
+    return ChessMoveRules::IsSafeMove(BoardModel().codes, currentEmptyBox.Square(), checkForKing.Square());
+}
+
+void ChessBoardController::PlaceChessPlayerBasedOnMyID(int Id) {
+    for (const ChessMoveRules::ChessChildPlacement& p : ChessMoveRules::PlaceChessPlayerBasedOnMyID(Id)) {
+        if (p.boxChild < 0 || p.boxChild >= static_cast<int>(_SingleList.size())) continue;
+        ChessBox* box = _SingleList[static_cast<std::size_t>(p.boxChild)];
+        box->PresentPlayer = p.code;
+        if (p.pieceChild >= 0)
+            box->_boxInfo._PresentChessPlayer = engine::Handle<ChessPlayer>(PieceObject(p.pieceChild));
+    }
+}
+
+void ChessBoardController::SetChessBoxPropertiesBasedOnChessPlayer() {
+    std::array<int, 32> types{};
+    for (int i = 0; i < 32; ++i) {
+        const ChessPlayer* piece = PieceObject(i);
+        types[static_cast<std::size_t>(i)] = piece ? piece->_ChessPlayerInfo.PlayerType : kChessUnplaced;
+    }
+    for (const ChessMoveRules::ChessChildPlacement& p :
+         ChessMoveRules::SetChessBoxPropertiesBasedOnChessPlayer(std::span<const int, 32>(types))) {
+        if (p.boxChild < 0 || p.boxChild >= static_cast<int>(_SingleList.size())) continue;
+        ChessBox* box = _SingleList[static_cast<std::size_t>(p.boxChild)];
+        box->PresentPlayer = p.code;
+        if (p.pieceChild >= 0)
+            box->_boxInfo._PresentChessPlayer = engine::Handle<ChessPlayer>(PieceObject(p.pieceChild));
+    }
+}
+
 void ChessBoardController::SetBoxAsKillingBox(ChessBox& killBox) {
     OnSetRedBox(killBox._boxInfo.RowIndex, killBox._boxInfo.ColumnIndex);
     OnSetRedToken(killBox.PieceInfo().PlayerName);

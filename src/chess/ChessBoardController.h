@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chess/ChessBoardModel.h"
+#include "chess/ChessMoveRules.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MulticastEvent.h"
@@ -154,6 +155,24 @@ class ChessBoardController : public engine::Singleton<ChessBoardController> {
     /// Sends the move from the selected square to `targetBox`, or opens the promotion choice.
     void MovePlayer(ChessBox& targetBox);
 
+    // ---- The board's own move rules (nothing in play calls them; the server lists the moves) ----
+    /// The board model of the squares: codes and the first-step flags of their pieces.
+    ChessBoardModel BoardModel() const;
+    /// Each lists the piece's destinations on the squares as a server reply would and draws them; an
+    /// empty list while the player has no colour.
+    void CheckForPown(ChessBox& currentChessBox);
+    void CheckForRook(ChessBox& currentRookChessBox);
+    void CheckForKnight(ChessBox& currentKnightChessBox);
+    void CheckForBishop(ChessBox& currentBidhopChessBox);
+    void CheckForQueen(ChessBox& currentQueenChessBox);
+    void CheckForKing(ChessBox& currentKingChessBox);
+    /// No piece of the other colour would attack the king of `checkForKing` on `currentEmptyBox`.
+    bool IsSafeMove(const ChessBox& currentEmptyBox, const ChessBox& checkForKing) const;
+    /// The seat's 16 pieces (piece objects 16..31) on the last 16 squares in child order.
+    void PlaceChessPlayerBasedOnMyID(int Id);
+    /// Every square's code and piece from the piece objects, in child order.
+    void SetChessBoxPropertiesBasedOnChessPlayer();
+
     // ---- Move replays (waiting routines run by ChessPlayingManager) ----
     /// The piece on `source` moves to `target`, capturing what stands there. Keeps both squares.
     engine::Routine OnReceiveMoveTokenData(ChessBox* source, ChessBox* targetBox);
@@ -166,6 +185,12 @@ class ChessBoardController : public engine::Singleton<ChessBoardController> {
     ChessBox* ResetAndUpdateBoxPropertyOnMoveEnd(ChessBox* newChessBox, ChessBox* oldChessBox);
 
   private:
+    /// Puts a local rules list into CurrentPathList and draws it.
+    void ShowLocalMoves(const ChessMoveList& moves);
+    /// The list, or an empty one while the player has no colour.
+    template <class Rule>
+    void LocalRule(ChessBox& box, Rule rule);
+
     engine::SceneObject* boxHandler_ = nullptr;
     engine::SceneObject* playersHandler_ = nullptr;
 };

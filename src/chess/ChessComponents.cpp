@@ -1,11 +1,14 @@
 #include "chess/ChessComponents.h"
 
+#include "chess/BackMenuChess.h"
 #include "chess/ChessBoardController.h"
+#include "chess/ChessPlayerController.h"
 #include "chess/ChessPlayingManager.h"
 #include "chess/ChessPlayingUi.h"
 #include "chess/ChessReconnectHandler.h"
 #include "chess/ChessRoutes.h"
 #include "chess/Promotion.h"
+#include "chess/WinningChess.h"
 
 void RegisterChessComponents(engine::ComponentRegistry& registry) {
     registry.add<ChessBoardController>("ChessBoardController");
@@ -19,5 +22,12 @@ void RegisterChessComponents(engine::ComponentRegistry& registry) {
         .method("OnClickBtns", &Promotion::OnClickBtns)
         .method("OnClickCloseBtn", &Promotion::OnClickCloseBtn);
     registry.add<ChessReconnectHandler>("ChessReconnectHandler");
+    registry.add<WinningChess>("WinningChess")
+        .method("OnClickWinningClose", &WinningChess::OnClickWinningClose);
+    registry.add<BackMenuChess>("BackMenuChess")
+        .method("OnClickBtn", &BackMenuChess::OnClickBtn)
+        .method("OnClickMusicOnOffBtns", &BackMenuChess::OnClickMusicOnOffBtns)
+        .method("OnClickSoundOnOffBtns", &BackMenuChess::OnClickSoundOnOffBtns);
+    registry.add<ChessPlayerController>("ChessPlayerController");
     RegisterChessRoutes();
 }

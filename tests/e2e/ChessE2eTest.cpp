@@ -2,7 +2,9 @@
 // stand-in game server over TLS playing tests/standin/scenarios/chess-white.json or chess-black.json. The
 // player signs in, chooses a chess level, is seated and plays a scripted game to its time-out leave: every
 // move kind, captures both ways, the opponent's moves, turn starts, chips updates and the events held while
-// the table loaded. The stand-in's record shows what the client sent.
+// the table loaded. chess-result.json plays a scholar's mate to the result screen and its close back to the
+// stake list; chess-rejoin.json names a running game at sign-in and rebuilds it from the snapshot; the back
+// menu's leave goes back to the stake list. The stand-in's record shows what the client sent.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,80 @@ TEST_F(BlackGame, AScriptedGameAsBlackEndsInTheTimeOutLeave) {
         Json::parse(
             R"({"en":"MOVE","data":{"uid":"u-1001","source":[0,3],"dest":[3,3],"tokenname":"Black_Queen 0","promotion":false,"proToken":""}})"));
     expectTheGameEnded(out);
+}
+
+class ResultGame : public ChessGame {
+  protected:
+    ResultGame() : ChessGame("chess-result.json") {}
+};
+class RejoinGame : public ChessGame {
+  protected:
+    RejoinGame() : ChessGame("chess-rejoin.json") {}
+};
+
+TEST_F(ResultGame, AMateEndsInTheResultScreenAndItsCloseGoesBackToTheStakeList) {
+    const std::string out =
+        run(std::string(kToTheTable) +
+            "chess move 6 4 4 4\nchess move 7 5 4 2\nchess move 7 3 3 7\nchess move 3 7 1 5\n"
+            "wait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n"
+            "chess wait result\nchess result\npopup\n"
+            "click Btn_WinningClose\nwait scene EightBallPoolDashboard 30\nscene\n");
+    EXPECT_TRUE(has(out, "popup header \"GameOver!!\"")) << out << log();
+    EXPECT_TRUE(has(out, "popup message \"Checkmate! You won the game.\"")) << out;
+    EXPECT_TRUE(has(out, "popup hidden")) << out;
+    EXPECT_TRUE(has(out, "result screen: open")) << out;
+    EXPECT_TRUE(has(out, "prize: 90 (cash)")) << out;
+    EXPECT_TRUE(has(out, "you: You, 210.5 (cash)")) << out;
+    EXPECT_TRUE(has(out, "opponent: Ravi, 10 (cash)")) << out;
+    EXPECT_TRUE(has(out, "crown: you")) << out;
+    EXPECT_TRUE(has(out, "you-win overlay: hidden")) << out;
+    EXPECT_TRUE(has(out, "scene EightBallPoolDashboard")) << out;
+    EXPECT_EQ(requests("MOVE").size(), 4u);
+    const auto stakes = requests("CBVL");
+    ASSERT_GE(stakes.size(), 2u) << out;
+    EXPECT_EQ(stakes.back(), Json::parse(R"({"en":"CBVL","data":{"uid":"u-1001","mode":"cash"}})"));
+}
+
+TEST_F(ResultGame, TheBackMenusLeaveAsksThenGoesBackToTheStakeList) {
+    const std::string out =
+        run(std::string(kToTheTable) +
+            "click Btn_More\nwait shown Canvas/ChessTable/BackMenu\nclick Btn_Leave\n"
+            "wait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n"
+            "click Btn_Ok\nwait scene EightBallPoolDashboard 30\nscene\n");
+    EXPECT_TRUE(has(out, "popup header \"ExitGame\"")) << out << log();
+    EXPECT_TRUE(has(out, "popup message \"Are you sure, you want to leave the game?\"")) << out;
+    EXPECT_TRUE(has(out, "popup PopUpType \"ExitChess\"")) << out;
+    EXPECT_TRUE(has(out, "scene EightBallPoolDashboard")) << out;
+    const auto leave = requests("CBL");
+    ASSERT_EQ(leave.size(), 1u) << out;
+    EXPECT_EQ(leave[0], Json::parse(R"({"en":"CBL","data":{"uid":"u-1001","isLeave":false}})"));
+}
+
+TEST_F(RejoinGame, TheSignInRejoinsTheRunningGameAndPlayGoesOn) {
+    const std::string out =
+        run("wait scene Login 30\n"
+            "type InputLoginMobileNumber 9876543210\nendedit InputLoginMobileNumber\nclick Btn_Proceed\n"
+            "wait shown Canvas/MobileLoginVerification/Bg_EnterOTP\n"
+            "type EnterOtp 123456\nclick Btn_Confirm\nwait scene Chess 30\nscene\n"
+            "wait object \"Canvas/ChessTable/BoxHandler/0 0\"\nchess state\n"
+            "chess move 6 3 4 3\nchess wait moves\nchess board\nchess state\n");
+    EXPECT_TRUE(has(out, "scene Chess")) << out << log();
+    EXPECT_TRUE(has(out, "colour: white")) << out;
+    EXPECT_TRUE(has(out, "state: TurnPass")) << out;
+    // The opponent's clock runs from the snapshot's 25 s.
+    const auto clock = out.find("clock Ravi: 00 : 2");
+    ASSERT_NE(clock, std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.find('\n', clock) - 6, 6), "(turn)") << out;
+    EXPECT_TRUE(has(out, "moved 6 3 to 4 3")) << out;
+    EXPECT_EQ(board(out), (std::vector<std::string>{"0 rnb.kbnr", "1 ppp.pppp", "2 ........", "3 q.......",
+                                                    "4 ...P....", "5 ..N.....", "6 PPP..PPP", "7 R.BQKBNR"}))
+        << out;
+    EXPECT_TRUE(has(out, "captured: own 1, opponent's 1")) << out;
+    const auto rejoin = requests("RJT");
+    ASSERT_EQ(rejoin.size(), 1u);
+    EXPECT_EQ(rejoin[0], Json::parse(R"({"en":"RJT","data":{"_id":"u-1001","gt":"chess"}})"));
+    EXPECT_EQ(requests("MOVE").size(), 1u);
+    EXPECT_EQ(log().find("chess rejoin:"), std::string::npos) << log();
 }
 
 TEST_F(WhiteGame, AMoveToASquareTheServerDoesNotListIsAnError) {

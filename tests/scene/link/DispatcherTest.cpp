@@ -160,7 +160,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"WD", With<Winning>(), "Winning.OnReceiveWinningData", Gets::Data},
         {"WUL", With<Winning>(), "Winning.CheckOpponentAndDecideWinner", Gets::Data},
         {"BL", With<GamePlayController>(), "GamePlayController.OnUserExitGame", Gets::Data},
-        {"CWD", With<WinningChess>(), "WinningChess.OnReceiveWinningDataChess", Gets::Data},
         {"RT", With<TransactionHistory>(), "TransactionHistory.OnReceiveTransactionHistoryData", Gets::Data},
         {"CHECK_RFC", With<RedeemReferralPopup>(), "RedeemReferralPopup.OnReceiveRfcCheck", Gets::Data},
         {"CHECK_RF_USER", With<RedeemReferralPopup>(), "RedeemReferralPopup.OnReceiveIsUserReferOrNot",
@@ -212,6 +211,11 @@ TEST_F(DispatchRoutes, TheChessEventsReachTheChessTable) {
     EXPECT_TRUE(VentroController::Inst->_ChessUserData.empty());
     EXPECT_EQ(log->count("MatchMacking.OnReceiveChessUserLeave"), 0u);
     EXPECT_TRUE(gameList().empty());
+    // "CWD" reaches the result screen, which words the result in the message pop-up.
+    AddAll<WinningChess>();
+    receive("CWD", Json::parse(R"({"type":"3","winner":""})"));
+    EXPECT_EQ(ErrorPopUp::Inst->HeaderText(), "GameOver!!");
+    EXPECT_EQ(ErrorPopUp::Inst->MessageText(), "Game draw by 3 fold repetition!!");
 }
 
 TEST_F(DispatchRoutes, TheSignInScreensGetTheirEvents) {
@@ -358,7 +362,7 @@ TEST_F(DispatchRoutes, BranchConditions) {
              d.AddAll<ChessReconnectHandler, VentroController>();
              d.receive("RJT_GTI", Json{{"game", "chess"}});
          },
-         "ChessReconnectHandler.ManageReconnecting"},
+         "chess rejoin: seats: no \"plyer\" list"},
         {"RJT_GTI for pool",
          [](DispatchRoutes& d) {
              d.AddAll<ChessReconnectHandler, VentroController>();
