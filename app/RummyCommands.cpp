@@ -2,14 +2,27 @@
 // seat, name, chips, badge, label, ring and its seconds left), the phase and status, the header, the
 // alert, the buttons, the invite code and the confirmation pop-up; "wait seated SEAT" waits for a player at
 // that server seat. Buttons are pressed with "click".
+// "hand" prints the player's hand: the phase, the groups with their labels and each card's text, raised
+// (^) and wild (*) marks and x, the points, the selection and the table cards; "card tap NAME|closed|open"
+// presses and releases on that card object through the input driver, so the table's touch guards apply.
+// "wait phase NAME" waits for the player's turn phase, "wait tst STATUS" for the table status, "wait hand
+// settled" for a laid-out hand whose layout has ended (presses are ignored while it runs).
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Console.h"
 #include "engine/core/Numbers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Facilities.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "rummy/CardManager.h"
 #include "rummy/PlayingController.h"
 #include "rummy/PlayingPopUp.h"
 #include "rummy/PlayingUIRummy.h"
@@ -95,7 +108,149 @@ CommandResult table(const Console::Args& args, Console& c) {
     return CommandResult::done();
 }
 
+bool shown(const engine::SceneObject* o) {
+    return o && o->activeInHierarchy() && o->transform().localScale().x > 0;
+}
+
+std::string cardMarks(const CardController& card) {
+    std::string out = card.name;
+    if (card.Anchored().y > 0) out += "^";
+    if (card.wildorNot) out += "*";
+    return out;
+}
+
+std::string tableCard(const engine::Handle<engine::SceneObject>& o) {
+    const CardController* card = o ? o->getComponent<CardController>() : nullptr;
+    if (!card || !shown(o.get())) return "hidden";
+    std::string out = card->name.empty() ? std::string("empty") : inQuotes(card->name);
+    const engine::SceneObject* mark = o->child(0);
+    if (!card->name.empty() && mark && mark->transform().localScale().x > 0) out += "*";
+    return out;
+}
+
+std::string labelOf(std::size_t group, const CardManager& hand) {
+    const auto& e = hand.Evaluation();
+    if (group >= e.groups.size() || e.groups[group].label == LabelKind::None) return "none";
+    const LabelKind kind = e.groups[group].label;
+    const std::string_view bg = MeldRules::LabelBackground(kind);
+    return inQuotes(MeldRules::LabelText(kind, e.groups[group].points)) +
+           (bg == "lbl_green" ? " green" : " red");
+}
+
+CommandResult hand(const Console::Args& args, Console& c) {
+    if (!args.empty()) return CommandResult::error("takes no argument");
+    CardManager* h = CardManager::Inst.get();
+    PlayingController* t = PlayingController::Inst.get();
+    if (!h || !t) {
+        c.print("hand absent");
+        return CommandResult::done();
+    }
+    const RummyPlayingManager* m = RummyPlayingManager::Inst.get();
+    c.print(std::string("hand phase ") + phaseName(t->_GameState) + " tst " +
+            inQuotes(m ? m->_TableData.TableStatus : "") + " cards " + std::to_string(h->ReturnCardCount()) +
+            " groups " + std::to_string(h->card_group_list.size()) + (h->CardArranging ? " arranging" : ""));
+    for (std::size_t g = 0; g < h->card_group_list.size(); ++g) {
+        std::string line = "group " + std::to_string(g) + " label " + labelOf(g, *h) + ":";
+        for (const auto& card : h->card_group_list[g]) {
+            if (!card) continue;
+            line += " " + cardMarks(*card) + "@" + engine::formatFixed(card->Anchored().x, 0);
+        }
+        c.print(line);
+    }
+    const engine::SceneObject* score = PlayingUIRummy::Inst ? PlayingUIRummy::Inst->YourScore.get() : nullptr;
+    const auto* scoreText = score ? score->getComponent<engine::Text>() : nullptr;
+    c.print("hand points " + std::to_string(h->TotalScore) + " shown " +
+            inQuotes(scoreText ? scoreText->text() : ""));
+    std::string selected;
+    for (const auto& card : h->SelectedCard) {
+        if (card) selected += (selected.empty() ? "" : " ") + card->name;
+    }
+    c.print("hand selected " + (selected.empty() ? std::string("none") : selected));
+    c.print("hand table wild " + tableCard(t->wildCard) + " open " + tableCard(t->openCard) + " closed " +
+            (shown(t->closeCard.get()) ? "shown" : "hidden") + " glows open " +
+            (t->openCardGlow && t->openCardGlow->activeInHierarchy() ? "on" : "off") + " closed " +
+            (t->closeCardGlow && t->closeCardGlow->activeInHierarchy() ? "on" : "off"));
+    return CommandResult::done();
+}
+
+/// The card object a "card tap" names: a hand card by its text, or "closed" / "open".
+engine::SceneObject* namedCard(const std::string& name) {
+    PlayingController* t = PlayingController::Inst.get();
+    if (!t) return nullptr;
+    if (name == "closed") return t->closeCard.get();
+    if (name == "open") return t->openCard.get();
+    CardManager* h = CardManager::Inst.get();
+    if (!h) return nullptr;
+    for (CardController* card : h->Cards()) {
+        if (card->name == name && shown(&card->object())) return &card->object();
+    }
+    return nullptr;
+}
+
+/// A screen point on the part of the card that no card to its right covers: near its left edge.
+bool visiblePoint(const engine::SceneObject& o, engine::Vec2& out) {
+    const auto* rt = o.getComponent<engine::RectTransform>();
+    if (!rt) return false;
+    const auto r = rt->rect();
+    const engine::Vec3 world = rt->transform().transformPoint({r.x + r.width * 0.15f, r.y + r.height / 2, 0});
+    const engine::Canvas* canvas = engine::Canvas::rootOf(o);
+    out = canvas ? canvas->worldToScreen(world) : engine::Vec2{world.x, world.y};
+    return true;
+}
+
 void install(Console& console) {
+    std::shared_ptr<engine::Facilities> owned;
+    engine::UiSystem* ui = engine::UiSystem::of(console.engine());
+    if (!ui) {
+        owned = std::make_shared<engine::Facilities>(console.engine());
+        ui = &owned->ui();
+    }
+    engine::InputDriver& d = ui->driver();
+    console.addCommand(
+        "hand", "hand",
+        "print the player's rummy hand: phase, groups with labels, each card (^ raised, * wild) "
+        "and x, points, selection, table cards and glows",
+        hand);
+    console.addCommand("card", "card tap NAME|closed|open",
+                       "press and release on a card of the hand (by its text) or on the closed or open deck",
+                       [&d, owned](const Console::Args& a, Console& c) -> CommandResult {
+                           if (a.size() != 2 || a[0] != "tap")
+                               return CommandResult::error("usage: card tap NAME|closed|open");
+                           engine::SceneObject* o = namedCard(a[1]);
+                           if (!o) return CommandResult::error("no card " + inQuotes(a[1]) + " on the table");
+                           engine::Vec2 point;
+                           if (!visiblePoint(*o, point))
+                               return CommandResult::error("card " + a[1] + " has no rect");
+                           d.tap(point);
+                           c.print("tapped card " + a[1]);
+                           return CommandResult::waitFrames(static_cast<std::int64_t>(d.framesQueued()));
+                       });
+    console.addWaitKind("phase", {"phase NAME",
+                                  [](const std::string& name, Console&) {
+                                      return std::function<bool()>([name] {
+                                          const PlayingController* t = PlayingController::Inst.get();
+                                          return t && name == phaseName(t->_GameState);
+                                      });
+                                  },
+                                  [](const std::string& name) { return "the turn phase is not " + name; }});
+    console.addWaitKind(
+        "hand", {"hand settled",
+                 [](const std::string& what, Console&) {
+                     return std::function<bool()>([what] {
+                         const CardManager* h = CardManager::Inst.get();
+                         return what == "settled" && h && !h->CardArranging && !h->card_group_list.empty();
+                     });
+                 },
+                 [](const std::string&) { return std::string("the hand is not laid out and still"); }});
+    console.addWaitKind("tst",
+                        {"tst STATUS",
+                         [](const std::string& status, Console&) {
+                             return std::function<bool()>([status] {
+                                 const RummyPlayingManager* m = RummyPlayingManager::Inst.get();
+                                 return PlayingController::Inst && m && m->_TableData.TableStatus == status;
+                             });
+                         },
+                         [](const std::string& status) { return "the table status is not " + status; }});
     console.addCommand(
         "table", "table",
         "print the rummy table: the seat ring, phase and status, header, alert, buttons, invite "

@@ -47,8 +47,8 @@ engine::Json SCD(const HandGroups& groups) {
         for (const auto& c : group) {
             if (const CardController* card = c.get()) {
                 HandCard& h = out.emplace_back();
-                h.name = card->name();
-                h.card = card->card;
+                h.name = card->name;
+                h.card = card->Meld();
             }
         }
     }

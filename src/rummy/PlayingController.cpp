@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/audio/Vibration.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Numbers.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/AssetLookup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "link/SocketEventReceiver.h"
+#include "rummy/CardAnimationController.h"
 #include "rummy/CardManager.h"
 #include "rummy/HandHooks.h"
 #include "rummy/PlayingUIRummy.h"
 #include "rummy/RummyPlayingManager.h"
 #include "rummy/TimeManager.h"
+#include "shell/AudioManager.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/PrefKeys.h"
@@ -337,11 +341,7 @@ bool PlayingController::isAllSeatAllow() const {
 
 bool PlayingController::wildLike(const engine::SceneObject* card) const {
     const CardController* open = card ? card->getComponent<CardController>() : nullptr;
-    if (!open || open->card.type.empty()) return false;
-    if (open->card.type == "j") return true;
-    const CardController* wild = wildCard ? wildCard->getComponent<CardController>() : nullptr;
-    if (!wild || wild->card.type.empty() || wild->card.type == "j") return false;
-    return open->card.number == wild->card.number;
+    return open && CardManager::Inst && CardManager::Inst->IsJokerLike(*open);
 }
 
 void PlayingController::ShowOpenGlow(bool isShown) {
@@ -469,4 +469,116 @@ RummyPlayer* PlayingController::SeatOfPlayer(int seatIndex) const {
         if (h && h->_PlayerData.seatIndex == seatIndex) return h.get();
     }
     return nullptr;
+}
+
+// ---- The deal and the turn start ----
+
+void PlayingController::SetCardAndStartGame(const engine::Json& data) {
+    std::string problem;
+    if (!CardTexts::ReadDealtCards(data, VentrosConfig::TrimChars(), &problem))
+        return engine::Log::warning("\"SMC\" dropped: " + problem);
+    startCoroutine(SetCardDataAndStartCardDistributionAnim(data), "SetCardDataAndStartCardDistributionAnim");
+}
+
+engine::Routine PlayingController::SetCardDataAndStartCardDistributionAnim(engine::Json data) {
+    CheckAndDestroyBootValueObject();
+    PlayingUIRummy* ui = PlayingUIRummy::Inst.get();
+    if (ui) scaleTo(ui->AlertMsgBg.get(), 0);
+    co_await engine::WaitSeconds(1);
+    ui = PlayingUIRummy::Inst.get();
+    if (ui && ui->StartTimerText) {
+        if (engine::Transform* parent = ui->StartTimerText->transform().parent())
+            scaleTo(&parent->object(), 0);
+    }
+    CardManager* hand = CardManager::Inst.get();
+    if (!hand) co_return;
+    hand->SetStartThirteenCard();
+    if (!hand->SetMyCardData(data)) co_return;
+    hand->SetThirteenCard();
+    hand->StartCarddealanim = true;
+    if (CardAnimationController* anim = CardAnimationController::Inst.get()) {
+        co_await anim->startCoroutine(anim->StartCardDistribution(), "StartCardDistribution");
+    }
+    co_await engine::WaitSeconds(1);
+    hand = CardManager::Inst.get();
+    if (!hand) co_return;
+    hand->SetCardWithothShorting();
+    ui = PlayingUIRummy::Inst.get();
+    if (ui) ui->ShowShortBtn(1);
+    hand->ShowOtherCard({1, 1, 1});
+    hand->StartCarddealanim = false;
+    if (ui) ui->SetTotalScoreUi();
+    if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->_TableData.TableStatus = "CardsDealt";
+    _playingStatus = PlayingStatus::Running;
+}
+
+void PlayingController::CheckAndDestroyBootValueObject() {
+    if (playerList.empty() || !playerList.front() || !playerList.front()->object().findChild("BootValue"))
+        return;
+    for (const auto& seat : playerList) {
+        if (!seat) continue;
+        if (engine::SceneObject* boot = seat->object().findChild("BootValue")) engine().destroy(boot);
+    }
+}
+
+void PlayingController::SetAndStartUserTurn(const engine::Json& data) {
+    RummyPlayingManager* m = RummyPlayingManager::Inst.get();
+    if (!m) return;
+    HideInviteButtton();
+    m->_TableData.TableStatus = "RoundStarted";
+    CheckAndDestroyBootValueObject();
+    if (PlayingUIRummy::Inst) PlayingUIRummy::Inst->EnablePlayingBtn(true);
+    Fields f(data);
+    const auto uid = f.text("uid");
+    if (!uid) return engine::Log::warning("a turn start is dropped: " + f.problem());
+    const engine::Json* pickValue = engine::getField(data, "firstPick");
+    const auto firstPick =
+        pickValue ? engine::readBool(*pickValue, VentrosConfig::TrimChars()) : std::nullopt;
+    if (!firstPick)
+        return engine::Log::warning("a turn start is dropped: \"firstPick\" is missing or no boolean");
+    m->canPickFirstCard = *firstPick;
+    // A new turn: the previous turn's pending phase change no longer applies.
+    stopCoroutine("SetMyTurn");
+    const bool mine = *uid == GS::SignedInPlayerId();
+    if (!mine) {
+        ShowOpenGlow(false);
+        setActive(closeCardGlow.get(), false);
+    }
+    IsMyTurn = mine;
+    for (const auto& h : playerList) {
+        if (h && h->_TimeState == TimerState::Running) h->StopFirstTurnTimer();
+    }
+    for (const auto& h : playerList) {
+        RummyPlayer* p = h.get();
+        if (!p || p->_SeatStatus != SeatStatus::Allowed || p->_PlayerData.userId != *uid) continue;
+        const auto time = f.number("time");
+        if (!time) return engine::Log::warning("a turn start is dropped: " + f.problem());
+        m->UserTurnTimer = static_cast<float>(*time);
+        p->StartTurnTimer(m->UserTurnTimer);
+    }
+    if (!f.int32("si")) return engine::Log::warning("a turn start is dropped: " + f.problem());
+    startCoroutine(SetMyTurn(*uid), "SetMyTurn");
+}
+
+engine::Routine PlayingController::SetMyTurn(std::string uid) {
+    if (uid != GS::SignedInPlayerId()) co_return;
+    if (AudioManager::Inst && AudioManager::Inst->isVibrationOn) engine::Vibration::vibrate();
+    if (SoundManager* sound = SoundManager::Inst.get()) sound->SoundSource(sound->Users_TurnClip);
+    const std::size_t n = CardManager::Inst ? CardManager::Inst->ReturnCardCount() : 0;
+    if (n <= 13) {
+        const RummyPlayingManager* m = RummyPlayingManager::Inst.get();
+        const bool twoSeatDeals =
+            m && m->_TypeOfRummy == TypeOfRummy::DEALS_RUMMY && m->_TableData.MaximumSeatOnTable == 2;
+        if (PlayingUIRummy::Inst) PlayingUIRummy::Inst->ShowDropBtn(twoSeatDeals ? 0.f : 1.f);
+        ShowOpenGlow(true);
+        ShowCloseGlow(true);
+    }
+    co_await engine::WaitSeconds(1);
+    if (n > 13) {
+        _GameState = GameState::CardDiscard;
+    } else {
+        _GameState = GameState::CardPick;
+        ShowOpenGlow(true);
+        ShowCloseGlow(true);
+    }
 }

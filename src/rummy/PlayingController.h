@@ -14,6 +14,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
@@ -89,8 +90,6 @@ class PlayingController : public engine::Singleton<PlayingController> {
 
     // The turn flow; until it is built each handler notes the call in the log.
     void SitUserOnExistingTable(const engine::Json& data) { later("SitUserOnExistingTable", data); }
-    void SetCardAndStartGame(const engine::Json& data) { later("SetCardAndStartGame", data); }
-    void SetAndStartUserTurn(const engine::Json& data) { later("SetAndStartUserTurn", data); }
     void OnReceiveDiscardCard(const engine::Json& data) { later("OnReceiveDiscardCard", data); }
     void OnReceiveDicardedCard(const engine::Json& data) { later("OnReceiveDicardedCard", data); }
     void OnReceiveFinishCard(const engine::Json& data) { later("OnReceiveFinishCard", data); }
@@ -101,6 +100,21 @@ class PlayingController : public engine::Singleton<PlayingController> {
     void UpdateUserPlayingCash(const engine::Json& data) { later("UpdateUserPlayingCash", data); }
     void AddUpdatedCashInList(const engine::Json& data) { later("AddUpdatedCashInList", data); }
     void CollectBootValue(const engine::Json& data) { later("CollectBootValue", data); }
+
+    // The deal and the turn start.
+    /// "SMC": the player's thirteen cards of a new deal; a deal that does not read as thirteen cards is
+    /// refused. Starts the deal routine and returns.
+    void SetCardAndStartGame(const engine::Json& data);
+    /// The deal: the hand painted, the dealing animation, the hand as one group, the Sort button and the
+    /// table cards, "CardsDealt".
+    engine::Routine SetCardDataAndStartCardDistributionAnim(engine::Json data);
+    /// "RMUTS": the ring of the player in turn; on the player's own turn SetMyTurn.
+    void SetAndStartUserTurn(const engine::Json& data);
+    /// The player's own turn: sound, Drop and the deck glows, and 1 s later the pick phase (the discard
+    /// phase holding 14 cards). A later turn start stops it.
+    engine::Routine SetMyTurn(std::string uid);
+    /// Removes what the boot collection left on the seats (their children "BootValue").
+    void CheckAndDestroyBootValueObject();
 
     /// The seat view at ring position `position`, or null.
     RummyPlayer* SeatAt(std::size_t position) const;

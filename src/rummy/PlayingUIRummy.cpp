@@ -47,7 +47,7 @@ std::optional<std::string> singleSelectedCard() {
     if (PlayingController::Inst->_GameState != GameState::CardDiscard) return std::nullopt;
     const auto& selected = CardManager::Inst->SelectedCard;
     if (selected.size() != 1 || !selected.front()) return std::nullopt;
-    return selected.front()->name();
+    return selected.front()->name;
 }
 
 }  // namespace
@@ -372,7 +372,7 @@ engine::Json PlayingUIRummy::SetDeclareList() {
         for (const auto& group : CardManager::Inst->card_group_list) {
             engine::Json names = engine::Json::array();
             for (const auto& c : group) {
-                if (const CardController* card = c.get()) names.push_back(card->name());
+                if (const CardController* card = c.get()) names.push_back(card->name);
             }
             switch (MeldRules::ClassifyGroup(CardManager::MeldCards(group))) {
                 case MeldClass::PureSequence:

@@ -1,5 +1,6 @@
 #include "rummy/RummyComponents.h"
 
+#include "rummy/CardAnimationController.h"
 #include "rummy/CardController.h"
 #include "rummy/CardManager.h"
 #include "rummy/PlayingController.h"
@@ -20,6 +21,7 @@ void RegisterRummyComponents(engine::ComponentRegistry& registry) {
     registry.add<TimerAnim>("TimerAnim");
     registry.add<CardController>("CardController");
     registry.add<CardManager>("CardManager");
+    registry.add<CardAnimationController>("CardAnimationController");
     registry.add<PlayingUIRummy>("PlayingUIRummy")
         .method("OnClickBtns", &PlayingUIRummy::OnClickBtns)
         .method("OnClickDiscardBtn", &PlayingUIRummy::OnClickDiscardBtn)

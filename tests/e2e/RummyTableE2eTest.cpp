@@ -1,8 +1,8 @@
 // The rummy table end to end: the runner `ventro` on the real clock, driven by the README's rummy road,
 // against the stand-in game server over TLS playing tests/standin/scenarios/rummy.json: the player joins a
 // four-seat points table with two others seated, a fourth sits down later, the exit is confirmed and the
-// server's leave answer takes the player back to the dashboard; a private table shows its code only to the
-// player who created it.
+// server's leave answer takes the player back to the dashboard; the stand-in deals, the player sorts, groups
+// and taps the closed deck; a private table shows its code only to the player who created it.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,10 @@ class RummyTable : public ventro::test::RunnerOnStandin {
   protected:
     RummyTable() : RunnerOnStandin("rummy.json") {}
 
+    /// True when some line of `out` holds `part`.
+    static bool holds(const std::string& out, const std::string& part) {
+        return out.find(part) != std::string::npos;
+    }
     static std::string signIn() { return std::string("wait scene Login 30\n") + kMobileSignIn; }
     /// From the dashboard: chooses points rummy (a quick-play join or, after Btn_CreateTable, a private
     /// table) and confirms.
@@ -56,6 +60,42 @@ TEST_F(RummyTable, TheReadmeRoadSeatsThePlayerAmongTheOthersAndLeavesOnConfirmat
               Json::parse(R"({"en":"RMLT","data":{"id":"u-1001","tbid":"rt-1001","si":2}})"));
     ASSERT_EQ(requests("LEAVE_ROOM").size(), 1u);
     EXPECT_EQ(requests("LEAVE_ROOM")[0], Json::parse(R"({"en":"LEAVE_ROOM","data":{"tbid":"rt-1001"}})"));
+}
+
+TEST_F(RummyTable, TheDealIsSortedGroupedAndReportedAndTheClosedDeckAsked) {
+    const std::string out =
+        run(signIn() + "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n" +
+            pointsRummy() +
+            "wait scene Rummy\nwait tst CardsDealt\nhand\nclick ShortBtn\nwait hand settled\nhand\n"
+            "card tap l-9-1\ncard tap c-9-1\ncard tap l-7-1\nhand\nclick GroupBtn\nwait hand settled\nhand\n"
+            "wait phase CardPick\ncard tap closed\nwait sent PFCD\nhand\ncard tap closed\ntable\n");
+    // One unsorted group after the deal, with the wild sevens marked.
+    EXPECT_TRUE(holds(out, "group 0 label \"Invalid (70)\" red: k-12-1@40 f-3-1@100 l-2-1@160 c-9-1@220"))
+        << out;
+    EXPECT_TRUE(holds(out, "l-7-1*@520")) << out;
+    EXPECT_TRUE(holds(out, "hand points 70 shown \"70\"")) << out;
+    EXPECT_TRUE(holds(out, "hand table wild \"k-7-2\"* open \"f-9-1\" closed shown")) << out;
+    // Sorted: the two pure sequences first.
+    EXPECT_TRUE(holds(out, "group 0 label \"Pure Sequence\" green: f-3-1@40")) << out;
+    EXPECT_TRUE(holds(out, "group 2 label \"Invalid (11)\" red: l-2-1")) << out;
+    EXPECT_TRUE(holds(out, "hand points 22 shown \"22\"")) << out;
+    EXPECT_TRUE(holds(out, "hand selected l-9-1 c-9-1 l-7-1")) << out;
+    EXPECT_TRUE(holds(out, "group 2 label \"Set\" green: l-7-1*@")) << out;
+    EXPECT_TRUE(holds(out, "hand points 0 shown \"0\"")) << out;
+    EXPECT_TRUE(holds(out, "table alert shown \"You’ve already picked a card.")) << out;
+    const auto reports = requests("SCD");
+    ASSERT_EQ(reports.size(), 3u) << log();
+    EXPECT_EQ(reports[0]["data"]["gCards"]["dwd"].size(), 1u) << reports[0];
+    EXPECT_EQ(
+        reports[1]["data"]["gCards"],
+        Json::parse(R"({"pure":[["f-3-1","f-4-1","f-5-1","f-6-1"],["k-10-1","k-11-1","k-12-1"]],"seq":[],)"
+                    R"("set":[],"dwd":[["l-2-1","l-7-1","l-9-1"],["c-2-2","c-9-1"],["j-1-1"]]})"));
+    EXPECT_EQ(
+        reports[2]["data"]["gCards"],
+        Json::parse(R"({"pure":[["f-3-1","f-4-1","f-5-1","f-6-1"],["k-10-1","k-11-1","k-12-1"]],"seq":[],)"
+                    R"("set":[["l-7-1","l-9-1","c-9-1"],["l-2-1","c-2-2","j-1-1"]],"dwd":[]})"));
+    ASSERT_EQ(requests("PFCD").size(), 1u) << log();
+    EXPECT_EQ(requests("PFCD")[0], Json::parse(R"({"en":"PFCD","data":{"id":"u-1001"}})"));
 }
 
 TEST_F(RummyTable, APrivateTableShowsItsCodeOnlyToItsCreator) {

@@ -97,8 +97,8 @@ std::function<void(Dispatch&)> With() {
 }
 
 // Screens not built yet note each call in the log (the chess table is checked by its effects,
-// TheChessEventsReachTheChessTable; the rummy seats and leave roads by the rummy table's own tests; the
-// sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents).
+// TheChessEventsReachTheChessTable; the rummy seats, leave roads, deal, turn start and table cards by the
+// rummy table's own tests; the sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
     const Route routes[] = {
         {"SREG", With<Registration>(), "Registration.OnReceiveRegistrationData", Gets::Message},
@@ -136,14 +136,11 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"SMIT", With<PlayingChat>(), "PlayingChat.DisplyMsgOnUserProfile", Gets::Data},
         {"SEMOJI", With<PlayingChat>(), "PlayingChat.DisplayImojiOnUserProfile", Gets::Data},
         {"GACM", With<PlayingChat>(), "PlayingChat.SetSeverPredefineMsg", Gets::Data},
-        {"SMC", With<PlayingController>(), "PlayingController.SetCardAndStartGame", Gets::Data},
-        {"RMUTS", With<PlayingController>(), "PlayingController.SetAndStartUserTurn", Gets::Data},
         {"PFOD", With<PlayingController, CardManager>(), "CardManager.OnReceivePickCardFromOpenDeck",
          Gets::Data},
         {"PFCD", With<PlayingController, CardManager>(), "CardManager.OnReceivePickCardFromCloseDeck",
          Gets::Data},
         {"DSCRD", With<PlayingController>(), "PlayingController.OnReceiveDiscardCard", Gets::Data},
-        {"SDC", With<PlayingController, CardManager>(), "CardManager.SetWildCardAndOpenDeck", Gets::Data},
         {"DC", With<PlayingController>(), "PlayingController.OnReceiveDicardedCard", Gets::Data},
         {"FNS", With<PlayingController>(), "PlayingController.OnReceiveFinishCard", Gets::Data},
         {"DECL", With<PlayingController>(), "PlayingController.OnReceiveDeclare", Gets::Data},
@@ -422,9 +419,9 @@ TEST_F(DispatchRoutes, AFailingBranchEndsOnlyItsOwnEvent) {
 }
 
 TEST_F(DispatchRoutes, TheRummyTableReplaysItsEventsInArrivalOrder) {
-    receive("SMC", Json{{"si", 0}});
+    receive("DSCRD", Json{{"si", 0}});
     receive("PFOD", Json{{"card", "f-1-0"}});
-    receive("RMUTS", Json{{"si", 1}});
+    receive("TUT", Json{{"si", 1}});
     ASSERT_EQ(rummyList().size(), 3u);
     AddAll<PlayingController, CardManager>();
     log->clear();
@@ -432,9 +429,9 @@ TEST_F(DispatchRoutes, TheRummyTableReplaysItsEventsInArrivalOrder) {
     EXPECT_TRUE(rummyList().empty());
     const auto lines = log->lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, R"(PlayingController.SetCardAndStartGame {"si":0})");
+    EXPECT_EQ(lines[0].text, R"(PlayingController.OnReceiveDiscardCard {"si":0})");
     EXPECT_EQ(lines[1].text, R"(CardManager.OnReceivePickCardFromOpenDeck {"card":"f-1-0"})");
-    EXPECT_EQ(lines[2].text, R"(PlayingController.SetAndStartUserTurn {"si":1})");
+    EXPECT_EQ(lines[2].text, R"(PlayingController.OnReceiveUserTimeOut {"si":1})");
 }
 
 TEST_F(DispatchRoutes, AReplayKeepsWhatIsHeldAgainForTheNextReplayWithoutLooping) {

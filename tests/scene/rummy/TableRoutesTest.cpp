@@ -44,7 +44,7 @@ TEST_F(TableBranches, AJoinBeforeTheTableStoresTheTableAndModeThenLoadsTheRummyS
     ASSERT_TRUE(runUntil([] { return GlobalClass::GetCurrentScene() == "Rummy"; }));
     frames(2);
     EXPECT_FALSE(logged("old-table"));
-    EXPECT_TRUE(logged(R"(PlayingController.SetCardAndStartGame {"cards":["f-1-1"]})"));
+    EXPECT_TRUE(logged(R"("SMC" dropped: the deal has 1 cards, not 13)")) << dumpLog();
     EXPECT_TRUE(model().RemainingEventList.empty());
 
     // At the table a new join seats the player at once.
@@ -67,7 +67,7 @@ TEST_F(TableBranches, EveryTableEventIsHeldInArrivalOrderWhileTheSceneLoads) {
     EXPECT_TRUE(model().RemainingEventList.empty());
     // Replayed in arrival order: the deal before the turn, the finish before the declaration.
     const std::string all = dumpLog();
-    EXPECT_LT(all.find("SetCardAndStartGame"), all.find("SetAndStartUserTurn"));
+    EXPECT_LT(all.find("\"SMC\" dropped"), all.find("a turn start is dropped"));
     EXPECT_LT(all.find("OnReceiveFinishCard"), all.find("OnReceiveDeclare"));
     EXPECT_LT(all.find("CollectBootValue"), all.find("WinningRummy.OnReceiveWinningData"));
     EXPECT_EQ(textOf("Txt_WinAmount"), "Win Amount : 9");

@@ -37,8 +37,8 @@ class TableSeats : public TableScene {
     engine::SceneObject* glow(const char* name) { return find(name); }
     void setCard(const char* object, const char* suit, int number) {
         CardController* c = find(object)->getComponent<CardController>();
-        c->card.type = suit;
-        c->card.number = number;
+        c->type = suit;
+        c->number = number;
     }
     engine::Image* ringImage(int si) { return seatShowing(si).Timer->getComponent<engine::Image>(); }
 };

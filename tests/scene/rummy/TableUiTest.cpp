@@ -23,11 +23,11 @@ class TableUi : public TableScene {
     /// The hand's card object `i` (1 to 13) as the card `text`, e.g. "f-5-1".
     engine::Handle<CardController> card(int i, const std::string& text) {
         engine::SceneObject* o = find("MyCards")->child(static_cast<std::size_t>(i - 1));
-        o->setName(text);
         CardController* c = o->getComponent<CardController>();
+        c->name = text;
         const auto dash = text.find('-');
-        c->card.type = text.substr(0, dash);
-        c->card.number = std::stoi(text.substr(dash + 1));
+        c->type = text.substr(0, dash);
+        c->number = std::stoi(text.substr(dash + 1));
         return engine::Handle<CardController>(c);
     }
     void groups(const std::vector<std::vector<std::string>>& g) {

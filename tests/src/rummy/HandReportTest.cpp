@@ -66,8 +66,9 @@ TEST(HandReport, ReadsTheCardManagersHandWhenThereIsOne) {
     auto card = [&](const char* name, const char* suit, int number) {
         engine::SceneObject* o = e.createObject(name, table);
         auto* c = o->addComponent<CardController>();
-        c->card.type = suit;
-        c->card.number = number;
+        c->name = name;
+        c->type = suit;
+        c->number = number;
         return engine::Handle<CardController>(c);
     };
     manager->card_group_list = {{card("f-5-1", "f", 5), card("f-6-1", "f", 6), card("f-7-1", "f", 7)},
