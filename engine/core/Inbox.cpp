@@ -10,6 +10,7 @@ namespace engine {
 void Inbox::post(InboxChannel channel, Work work) {
     std::lock_guard lock(mutex_);
     queues_[static_cast<std::size_t>(channel)].push_back(std::move(work));
+    pending_.store(pending_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
 std::size_t Inbox::drain() {
@@ -17,6 +18,7 @@ std::size_t Inbox::drain() {
     {
         std::lock_guard lock(mutex_);
         taken.swap(queues_);
+        pending_.store(0, std::memory_order_release);
     }
     std::size_t ran = 0;
     for (auto& queue : taken) {
@@ -35,15 +37,13 @@ std::size_t Inbox::drain() {
 }
 
 std::size_t Inbox::pending() const {
-    std::lock_guard lock(mutex_);
-    std::size_t n = 0;
-    for (const auto& q : queues_) n += q.size();
-    return n;
+    return pending_.load(std::memory_order_acquire);
 }
 
 void Inbox::clear() {
     std::lock_guard lock(mutex_);
     for (auto& q : queues_) q.clear();
+    pending_.store(0, std::memory_order_release);
 }
 
 Inbox& Inbox::main() {
