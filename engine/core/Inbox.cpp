@@ -14,10 +14,14 @@ void Inbox::post(InboxChannel channel, Work work) {
 }
 
 std::size_t Inbox::drain() {
-    decltype(queues_) taken;
+    decltype(queues_) own;
+    auto& taken = draining_ ? own : taken_;
+    const bool outer = !draining_;
+    draining_ = true;
     {
         std::lock_guard lock(mutex_);
-        taken.swap(queues_);
+        for (std::size_t i = 0; i < queues_.size(); ++i)
+            if (!queues_[i].empty()) queues_[i].swap(taken[i]);
         pending_.store(0, std::memory_order_release);
     }
     std::size_t ran = 0;
@@ -32,7 +36,9 @@ std::size_t Inbox::drain() {
             }
             ++ran;
         }
+        queue.clear();
     }
+    if (outer) draining_ = false;
     return ran;
 }
 

@@ -36,6 +36,10 @@ class Inbox {
     std::mutex mutex_;
     std::atomic<std::size_t> pending_{0};  ///< items in queues_, set under mutex_
     std::array<std::deque<Work>, static_cast<std::size_t>(InboxChannel::Count)> queues_;
+    // What a drain runs, kept from drain to drain so that draining allocates nothing (a drain from
+    // within a drain takes buffers of its own).
+    std::array<std::deque<Work>, static_cast<std::size_t>(InboxChannel::Count)> taken_;
+    bool draining_ = false;
 };
 
 }  // namespace engine

@@ -203,6 +203,7 @@ class Connection final : public SocketIoConnection,
         bool ok = ssl_ && SSL_set_fd(ssl_, socket_.native_handle()) == 1;
         if (ok) {
             SSL_set_mode(ssl_, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+            SSL_set_read_ahead(ssl_, 1);  // whatever the socket has in one read, not a record header first
             SSL_set_connect_state(ssl_);
             X509_VERIFY_PARAM* param = SSL_get0_param(ssl_);
             if (options_.url.isAddressLiteral()) {
@@ -322,22 +323,24 @@ class Connection final : public SocketIoConnection,
     void readPass() {
         if (finished_ || readPaused_) return;
         if (!decodeBuffered()) return;
+        readMore();
+    }
+
+    void readMore() {
         for (int reads = 0; reads < kReadsPerPass; ++reads) {
             makeRoom();
-            const IoResult r = readSome(in_.data() + inEnd_, in_.size() - inEnd_);
+            const std::size_t room = in_.size() - inEnd_;
+            const IoResult r = readSome(in_.data() + inEnd_, room);
             switch (r.status) {
-                case IoStatus::Done: {
-                    // A plain socket that gave less than was asked had no more: the next data wakes the
-                    // wait below (a TLS session may hold more than it gave, and is read until it says so).
-                    const bool drained = !ssl_ && r.bytes < in_.size() - inEnd_;
+                case IoStatus::Done:
                     inEnd_ += r.bytes;
-                    if (!decodeBuffered()) return;
-                    if (writeWantsRead_) flushQueue();
-                    if (finished_) return;
-                    if (drained) return waitThen(IoStatus::WantRead, &Connection::readPass);
+                    if (!afterRead()) return;
+                    // A plain socket that gave less than was asked had no more (a TLS session may hold
+                    // more than it gave, and is read until it says so).
+                    if (!ssl_ && r.bytes < room) return waitReadable();
                     continue;
-                }
                 case IoStatus::WantRead:
+                    return waitReadable();
                 case IoStatus::WantWrite:
                     return waitThen(r.status, &Connection::readPass);
                 case IoStatus::Closed:
@@ -346,6 +349,43 @@ class Connection final : public SocketIoConnection,
             }
         }
         net::post(io_, [self = shared_from_this()] { self->readPass(); });
+    }
+
+    // What follows a read that brought something; false when reading stops here.
+    bool afterRead() {
+        if (!decodeBuffered()) return false;
+        if (writeWantsRead_) flushQueue();
+        return !finished_;
+    }
+
+    // Waits for the socket to have more. A receive rather than a readiness wait: Asio tries it at once and
+    // otherwise leaves the socket's registration alone (a wait would re-arm it, a system call and a
+    // spurious wake-up each time). Plain, it receives into the buffer; under TLS it peeks at one byte.
+    void waitReadable() {
+        if (ssl_) {
+            socket_.async_receive(net::buffer(&peek_, 1), tcp::socket::message_peek,
+                                  [self = shared_from_this()](error_code ec, std::size_t) {
+                                      if (self->finished_) return;
+                                      if (ec && ec != net::error::eof) return self->readLost(ec);
+                                      self->readPass();  // an end shows in the TLS session's own terms
+                                  });
+            return;
+        }
+        makeRoom();
+        const std::size_t room = in_.size() - inEnd_;
+        socket_.async_receive(net::buffer(in_.data() + inEnd_, room),
+                              [self = shared_from_this(), room](error_code ec, std::size_t n) {
+                                  if (self->finished_) return;
+                                  if (ec) return self->readLost(ec);
+                                  self->inEnd_ += n;
+                                  if (!self->afterRead()) return;
+                                  if (n < room) return self->waitReadable();
+                                  self->readMore();
+                              });
+    }
+
+    void readLost(error_code ec) {
+        finish(closeRequested_ ? "" : "connection lost: " + ec.message(), closeReason_);
     }
 
     // Handles the whole messages in the buffer; false when the connection ended or reading paused.
@@ -742,6 +782,7 @@ class Connection final : public SocketIoConnection,
     std::string upgradeKey_;
     // Reading (I/O thread): bytes [inBegin_, inEnd_) of in_ are received and not yet handled.
     std::vector<char> in_;
+    unsigned char peek_ = 0;
     std::size_t inBegin_ = 0;
     std::size_t inEnd_ = 0;
     WebSocketReader reader_;

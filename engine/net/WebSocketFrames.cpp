@@ -85,7 +85,8 @@ WebSocketReader::Step WebSocketReader::next(const char* data, std::size_t size, 
         std::size_t header = 2;
         if (control) {
             if (!fin) return ec = fail(websocket::error::bad_control_fragment), Step::Failed;
-            if (length > kMaxControlPayload) return ec = fail(websocket::error::bad_control_size), Step::Failed;
+            if (length > kMaxControlPayload)
+                return ec = fail(websocket::error::bad_control_size), Step::Failed;
         }
         if (length == 126) {
             if (left < 4) return Step::NeedMore;
@@ -119,12 +120,13 @@ WebSocketReader::Step WebSocketReader::next(const char* data, std::size_t size, 
             if (m.opcode == WebSocketOpcode::Close) {
                 if (payload.size() == 1) return ec = fail(websocket::error::bad_close_size), Step::Failed;
                 if (payload.size() >= 2) {
-                    m.closeCode = static_cast<std::uint16_t>(
-                        (static_cast<unsigned char>(payload[0]) << 8) | static_cast<unsigned char>(payload[1]));
+                    m.closeCode = static_cast<std::uint16_t>((static_cast<unsigned char>(payload[0]) << 8) |
+                                                             static_cast<unsigned char>(payload[1]));
                     if (!validCloseCode(m.closeCode))
                         return ec = fail(websocket::error::bad_close_code), Step::Failed;
                     m.data = payload.substr(2);
-                    if (!validUtf8(m.data)) return ec = fail(websocket::error::bad_close_payload), Step::Failed;
+                    if (!validUtf8(m.data))
+                        return ec = fail(websocket::error::bad_close_payload), Step::Failed;
                 }
             }
             return Step::Message;
@@ -147,8 +149,9 @@ WebSocketReader::Step WebSocketReader::next(const char* data, std::size_t size, 
         inMessage_ = false;
         if (messageOpcode_ == WebSocketOpcode::Text && !validUtf8(fragments_))
             return ec = fail(websocket::error::bad_frame_payload), Step::Failed;
-        m = Message{messageOpcode_, messageOpcode_ == WebSocketOpcode::Text ? std::string_view(fragments_) : "",
-                    messageSize_, 0};
+        m = Message{messageOpcode_,
+                    messageOpcode_ == WebSocketOpcode::Text ? std::string_view(fragments_) : "", messageSize_,
+                    0};
         return Step::Message;
     }
 }
@@ -185,7 +188,8 @@ void appendClientFrame(std::string& out, WebSocketOpcode opcode, std::string_vie
     const auto* src = reinterpret_cast<const unsigned char*>(payload.data());
     std::size_t k = 0;
     std::uint64_t wide;
-    const unsigned char repeated[8] = {mask[0], mask[1], mask[2], mask[3], mask[0], mask[1], mask[2], mask[3]};
+    const unsigned char repeated[8] = {mask[0], mask[1], mask[2], mask[3],
+                                       mask[0], mask[1], mask[2], mask[3]};
     std::memcpy(&wide, repeated, 8);
     for (; k + 8 <= n; k += 8) {
         std::uint64_t word;
