@@ -52,14 +52,24 @@ std::vector<std::string> readAll(WebSocketReader& reader, const std::string& byt
             return out;
         }
         switch (m.opcode) {
-            case WebSocketOpcode::Text: out.push_back("text " + std::string(m.data)); break;
-            case WebSocketOpcode::Binary: out.push_back("binary " + std::to_string(m.size)); break;
-            case WebSocketOpcode::Ping: out.push_back("ping " + std::string(m.data)); break;
-            case WebSocketOpcode::Pong: out.push_back("pong " + std::string(m.data)); break;
+            case WebSocketOpcode::Text:
+                out.push_back("text " + std::string(m.data));
+                break;
+            case WebSocketOpcode::Binary:
+                out.push_back("binary " + std::to_string(m.size));
+                break;
+            case WebSocketOpcode::Ping:
+                out.push_back("ping " + std::string(m.data));
+                break;
+            case WebSocketOpcode::Pong:
+                out.push_back("pong " + std::string(m.data));
+                break;
             case WebSocketOpcode::Close:
                 out.push_back("close " + std::to_string(m.closeCode) + " " + std::string(m.data));
                 break;
-            default: out.push_back("?"); break;
+            default:
+                out.push_back("?");
+                break;
         }
     }
 }
@@ -76,7 +86,10 @@ TEST(WebSocketReader, ReadsEveryWholeFrameOfAReadInOrderAndWaitsForACutOne) {
     WebSocketReader reader(1024);
     const std::string bytes = text("42[\"a\",1]") + serverFrame(0x82, std::string(3, '\0')) +
                               serverFrame(0x01, "frag") + serverFrame(0x89, "p") + serverFrame(0x80, "ment") +
-                              serverFrame(0x81, std::string(200, 'x')) + serverFrame(0x88, "\x03\xe8" "bye");
+                              serverFrame(0x81, std::string(200, 'x')) +
+                              serverFrame(0x88,
+                                          "\x03\xe8"
+                                          "bye");
     EXPECT_EQ(readAll(reader, bytes),
               (std::vector<std::string>{"text 42[\"a\",1]", "binary 3", "ping p", "text fragment",
                                         "text " + std::string(200, 'x'), "close 1000 bye", "need more"}));
@@ -111,7 +124,8 @@ TEST(WebSocketReader, MalformedFramesAndFramesOverTheLimitFailAsWhatTheyAre) {
         {"reserved bit", serverFrame(0xc1, "x"), websocket::error::bad_reserved_bits},
         {"unknown opcode", serverFrame(0x83, "x"), websocket::error::bad_opcode},
         {"unknown control opcode", serverFrame(0x8b, "x"), websocket::error::bad_opcode},
-        {"masked by the server", std::string("\x81\x81\x01\x02\x03\x04x", 7), websocket::error::bad_masked_frame},
+        {"masked by the server", std::string("\x81\x81\x01\x02\x03\x04x", 7),
+         websocket::error::bad_masked_frame},
         {"fragmented ping", serverFrame(0x09, "x"), websocket::error::bad_control_fragment},
         {"ping over 125 bytes", serverFrame(0x89, std::string(126, 'p')), websocket::error::bad_control_size},
         {"continuation out of a message", serverFrame(0x80, "x"), websocket::error::bad_continuation},
@@ -119,7 +133,8 @@ TEST(WebSocketReader, MalformedFramesAndFramesOverTheLimitFailAsWhatTheyAre) {
         {"16-bit length of a short frame", serverFrame(0x81, "short", 16), websocket::error::bad_size},
         {"64-bit length of a 16-bit frame", serverFrame(0x81, "short", 64), websocket::error::bad_size},
         {"frame over the limit", text(std::string(1025, 'x')), websocket::error::message_too_big},
-        {"fragments over the limit", serverFrame(0x01, std::string(600, 'x')) + serverFrame(0x80, std::string(600, 'x')),
+        {"fragments over the limit",
+         serverFrame(0x01, std::string(600, 'x')) + serverFrame(0x80, std::string(600, 'x')),
          websocket::error::message_too_big},
         {"text not UTF-8", text("42[\"\xff\"]"), websocket::error::bad_frame_payload},
         {"text cut inside a character", text("\xc3"), websocket::error::bad_frame_payload},
@@ -148,9 +163,8 @@ TEST(WebSocketFrames, Utf8IsCheckedAsRfc3629Has) {
     for (const std::string ok : {"", "plain ascii text over eight bytes", "\xc3\xa9t\xc3\xa9", "\xe2\x82\xac",
                                  "\xf0\x9f\x98\x80", "\xef\xbf\xbf", "\xf4\x8f\xbf\xbf"})
         EXPECT_TRUE(validUtf8(ok)) << ok;
-    for (const std::string bad :
-         {"\x80", "abcdefgh\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80",
-          "\xe2\x82", "ok\xe2(x"})
+    for (const std::string bad : {"\x80", "abcdefgh\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80",
+                                  "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80", "\xe2\x82", "ok\xe2(x"})
         EXPECT_FALSE(validUtf8(bad)) << bad;
 }
 
