@@ -291,6 +291,7 @@ class Connection final : public SocketIoConnection,
         http::response_parser<http::empty_body> parser;
         error_code ec;
         parser.put(net::buffer(in_.data(), headerBytes), ec);
+        if (ec == http::error::need_more && parser.is_header_done()) ec = {};  // a refusal's body: not read
         if (!ec && !parser.is_header_done()) ec = http::make_error_code(http::error::partial_message);
         if (ec) return upgradeFailed(ec);
         const auto& res = parser.get();

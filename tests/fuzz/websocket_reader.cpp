@@ -34,8 +34,9 @@ std::vector<std::string> readAll(std::string_view bytes, std::size_t piece) {
         if (step == WebSocketReader::Step::Message) {
             FUZZ_CHECK(m.size <= kLimit);
             if (m.opcode == WebSocketOpcode::Text) FUZZ_CHECK(validUtf8(m.data));
-            out.push_back(std::to_string(static_cast<int>(m.opcode)) + " " + std::to_string(m.closeCode) + " " +
-                          (m.opcode == WebSocketOpcode::Binary ? std::to_string(m.size) : std::string(m.data)));
+            out.push_back(
+                std::to_string(static_cast<int>(m.opcode)) + " " + std::to_string(m.closeCode) + " " +
+                (m.opcode == WebSocketOpcode::Binary ? std::to_string(m.size) : std::string(m.data)));
             held.erase(0, consumed);
             continue;
         }

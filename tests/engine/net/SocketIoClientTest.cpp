@@ -477,3 +477,47 @@ TEST_F(SocketIoClientTest, ABacklogFilledWithinOneReadHoldsTheRestUnread) {
                                               "close " + why}));
     client.reset();
 }
+
+// The WebSocket upgrade is checked as a client must: a refusal, or an answer without the upgrade or with
+// the wrong accept key, ends the attempt as what it is.
+TEST_F(SocketIoClientTest, AnUpgradeAnswerThatIsNoUpgradeIsRefusedAsWhatItIs) {
+    namespace ws = boost::beast::websocket;
+    struct Case {
+        std::string answer;
+        ws::error error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"HTTP/1.1 403 Forbidden\r\nContent-Length: 5\r\n\r\nnope!", ws::error::upgrade_declined},
+             {"HTTP/1.1 101 Switching Protocols\r\nConnection: upgrade\r\n\r\n", ws::error::no_upgrade},
+             {"HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+              "Sec-WebSocket-Accept: d3Jvbmcga2V5\r\n\r\n",
+              ws::error::bad_sec_accept}}) {
+        net::io_context io;
+        tcp::acceptor acceptor(io, {net::ip::make_address("127.0.0.1"), 0});
+        std::thread server([&] {
+            boost::system::error_code ec;
+            tcp::socket s(io);
+            acceptor.accept(s, ec);
+            if (ec) return;
+            std::string request;
+            char buf[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const std::size_t n = s.read_some(net::buffer(buf), ec);
+                if (ec) return;
+                request.append(buf, n);
+            }
+            net::write(s, net::buffer(c.answer), ec);
+            s.read_some(net::buffer(buf), ec);  // until the client goes
+        });
+        seen.clear();
+        makeClient("ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) +
+                   "/socket.io/?EIO=4&transport=websocket");
+        client->connect();
+        ASSERT_TRUE(pumpUntil([&] { return !seen.empty() && seen.back().rfind("close", 0) == 0; }));
+        const std::string why =
+            "WebSocket handshake with 127.0.0.1 failed: " + ws::make_error_code(c.error).message();
+        EXPECT_EQ(seen, (std::vector<std::string>{"error " + why, "close " + why}));
+        client.reset();
+        server.join();
+    }
+}
