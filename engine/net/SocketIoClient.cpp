@@ -53,8 +53,10 @@ void relax() {
 // connection allocates nothing per event (and no memory is freed on another thread than its own, which
 // would make both contend for the allocator at high event rates).
 //
-// The backlog is bounded: once `backlogEvents` events or `backlogBytes` bytes of them wait, push() says so
-// and the connection stops reading until the main thread has taken half of them (then `resumeReader` runs).
+// The backlog is bounded: once `backlogEvents` events or `backlogBytes` bytes of them wait, handOver() says
+// so (hold() warns of it at the event that may fill it, which is then handed over at once) and the
+// connection stops reading, right after that event, until the main thread has taken half of them (then
+// `resumeReader` runs).
 // The main thread spends at most `frameBudget` on events per delivery; the rest waits for the next inbox
 // drain, so one frame never runs a whole flood.
 class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
