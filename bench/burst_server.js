@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // The benchmark's burst server: a Socket.IO endpoint that is never the bottleneck. A "req" FLOOD asks for N
-// "res" events, written as one burst of frames encoded beforehand in a single write; a "req" PING is
-// answered at once with a "res" carrying the same envelope; /__echo is a bare WebSocket echo. Speaks just
+// "res" events, written as one burst of frames encoded beforehand in a single write; any other "req" is
+// answered at once with a "res" carrying the same envelope text; /__echo is a bare WebSocket echo. Speaks just
 // enough Engine.IO 4 and Socket.IO 5 for our client, the reference client and a bare reader.
 // Usage: node burst_server.js [--tls --cert FILE --key FILE]; prints "PORT PID" on its first line.
 "use strict";
@@ -38,9 +38,11 @@ function session(socket) {
     const text = payload.toString();
     if (text.startsWith("40")) return socket.write(frame('40{"sid":"burst-nsp"}'));
     if (!text.startsWith('42["req",')) return;
+    // Any other request is answered with its envelope as it came, without reading it, so that the round
+    // trip costs the server no more than the raw echo does.
+    if (!text.startsWith('42["req",{"en":"FLOOD"')) return socket.write(frame('42["res",' + text.slice(9)));
     const envelope = JSON.parse(text.slice(2))[1];
-    if (envelope.en === "FLOOD") socket.write(burst(envelope.data.n));
-    else socket.write(frame('42["res",' + JSON.stringify(envelope) + "]"));
+    socket.write(burst(envelope.data.n));
   });
 }
 

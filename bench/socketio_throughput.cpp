@@ -40,6 +40,10 @@
 #include "engine/net/SocketIoJsonReader.h"
 #include "tests/e2e/StandinProcess.h"
 
+#if VENTRO_HAVE_SIMDJSON
+#include <simdjson.h>
+#endif
+
 using namespace engine;
 using json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
@@ -64,10 +68,18 @@ struct Config {
 struct Figures {
     double eventsPerSecond = 0;
     double roundTripsPerSecond = 0;
-    double ioNanosPerEvent = 0;        ///< our client only: I/O thread CPU per flooded event
-    double ioNanosPerRoundTrip = 0;    ///< our client only: I/O thread CPU per round trip
-    double ioAllocationsPerEvent = 0;  ///< our client only: heap allocations on the I/O thread per event
+    double ioNanosPerEvent = 0;           ///< our client only: I/O thread CPU per flooded event
+    double ioNanosPerRoundTrip = 0;       ///< our client only: I/O thread CPU per round trip
+    double ioAllocationsPerEvent = 0;     ///< our client only: heap allocations on the I/O thread per event
+    std::vector<double> roundTripMicros;  ///< our client only: every timed round trip
 };
+
+// The q-quantile (0.5 the median) of `v`, 0 for none.
+double quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -284,12 +296,16 @@ class OurClient {
         return n / secondsSince(start);
     }
 
-    double roundTrips(int n) {
+    // Round trips/s; each one's time in microseconds is added to `times` when given.
+    double roundTrips(int n, std::vector<double>* times = nullptr) {
         received_ = 0;
         const auto start = Clock::now();
         for (int i = 0; i < n; ++i) {
+            const auto sent = Clock::now();
             client_.emit("req", kPing);
             if (!pumpUntil([&] { return received_ > i; })) return 0;
+            if (times)
+                times->push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
         }
         return n / secondsSince(start);
     }
@@ -350,21 +366,26 @@ class RawEcho {
             ws.handshake(host, "/__echo");
         }
         roundTrips(500);  // warm-up
+        times.clear();
     }
 
     double roundTrips(int n) { return tls_ ? run(*tls_, n) : run(*plain_, n); }
 
+    std::vector<double> times;  ///< every timed round trip, in microseconds
+
   private:
     template <class Ws>
-    static double run(Ws& ws, int n) {
+    double run(Ws& ws, int n) {
         const std::string frame = SocketIoCodec::eventFrame("req", kPing);
         boost::beast::flat_buffer buffer;
         ws.text(true);
         const auto start = Clock::now();
         for (int i = 0; i < n; ++i) {
+            const auto sent = Clock::now();
             ws.write(boost::asio::buffer(frame));
             ws.read(buffer);
             buffer.consume(buffer.size());
+            times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
         }
         return n / secondsSince(start);
     }
@@ -403,18 +424,23 @@ std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, Ra
     std::vector<double> cpu;
     std::vector<double> tripCpu;
     std::vector<double> echoes;
+    std::vector<double> tripTimes;
     for (int i = 0; i < cfg.repeats; ++i) {
         double before = threadCpuNanos("socketio");
         events.push_back(client.flood(cfg.events));
         cpu.push_back((threadCpuNanos("socketio") - before) / cfg.events);
         before = threadCpuNanos("socketio");
-        trips.push_back(client.roundTrips(cfg.roundTrips));
+        trips.push_back(client.roundTrips(cfg.roundTrips, &tripTimes));
         tripCpu.push_back((threadCpuNanos("socketio") - before) / cfg.roundTrips);
         echoes.push_back(echo.roundTrips(cfg.roundTrips));
     }
     echoRoundTripsPerSecond = median(echoes);
-    return Figures{median(events), median(trips), median(cpu), median(tripCpu),
-                   static_cast<double>(gThreadAllocations.load()) / counted};
+    return Figures{median(events),
+                   median(trips),
+                   median(cpu),
+                   median(tripCpu),
+                   static_cast<double>(gThreadAllocations.load()) / counted,
+                   std::move(tripTimes)};
 }
 
 std::optional<Figures> measureReference(const Endpoint& server, const Config& cfg) {
@@ -434,15 +460,18 @@ std::optional<Figures> measureReference(const Endpoint& server, const Config& cf
     if (pclose(pipe) != 0) return std::nullopt;
     const auto j = nlohmann::json::parse(out, nullptr, false);
     if (j.is_discarded()) return std::nullopt;
-    return Figures{median(j["eventsPerSecond"].get<std::vector<double>>()),
-                   median(j["roundTripsPerSecond"].get<std::vector<double>>())};
+    Figures f;
+    f.eventsPerSecond = median(j["eventsPerSecond"].get<std::vector<double>>());
+    f.roundTripsPerSecond = median(j["roundTripsPerSecond"].get<std::vector<double>>());
+    return f;
 }
 
 // Ours, the reference and the raw echo against one server.
 struct Side {
     Figures ours;
     Figures reference;
-    double echo = 0;  ///< raw echo round trips/s
+    double echo = 0;                 ///< raw echo round trips/s
+    std::vector<double> echoMicros;  ///< every timed raw echo round trip
 };
 
 std::optional<Side> measureAgainst(const Endpoint& server, const Config& cfg) {
@@ -452,12 +481,13 @@ std::optional<Side> measureAgainst(const Endpoint& server, const Config& cfg) {
         const auto ours = measureOurs(server, cfg, raw, side.echo);
         if (!ours) return std::nullopt;
         side.ours = *ours;
+        side.echoMicros = raw.times;
     } catch (const std::exception& e) {
         std::cerr << "raw echo failed: " << e.what() << "\n";
         return std::nullopt;
     }
     const auto reference =
-        cfg.reference ? measureReference(server, cfg) : std::optional<Figures>(Figures{1, 1});
+        cfg.reference ? measureReference(server, cfg) : std::optional<Figures>(Figures{1, 1, 0, 0, 0, {}});
     if (!reference) {
         std::cerr << "the reference client failed\n";
         return std::nullopt;
@@ -468,14 +498,14 @@ std::optional<Side> measureAgainst(const Endpoint& server, const Config& cfg) {
 
 void printSide(const char* server, const Side& side) {
     std::printf("  %s\n", server);
-    std::printf("    %-34s %14.0f %16.0f %12.1f\n", "ours (engine::SocketIoClient)",
-                side.ours.eventsPerSecond, side.ours.roundTripsPerSecond,
-                1e6 / side.ours.roundTripsPerSecond);
+    std::printf("    %-34s %14.0f %16.0f %12.1f %8.1f %8.1f\n", "ours (engine::SocketIoClient)",
+                side.ours.eventsPerSecond, side.ours.roundTripsPerSecond, 1e6 / side.ours.roundTripsPerSecond,
+                quantile(side.ours.roundTripMicros, 0.5), quantile(side.ours.roundTripMicros, 0.99));
     std::printf("    %-34s %14.0f %16.0f %12.1f\n", "reference (socket.io-client 4.8.4)",
                 side.reference.eventsPerSecond, side.reference.roundTripsPerSecond,
                 1e6 / side.reference.roundTripsPerSecond);
-    std::printf("    %-34s %14s %16.0f %12.1f\n", "raw WebSocket echo (Beast, sync)", "-", side.echo,
-                1e6 / side.echo);
+    std::printf("    %-34s %14s %16.0f %12.1f %8.1f %8.1f\n", "raw WebSocket echo (Beast, sync)", "-",
+                side.echo, 1e6 / side.echo, quantile(side.echoMicros, 0.5), quantile(side.echoMicros, 0.99));
 }
 
 bool compare(const Config& cfg) {
@@ -511,7 +541,8 @@ bool compare(const Config& cfg) {
     const double bareRate = median(bare);
     std::printf("\nSocket.IO over %s on loopback: %d events per flood, %d round trips, median of %d runs\n",
                 cfg.tls ? "TLS (wss://)" : "plain ws://", cfg.events, cfg.roundTrips, cfg.repeats);
-    std::printf("    %-34s %14s %16s %12s\n", "client", "events/s", "round trips/s", "RTT (us)");
+    std::printf("    %-34s %14s %16s %12s %8s %8s\n", "client", "events/s", "round trips/s", "RTT (us)",
+                "median", "p99");
     printSide("burst server (bench/burst_server.js)", *fast);
     std::printf("    %-34s %14.0f %16s %12s\n", "bare reader (frames only)", bareRate, "-", "-");
     printSide("reference server (socket.io 4.8.4, the stand-in)", *reference);
@@ -531,10 +562,15 @@ bool compare(const Config& cfg) {
         ours.eventsPerSecond / bareRate, bareRate);
     std::printf("  round trips/s ours : reference      %.2fx\n",
                 ours.roundTripsPerSecond / fast->reference.roundTripsPerSecond);
+    const auto ratio = [](const Side& side, double q) {
+        return quantile(side.ours.roundTripMicros, q) / quantile(side.echoMicros, q);
+    };
     std::printf(
-        "  round-trip time ours : raw echo     %.2fx (goal <= 1.2x; burst server; %.2fx on the reference "
-        "server)\n\n",
-        fast->echo / ours.roundTripsPerSecond, reference->echo / reference->ours.roundTripsPerSecond);
+        "  round-trip time ours : raw echo     %.2fx median, %.2fx p99, %.2fx mean (goal <= 1.2x median, <= "
+        "1.5x "
+        "p99; burst server; %.2fx median, %.2fx p99 on the reference server)\n\n",
+        ratio(*fast, 0.5), ratio(*fast, 0.99), fast->echo / ours.roundTripsPerSecond, ratio(*reference, 0.5),
+        ratio(*reference, 0.99));
     return true;
 }
 
@@ -576,6 +612,28 @@ void BM_ReaderCheckEventPayload(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SocketIoJsonReader::checkEvent(eventPayload(), error));
 }
 BENCHMARK(BM_ReaderCheckEventPayload);
+
+#if VENTRO_HAVE_SIMDJSON
+// simdjson's full (DOM) parse as the I/O thread's check would use it: the payload copied into a padded buffer
+// kept from event to event (a received payload sits in the read buffer, without simdjson's padding), then an
+// array whose first item is a string.
+void BM_SimdjsonCheckEventPayload(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    std::string padded;
+    for (auto _ : state) {
+        const std::string& text = eventPayload();
+        padded.assign(text);
+        padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
+        simdjson::dom::element doc;
+        bool ok = parser.parse(padded.data(), text.size(), false).get(doc) == simdjson::SUCCESS;
+        simdjson::dom::array items;
+        ok = ok && doc.get_array().get(items) == simdjson::SUCCESS && items.size() > 0 &&
+             items.at(0).is_string();
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_SimdjsonCheckEventPayload);
+#endif
 
 void BM_NlohmannAcceptEventPayload(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(json::accept(eventPayload()));

@@ -10,13 +10,19 @@ namespace engine {
 void Inbox::post(InboxChannel channel, Work work) {
     std::lock_guard lock(mutex_);
     queues_[static_cast<std::size_t>(channel)].push_back(std::move(work));
+    pending_.store(pending_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
 std::size_t Inbox::drain() {
-    decltype(queues_) taken;
+    decltype(queues_) own;
+    auto& taken = draining_ ? own : taken_;
+    const bool outer = !draining_;
+    draining_ = true;
     {
         std::lock_guard lock(mutex_);
-        taken.swap(queues_);
+        for (std::size_t i = 0; i < queues_.size(); ++i)
+            if (!queues_[i].empty()) queues_[i].swap(taken[i]);
+        pending_.store(0, std::memory_order_release);
     }
     std::size_t ran = 0;
     for (auto& queue : taken) {
@@ -30,20 +36,20 @@ std::size_t Inbox::drain() {
             }
             ++ran;
         }
+        queue.clear();
     }
+    if (outer) draining_ = false;
     return ran;
 }
 
 std::size_t Inbox::pending() const {
-    std::lock_guard lock(mutex_);
-    std::size_t n = 0;
-    for (const auto& q : queues_) n += q.size();
-    return n;
+    return pending_.load(std::memory_order_acquire);
 }
 
 void Inbox::clear() {
     std::lock_guard lock(mutex_);
     for (auto& q : queues_) q.clear();
+    pending_.store(0, std::memory_order_release);
 }
 
 Inbox& Inbox::main() {

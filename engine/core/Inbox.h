@@ -3,6 +3,7 @@
 // the frame loop drains it once per frame on the main thread. Thread-safe.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -22,7 +23,8 @@ class Inbox {
     /// Runs everything pending at the call, channel by channel; returns how many items ran.
     /// Work posted while draining runs at the next drain.
     std::size_t drain();
-    /// Number of items waiting.
+    /// Number of items waiting (without taking the lock: a main thread that looks often does not hold up
+    /// the threads that post).
     std::size_t pending() const;
     /// Drops everything pending.
     void clear();
@@ -31,8 +33,13 @@ class Inbox {
     static Inbox& main();
 
   private:
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
+    std::atomic<std::size_t> pending_{0};  ///< items in queues_, set under mutex_
     std::array<std::deque<Work>, static_cast<std::size_t>(InboxChannel::Count)> queues_;
+    // What a drain runs, kept from drain to drain so that draining allocates nothing (a drain from
+    // within a drain takes buffers of its own).
+    std::array<std::deque<Work>, static_cast<std::size_t>(InboxChannel::Count)> taken_;
+    bool draining_ = false;
 };
 
 }  // namespace engine

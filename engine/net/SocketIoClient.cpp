@@ -45,15 +45,18 @@ void relax() {
 
 }  // namespace
 
-// What the I/O thread hands to the main thread. Items are batched: one inbox post carries every item that
-// arrives before the main thread gets to it, in arrival order. The I/O thread checks each event; its values
+// What the I/O thread hands to the main thread. Items are batched: the I/O thread holds what one read
+// brought and hands it over at once, and one inbox post carries every batch that arrives before the main
+// thread gets to it, in arrival order. The I/O thread checks each event; its values
 // are built on the main thread, which uses and frees them. The texts of a batch sit end to end in one
 // buffer, and the main thread hands its emptied buffers back for the next batch, so that a running
 // connection allocates nothing per event (and no memory is freed on another thread than its own, which
 // would make both contend for the allocator at high event rates).
 //
-// The backlog is bounded: once `backlogEvents` events or `backlogBytes` bytes of them wait, push() says so
-// and the connection stops reading until the main thread has taken half of them (then `resumeReader` runs).
+// The backlog is bounded: once `backlogEvents` events or `backlogBytes` bytes of them wait, handOver() says
+// so (hold() warns of it at the event that may fill it, which is then handed over at once) and the
+// connection stops reading, right after that event, until the main thread has taken half of them (then
+// `resumeReader` runs).
 // The main thread spends at most `frameBudget` on events per delivery; the rest waits for the next inbox
 // drain, so one frame never runs a whole flood.
 class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
@@ -71,26 +74,54 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
           maxBytes_(std::max<std::size_t>(settings.backlogBytes, 1)),
           budget_(settings.frameBudget) {}
 
-    // I/O thread. False once the backlog is full: the reader is to pause until resumeReader runs.
-    bool push(Kind kind, std::string_view text) {
+    // I/O thread: an item held for the next handOver(), in order. For an event, false when the backlog may
+    // be full with it (the count of the last hand-over is taken, which the main thread only lowers).
+    bool hold(Kind kind, std::string_view text) {
+        held_.push_back({kind, heldText_.size(), text.size()});
+        heldText_.append(text);
+        if (kind == Kind::Event) {
+            ++heldEvents_;
+            heldBytes_ += text.size();
+        }
+        return knownEvents_ + heldEvents_ < maxEvents_ && knownBytes_ + heldBytes_ < maxBytes_;
+    }
+
+    // I/O thread: hands what is held over as one batch. False once the backlog is full: the reader is to
+    // pause until resumeReader runs.
+    bool handOver() {
+        if (held_.empty()) return true;
         bool post = false;
         bool full = false;
         {
             std::lock_guard lock(mutex_);
-            if (kind == Kind::Event) {
-                ++events_;
-                bytes_ += text.size();
-            }
             if (pending_.capacity() == 0) pending_.reserve(kBatchReserve);
-            pending_.push_back({kind, pendingText_.size(), text.size()});
-            pendingText_.append(text);
+            const std::size_t base = pendingText_.size();
+            for (Item item : held_) {
+                item.at += base;
+                pending_.push_back(item);
+            }
+            pendingText_.append(heldText_);
+            events_ += heldEvents_;
+            bytes_ += heldBytes_;
+            knownEvents_ = events_;
+            knownBytes_ = bytes_;
             post = !posted_;
             posted_ = true;
             full = events_ >= maxEvents_ || bytes_ >= maxBytes_;
             if (full) readerWaiting_ = true;
         }
+        held_.clear();
+        heldText_.clear();
+        heldEvents_ = 0;
+        heldBytes_ = 0;
         if (post) postDelivery();
         return !full;
+    }
+
+    // I/O thread: hold() and handOver().
+    bool push(Kind kind, std::string_view text) {
+        hold(kind, text);
+        return handOver();
     }
 
     // Main thread from here on.
@@ -208,6 +239,13 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
     std::size_t bytes_ = 0;       ///< their payload bytes
     bool posted_ = false;         ///< a delivery waits in the inbox
     bool readerWaiting_ = false;  ///< the connection paused reading on a full backlog
+    // I/O thread only: items held for the next hand-over, and the backlog as the last one left it.
+    std::vector<Item> held_;
+    std::string heldText_;
+    std::size_t heldEvents_ = 0;
+    std::size_t heldBytes_ = 0;
+    std::size_t knownEvents_ = 0;
+    std::size_t knownBytes_ = 0;
     // Main thread only: the batch being handled, and the next item of it.
     std::vector<Item> batch_;
     std::string batchText_;
@@ -228,6 +266,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
           thread_([this] { run(); }) {}
 
     ~Io() override {
+        stopSending();
         net::post(io_, [this] {
             stopping_ = true;
             if (!current_) return;
@@ -249,6 +288,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     }
 
     void close() {
+        stopSending();
         net::post(io_, [this] {
             reconnectTo_.reset();
             if (!current_) return;
@@ -258,12 +298,12 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
         });
     }
 
-    void send(std::string frame, std::string name) {
-        net::post(io_, [this, frame = std::move(frame), name = std::move(name)]() mutable {
-            auto c = current_;
-            if (!c || !c->send(std::move(frame)))
-                Log::warning("socket: not connected; dropped event \"" + name + "\"");
-        });
+    // Main thread: written by this thread when the connection has nothing waiting, so that a send to an
+    // idle connection costs no wake-up of the I/O thread.
+    void send(std::string_view frame, std::string_view name) {
+        std::lock_guard lock(targetMutex_);
+        if (!target_ || !target_->send(frame))
+            Log::warning("socket: not connected; dropped event \"" + std::string(name) + "\"");
     }
 
     // SocketIoConnection::Listener
@@ -276,8 +316,9 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     }
 
     bool connectionEvent(std::string_view payload) override {
-        return mailbox_->push(Mailbox::Kind::Event, payload);
+        return mailbox_->hold(Mailbox::Kind::Event, payload);
     }
+    bool connectionHandOver() override { return mailbox_->handOver(); }
 
     // Main thread: the backlog has room again.
     void resumeReading() {
@@ -287,6 +328,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     }
 
     void connectionFinished(const std::string& error, const std::string& reason) override {
+        setTarget(nullptr);
         current_.reset();
         state_->store(SocketIoState::Closed);
         if (!error.empty()) report(error);
@@ -299,6 +341,16 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
 
   private:
     static constexpr std::chrono::milliseconds kCloseTimeout{1000};
+
+    // The connection that sends take, or none; it stays alive while a send is under way on it.
+    void setTarget(SocketIoConnection* c) {
+        std::lock_guard lock(targetMutex_);
+        target_ = c;
+    }
+    void stopSending() {
+        std::lock_guard lock(targetMutex_);
+        if (target_) target_->stopSending();
+    }
 
     void run() {
         pthread_setname_np(pthread_self(), "socketio");
@@ -315,6 +367,10 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     // Like io_.run(), but after any work it keeps polling for settings_.busyPoll before sleeping in the
     // reactor, so that a quick answer is picked up without a thread wake-up.
     void loop() {
+        if (settings_.busyPoll.count() <= 0) {
+            io_.run();
+            return;
+        }
         while (!io_.stopped()) {
             if (io_.poll() > 0) continue;
             if (settings_.busyPoll.count() > 0) {
@@ -373,6 +429,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
         state_->store(SocketIoState::Connecting);
         Log::info("socket: connecting to " + url);
         current_ = SocketIoConnection::start(io_, std::move(options), *this);
+        setTarget(current_.get());
     }
 
     bool tlsReady(std::string& error) {
@@ -400,6 +457,8 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     net::steady_timer stopTimer_;
     std::optional<net::ssl::context> tls_;
     std::shared_ptr<SocketIoConnection> current_;
+    std::mutex targetMutex_;
+    SocketIoConnection* target_ = nullptr;    ///< current_, for the sending threads
     std::optional<std::string> reconnectTo_;  ///< a connect() made while the client was closing
     bool stopping_ = false;
     std::thread thread_;
@@ -469,7 +528,7 @@ bool SocketIoClient::emit(std::string_view name, const nlohmann::ordered_json& a
         Log::warning("socket: not connected; dropped event \"" + std::string(name) + "\"");
         return false;
     }
-    io_->send(std::move(frame), std::string(name));
+    io_->send(frame, name);
     return true;
 }
 

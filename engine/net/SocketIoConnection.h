@@ -1,6 +1,9 @@
 #pragma once
-// One WebSocket connection of the Socket.IO client, from the TCP connect to the close, driven entirely on
-// the client's I/O thread. Frames are read and written here; their meaning is SocketIoProtocol's.
+// One WebSocket connection of the Socket.IO client, from the TCP connect to the close, driven on the
+// client's I/O thread; only send() and stopSending() may be called from another thread. Frames are read and
+// written here (the TLS, the upgrade and the framing are its own, so that every whole frame of one read is
+// handled in one pass and a send can be written by the thread that makes it); their meaning is
+// SocketIoProtocol's.
 
 #include <chrono>
 #include <memory>
@@ -27,9 +30,12 @@ class SocketIoConnection {
         virtual ~Listener() = default;
         virtual void connectionHandshake(const EngineIoHandshake& h) = 0;
         virtual void connectionOpened(const std::string& sid) = 0;
-        /// A checked event payload (see SocketIoProtocol::Output::event). False once the backlog of events
-        /// is full: the connection then reads no more until resumeReading().
+        /// A checked event payload (see SocketIoProtocol::Output::event), held until connectionHandOver().
+        /// False when the backlog may be full with it: the events held are then to be handed over at once.
         virtual bool connectionEvent(std::string_view payload) = 0;
+        /// Hands the events held over to the main thread, in one batch. False once the backlog of events
+        /// is full: the connection then reads no more until resumeReading().
+        virtual bool connectionHandOver() = 0;
         /// Once per connection, last; `error` is empty for a clean close.
         virtual void connectionFinished(const std::string& error, const std::string& reason) = 0;
     };
@@ -50,8 +56,12 @@ class SocketIoConnection {
                                                      Listener& listener);
     virtual ~SocketIoConnection() = default;
 
-    /// Queues a text frame; false unless the namespace is joined and no close has begun.
-    virtual bool send(std::string frame) = 0;
+    /// Sends a text frame; false unless the namespace is joined and no close has begun. Any thread: with
+    /// nothing waiting to be written the frame is written right away by the calling thread, otherwise it
+    /// waits its turn on the I/O thread.
+    virtual bool send(std::string_view frame) = 0;
+    /// Any thread: send() refuses from now on (the client is closing).
+    virtual void stopSending() = 0;
     /// Leaves cleanly ("41", "1", WebSocket close), or stops connecting.
     virtual void close() = 0;
     /// Reads again after connectionEvent() returned false (the backlog has room again).

@@ -70,6 +70,25 @@ write("packet_decoder", [
   ...texts.slice(0, 50).map((t) => "42" + JSON.stringify(["res", t])),
 ]);
 
+// Server WebSocket frames (unmasked), after a byte that picks the size of the reads.
+const wsFrame = (first, payload) => {
+  const body = Buffer.from(payload);
+  const n = body.length;
+  const head = n < 126 ? Buffer.from([first, n])
+    : n < 65536 ? Buffer.from([first, 126, n >> 8, n & 0xff])
+    : Buffer.concat([Buffer.from([first, 127]), (() => { const b = Buffer.alloc(8); b.writeBigUInt64BE(BigInt(n)); return b; })()]);
+  return Buffer.concat([head, body]);
+};
+const wsEvents = texts.slice(0, 20).map((t) => wsFrame(0x81, "42" + JSON.stringify(["res", JSON.parse(t)])));
+write("websocket_reader", [
+  Buffer.concat([Buffer.from([7]), ...wsEvents]),
+  Buffer.concat([Buffer.from([0]), wsFrame(0x01, "42[\"res\","), wsFrame(0x89, "p"), wsFrame(0x80, "1]"),
+    wsFrame(0x82, "\u0000\u0001"), wsFrame(0x88, "\u0003\u00e8")]),
+  Buffer.concat([Buffer.from([63]), wsFrame(0x81, "x".repeat(300)), wsFrame(0x81, "\u00e9t\u00e9")]),
+  Buffer.concat([Buffer.from([3]), wsFrame(0x81, "ok"), Buffer.from([0x81, 0x81, 1, 2, 3, 4, 0x61])]),
+  Buffer.concat([Buffer.from([5]), wsFrame(0xc1, "rsv"), wsFrame(0x81, "\u00ff")]),
+]);
+
 // Rooms content: a tag byte, then the value (little-endian; texts and arrays carry a LEB128 count).
 const T = { none: 0, bool: 1, i32: 2, f32: 3, f64: 4, text: 5, vec3: 6, quat: 7, array: 8, texts: 9, vec3s: 10 };
 const f32 = (...v) => Buffer.concat(v.map((x) => { const b = Buffer.alloc(4); b.writeFloatLE(x); return b; }));

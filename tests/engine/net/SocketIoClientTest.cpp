@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Inbox.h"
@@ -62,6 +63,8 @@ class ScriptedPeer {
                "/socket.io/?EIO=4&transport=websocket";
     }
     void send(const std::string& frame) { ws_->write(net::buffer(frame)); }
+    /// Writes bytes as they are, past the WebSocket layer: frames of the peer's own making, in one write.
+    void sendRaw(const std::string& bytes) { net::write(ws_->next_layer(), net::buffer(bytes)); }
     std::string receive() {
         boost::beast::flat_buffer buffer;
         ws_->read(buffer);
@@ -362,5 +365,159 @@ TEST_F(SocketIoClientTest, AFrameOverTheLimitOrNotUtf8IsReportedAsWhatItIs) {
         ASSERT_TRUE(pumpUntil([&] { return !seen.empty() && seen.back().rfind("close", 0) == 0; }));
         EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1", "error " + c.error, "close " + c.error}));
         client.reset();
+    }
+}
+
+namespace {
+
+// An unmasked server frame, FIN set unless `first` says otherwise; `length` overrides the length field.
+std::string rawFrame(unsigned first, const std::string& payload, std::optional<std::uint64_t> length = {}) {
+    std::string f(1, static_cast<char>(first));
+    const std::uint64_t n = length.value_or(payload.size());
+    if (n < 126) {
+        f.push_back(static_cast<char>(n));
+    } else if (n <= 0xffff) {
+        f.push_back(static_cast<char>(126));
+        f.push_back(static_cast<char>(n >> 8));
+        f.push_back(static_cast<char>(n & 0xff));
+    } else {
+        f.push_back(static_cast<char>(127));
+        for (int i = 7; i >= 0; --i) f.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
+    }
+    return f + payload;
+}
+
+std::string rawEvents(int from, int to) {
+    std::string bytes;
+    for (int i = from; i < to; ++i) bytes += rawFrame(0x81, R"(42["res",)" + std::to_string(i) + "]");
+    return bytes;
+}
+
+}  // namespace
+
+// Good events and a broken frame arriving in one read: the events before it reach the handlers in order,
+// then the connection fails as what the frame is, and nothing after it is heard.
+TEST_F(SocketIoClientTest, ABrokenFrameAmongGoodOnesOfOneReadEndsTheConnectionAfterThem) {
+    namespace ws = boost::beast::websocket;
+    const std::string protocol = "the server broke the WebSocket protocol: ";
+    struct Case {
+        std::string frame;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {std::string("\x81\x84\x01\x02\x03\x04"
+                          "abcd",
+                          10),
+              protocol + ws::make_error_code(ws::error::bad_masked_frame).message()},
+             {rawFrame(0x83, "x"), protocol + ws::make_error_code(ws::error::bad_opcode).message()},
+             {rawFrame(0x09, "p"), protocol + ws::make_error_code(ws::error::bad_control_fragment).message()},
+             {rawFrame(0x81, "", 16 * 1024 * 1024 + 1),
+              "the server sent a frame over the limit of 16777216 bytes"},
+             {rawFrame(0x01, "42[\"res\",\"\xe2") + rawFrame(0x80, "x\"]"),
+              "the server sent a text frame that is not valid UTF-8"}}) {
+        ScriptedPeer peer([&](ScriptedPeer& p) {
+            p.openAndJoin();
+            p.sendRaw(rawEvents(0, 3) + c.frame + rawEvents(3, 5));
+            p.receiveUntilClosed();
+        });
+        seen.clear();
+        makeClient(peer.url());
+        client->connect();
+        ASSERT_TRUE(pumpUntil([&] { return !seen.empty() && seen.back().rfind("close", 0) == 0; }));
+        EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1", "res 0", "res 1", "res 2", "error " + c.error,
+                                                  "close " + c.error}));
+        client.reset();
+    }
+}
+
+// A read that brings more events than the backlog takes stops at the event that fills it; the rest of
+// the read waits in the buffer and follows in order once the main thread catches up, fragments and pings
+// between them included.
+TEST_F(SocketIoClientTest, AReadOverTheBacklogStopsWhereItFillsAndGoesOnInOrder) {
+    ScriptedPeer peer([&](ScriptedPeer& p) {
+        p.openAndJoin();
+        p.sendRaw(rawEvents(0, 5) + rawFrame(0x01, R"(42["res",)") + rawFrame(0x89, "") +
+                  rawFrame(0x80, "5]") + rawEvents(6, 20) + rawFrame(0x81, "41"));
+        p.receiveUntilClosed();
+    });
+    SocketIoSettings settings;
+    settings.backlogEvents = 3;
+    makeClient(peer.url(), settings);
+    std::vector<int> order;
+    client->on("res", [&](const SocketIoEvent& e) { order.push_back(e.arg.get<int>()); });
+    client->connect();
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 2; })) << order.size() << " events";
+    ASSERT_EQ(order.size(), 20u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+    EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1", "close the server disconnected the client"}));
+    client.reset();
+}
+
+// Ten events in one read and a main thread that takes none: the reading stops at the third, which filled
+// the backlog, and the backlog's time-out ends the connection with exactly those three heard.
+TEST_F(SocketIoClientTest, ABacklogFilledWithinOneReadHoldsTheRestUnread) {
+    ScriptedPeer peer([&](ScriptedPeer& p) {
+        p.openAndJoin();
+        p.sendRaw(rawEvents(0, 10));
+        p.receiveUntilClosed();
+    });
+    SocketIoSettings settings;
+    settings.backlogEvents = 3;
+    settings.backlogTimeout = 200ms;
+    makeClient(peer.url(), settings);
+    client->connect();
+    const auto end = std::chrono::steady_clock::now() + 5s;  // no drain: the main thread is busy
+    while (!log->contains("socket: closed: ") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(pumpUntil([&] { return !seen.empty() && seen.back().rfind("close", 0) == 0; }));
+    const std::string why =
+        "received events have waited 200 ms for the main thread, whose backlog stays full: dropping the "
+        "connection";
+    EXPECT_EQ(seen, (std::vector<std::string>{"open nsp1", "res 0", "res 1", "res 2", "error " + why,
+                                              "close " + why}));
+    client.reset();
+}
+
+// The WebSocket upgrade is checked as a client must: a refusal, or an answer without the upgrade or with
+// the wrong accept key, ends the attempt as what it is.
+TEST_F(SocketIoClientTest, AnUpgradeAnswerThatIsNoUpgradeIsRefusedAsWhatItIs) {
+    namespace ws = boost::beast::websocket;
+    struct Case {
+        std::string answer;
+        ws::error error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"HTTP/1.1 403 Forbidden\r\nContent-Length: 5\r\n\r\nnope!", ws::error::upgrade_declined},
+             {"HTTP/1.1 101 Switching Protocols\r\nConnection: upgrade\r\n\r\n", ws::error::no_upgrade},
+             {"HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+              "Sec-WebSocket-Accept: d3Jvbmcga2V5\r\n\r\n",
+              ws::error::bad_sec_accept}}) {
+        net::io_context io;
+        tcp::acceptor acceptor(io, {net::ip::make_address("127.0.0.1"), 0});
+        std::thread server([&] {
+            boost::system::error_code ec;
+            tcp::socket s(io);
+            acceptor.accept(s, ec);
+            if (ec) return;
+            std::string request;
+            char buf[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const std::size_t n = s.read_some(net::buffer(buf), ec);
+                if (ec) return;
+                request.append(buf, n);
+            }
+            net::write(s, net::buffer(c.answer), ec);
+            s.read_some(net::buffer(buf), ec);  // until the client goes
+        });
+        seen.clear();
+        makeClient("ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) +
+                   "/socket.io/?EIO=4&transport=websocket");
+        client->connect();
+        ASSERT_TRUE(pumpUntil([&] { return !seen.empty() && seen.back().rfind("close", 0) == 0; }));
+        const std::string why =
+            "WebSocket handshake with 127.0.0.1 failed: " + ws::make_error_code(c.error).message();
+        EXPECT_EQ(seen, (std::vector<std::string>{"error " + why, "close " + why}));
+        client.reset();
+        server.join();
     }
 }
