@@ -10,7 +10,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(packet_decoder json_reader rooms_codec dispatcher)
+[ ${#targets[@]} -gt 0 ] || targets=(packet_decoder json_reader rooms_codec dispatcher websocket_reader)
 
 jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
 build="$top/build-fuzz"
