@@ -173,8 +173,9 @@ void CardController::Restack(engine::SceneObject& parent) {
     for (engine::SceneObject* c : parent.children()) {
         if (auto* card = c->getComponent<CardController>()) cards.push_back(card);
     }
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](const CardController* a, const CardController* b) { return a->drawOrder < b->drawOrder; });
+    std::stable_sort(cards.begin(), cards.end(), [](const CardController* a, const CardController* b) {
+        return a->drawOrder < b->drawOrder;
+    });
     for (CardController* card : cards) card->object().setAsLastSibling();
 }
 
