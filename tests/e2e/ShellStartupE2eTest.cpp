@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -131,10 +132,16 @@ TEST_F(ShellStartupE2e, StartedOfflineThePopUpShowsTheNetworkLostNoticeAndTheCal
         "popup second line \"You are disconnected from the server\"\n"
         "popup buttons none\n"
         "popup PopUpType \"\"\n";
-    const std::size_t first = out.find(notice);
+    // The console's lines alone: the log's own thread may write between them.
+    std::string console;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("popup ", 0) == 0) console += line + "\n";
+    }
+    const std::size_t first = console.find(notice);
     ASSERT_NE(first, std::string::npos) << out;
     // Only its raiser closes it: with the network back and the link handed over it is still up.
-    const std::size_t second = out.find(notice, first + notice.size());
+    const std::size_t second = console.find(notice, first + notice.size());
     EXPECT_NE(second, std::string::npos) << out;
     EXPECT_NE(out.find("_____Socket Create Method Socket URL_______"), std::string::npos) << out;
 }
