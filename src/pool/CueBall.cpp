@@ -58,6 +58,18 @@ void CueBall::PlaySound(std::size_t source, float volume) const {
 
 void CueBall::FixedUpdate() {
     if (!body) return;
+    // A cue ball that ran through a pocket's mouth and out again is back on the table: it no longer counts
+    // as between a pocket and the rail, or the table would never rest.
+    if (IsCueBallTriggerGoal && !IsCueBallMoveToBottom && !IsCueBallPoted &&
+        engine().time().fixedTime() - pocketSeenAt_ > kLeftPocketSeconds) {
+        IsCueBallTriggerGoal = false;
+        IsCueBallTrigerStart = false;
+        body->setUseGravity(false);
+        body->setFreezePositionY(true);
+        Vec3 p = transform().position();
+        p.y = IntialCueBallPos.y;
+        transform().setPosition(p);
+    }
     const Vec3 v = body->velocity();
     preVelocity = v.normalized();
     if (v.magnitude() < Ball::kStopSpeed) {
