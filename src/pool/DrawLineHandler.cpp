@@ -70,7 +70,8 @@ std::string DrawLineHandler::RingSprite() const {
 
 bool DrawLineHandler::LegalTarget(int k) const {
     const GamePlayController* gp = GamePlayController::Inst.get();
-    if (NineBallGame()) return NineBallPoolGameController::Inst && k == NineBallPoolGameController::Inst->CurrentLowestBall;
+    if (NineBallGame())
+        return NineBallPoolGameController::Inst && k == NineBallPoolGameController::Inst->CurrentLowestBall;
     if (!gp || !gp->IsBallDecided) return k != 8;
     const int s = UserController::Inst ? UserController::Inst->current_Turn : 0;
     const bool can8 = UserController::Inst && UserController::Inst->Can8BallStrike(s);
@@ -84,7 +85,8 @@ void DrawLineHandler::ShowBallIndicatorBasedOnUserBall(int ballNum, const std::s
     const std::shared_ptr<const engine::Sprite>* pick = nullptr;
     if (colliderName == "ball") {
         if (NineBallGame()) {
-            const int lowest = NineBallPoolGameController::Inst ? NineBallPoolGameController::Inst->CurrentLowestBall : 1;
+            const int lowest =
+                NineBallPoolGameController::Inst ? NineBallPoolGameController::Inst->CurrentLowestBall : 1;
             pick = ballNum == lowest ? &white_ : &red_;
         } else if (gp && gp->IsBallDecided) {
             const int s = UserController::Inst ? UserController::Inst->current_Turn : 0;

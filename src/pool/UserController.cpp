@@ -16,7 +16,8 @@ void User::Awake() {
     if (first) {
         Timer = first->find("UserTimer");
         if (engine::SceneObject* bg = first->find("Username_Bg"))
-            if (engine::SceneObject* label = bg->child(0)) UserName_Text = label->getComponent<engine::Text>();
+            if (engine::SceneObject* label = bg->child(0))
+                UserName_Text = label->getComponent<engine::Text>();
     }
     ring_ = Timer ? Timer->getComponent<engine::Image>() : nullptr;
     if (!ring_) engine::Log::warning("pool: seat '" + name() + "' has no \"UserTimer\" ring");
