@@ -529,6 +529,9 @@ engine::Routine GamePlayController::NewBall() {
         // above its spot, visible, with the hand on it.
         cue->ResetCueBall();
         cue->EnableCueBall(true);
+        Vec3 above = cue->transform().position();
+        above.y = kSpotParkHeight;  // on the plane the ball is dragged on, below the camera
+        cue->transform().setPosition(above);
         IsCueBallOnGrill = false;
         IsCueBallMovable = true;
         if (hand) hand->SetBallForMovement();

@@ -16,7 +16,8 @@ TEST_F(PoolPlay, TheBreakIsPlayedByHandAimAndKnob) {
     place(-6.5f, -0.5f);
     ExpectNear(pos("CueBall"), {-6.5f, 6.04f, -0.5f}, 0.05f);
     ASSERT_TRUE(aimAt("1"));
-    EXPECT_NEAR(poolplayer::AngleDiff(poolplayer::AimHeading(), poolplayer::HeadingTo(engine(), "1")), 0, 0.02);
+    EXPECT_NEAR(poolplayer::AngleDiff(poolplayer::AimHeading(), poolplayer::HeadingTo(engine(), "1")), 0,
+                0.02);
     shoot(1.0f);
     EXPECT_EQ(gp().ShotsStruck, 1);
     EXPECT_EQ(StickDragController::Inst->stickValue, 1.0f);
