@@ -113,7 +113,7 @@ bool Aim::step() {
         }
     }
     Vec2 move;
-    if (best > 0 && bestTurn > 0.5f * std::fabs(err)) {
+    if (best > 0) {
         move = {err > 0 ? -static_cast<float>(best) : static_cast<float>(best), 0};
     } else {
         const float perStep = 0.1f * 0.05f * sens;

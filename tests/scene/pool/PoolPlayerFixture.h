@@ -6,6 +6,7 @@
 
 #include "PoolPlayer.h"
 #include "PoolSceneFixture.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/UiSystem.h"
 #include "pool/CueBallMoveHandler.h"

@@ -182,7 +182,8 @@ TEST_F(Referee, NineBallRacksNineInADiamondAndLightsTheOne) {
     ExpectNear(pos("1"), {4.85f, 6.04f, -1.0f});
     ExpectNear(pos("9"), {5.9f, 6.04f, -1.0f});
     ExpectNear(pos("8"), {6.95f, 6.04f, -1.0f});
-    for (int i = 10; i <= 15; ++i) EXPECT_FALSE(find(std::to_string(i)) && find(std::to_string(i))->activeInHierarchy()) << i;
+    for (int i = 10; i <= 15; ++i)
+        EXPECT_FALSE(find(std::to_string(i)) && find(std::to_string(i))->activeInHierarchy()) << i;
     auto& nine = *NineBallPoolGameController::Inst;
     EXPECT_EQ(nine.RingCount(), 1u);
     EXPECT_TRUE(nine.StripHighlighted("1"));
@@ -219,8 +220,8 @@ TEST_F(Referee, LowestBallPottedCountsTheLowestOrAnyButTheNineAfterALegalContact
         std::vector<std::string> pots;
         bool wrong;
         bool counts;
-    } cases[] = {{{}, false, false},          {{"2"}, true, true},         {{"5"}, false, true},
-                 {{"5"}, true, false},        {{"9"}, false, false},       {{"9", "4"}, false, true},
+    } cases[] = {{{}, false, false},      {{"2"}, true, true},   {{"5"}, false, true},
+                 {{"5"}, true, false},    {{"9"}, false, false}, {{"9", "4"}, false, true},
                  {{"9", "2"}, true, true}};
     for (const C& c : cases) {
         gp().LastCollectedBall_List.clear();
