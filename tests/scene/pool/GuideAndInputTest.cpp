@@ -87,11 +87,11 @@ TEST_F(Guide, ACutDeflectsTheCueBallAcrossTheStruckBallsLineAndACentralAimNot) {
     ExpectNear(ballLine().position(1) - ballLine().position(0), d, 1e-4f);
     ExpectNear(cueLine().position(1), {ghost.x, h, ghost.z});
     EXPECT_NEAR(Vec3::dot(gp().ballToCueBallDir, d), 0, 1e-4f) << "the cue ball's tangent";
-    const Vec3 leftSide = gp().ballToCueBallDir;
+    EXPECT_GT(gp().ballToCueBallDir.z, 0) << "the cue ball leaves to the left of the aim (+z)";
     // The mirror cut: the cue ball leaves to the right, drawn 0.9 lower.
     lineUp({-5.5f, 6.04f, -1.0f}, "3", {0.0f, 6.04f, -0.55f}, 90);
     EXPECT_NEAR(cueLine().position(2).y, GamePlayController::constantY + 0.1f, 1e-4f);
-    EXPECT_LT(Vec3::dot(gp().ballToCueBallDir, leftSide), -0.5f) << "the other tangent";
+    EXPECT_LT(gp().ballToCueBallDir.z, 0) << "and here to the right";
     // Exactly central: the line ends on the ghost ball; no stale or undefined point.
     lineUp({-5.5f, 6.04f, -4.0f}, "3", {-5.5f, 6.04f, 1.0f}, 0);
     ASSERT_EQ(cueLine().positionCount(), 3);
