@@ -239,7 +239,7 @@ void CueBall::OnCollisionStay(const engine::Collision& c) {
 
 void CueBall::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& o = other.object();
-    if (!pooltags::Contains(o.name(), "Goal") || !body) return;
+    if (!pooltags::IsPocketTrigger(o.name(), o.tag()) || !body) return;
     GamePlayController* gp = GamePlayController::Inst.get();
     body->setUseGravity(true);
     body->setFreezePositionY(false);
@@ -260,8 +260,9 @@ void CueBall::OnTriggerEnter(engine::Collider& other) {
 
 void CueBall::OnTriggerStay(engine::Collider& other) {
     engine::SceneObject& o = other.object();
-    if (pooltags::Contains(o.name(), "Goal")) pocketSeenAt_ = engine().time().fixedTime();
-    if (pooltags::Contains(o.tag(), "Corner") || pooltags::Contains(o.name(), "Goal")) StartDrop();
+    const bool pocket = pooltags::IsPocketTrigger(o.name(), o.tag());
+    if (pocket) pocketSeenAt_ = engine().time().fixedTime();
+    if (pooltags::Contains(o.tag(), "Corner") || pocket) StartDrop();
 }
 
 bool CueBall::InsidePocket() const {

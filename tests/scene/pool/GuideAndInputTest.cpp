@@ -19,7 +19,8 @@ class Guide : public PoolPlay {
         for (int i = 1; i <= 15; ++i) {
             engine::SceneObject* b = find(std::to_string(i));
             if (b && b->activeSelf())
-                b->transform().setPosition({3.0f + 0.6f * static_cast<float>(i % 8), 6.04f, i < 8 ? 2.3f : 2.9f});
+                b->transform().setPosition(
+                    {3.0f + 0.6f * static_cast<float>(i % 8), 6.04f, i < 8 ? 2.3f : 2.9f});
         }
         find("CueBall")->transform().setPosition(cueAt);
         if (!target.empty()) find(target)->transform().setPosition(targetAt);
@@ -49,7 +50,8 @@ TEST_F(Guide, TheGuideByGameGroupsAndTarget) {
         {"open table, the 8", VentroSelectionType::EightBallPool, false, 2, false, "8", 2, 0, "white_ring"},
         {"solids, a stripe", VentroSelectionType::EightBallPool, true, 0, false, "12", 2, 0, "red_ring"},
         {"solids, a solid", VentroSelectionType::EightBallPool, true, 0, false, "3", 3, 2, "white_ring"},
-        {"solids, the 8 too early", VentroSelectionType::EightBallPool, true, 0, false, "8", 2, 0, "red_ring"},
+        {"solids, the 8 too early", VentroSelectionType::EightBallPool, true, 0, false, "8", 2, 0,
+         "red_ring"},
         {"solids cleared, the 8", VentroSelectionType::EightBallPool, true, 0, true, "8", 3, 2, "white_ring"},
         {"stripes, a solid", VentroSelectionType::EightBallPool, true, 1, false, "3", 2, 0, "red_ring"},
         {"9-ball, the lowest", VentroSelectionType::NineBallPool, false, 2, false, "1", 3, 2, "white_ring"},
@@ -116,8 +118,8 @@ TEST_F(Guide, ACushionDrawsToItAndPredictsTheBallAfterOneBounce) {
 TEST_F(Guide, TheKnobsPowerTableAndTheStickPullBack) {
     const struct {
         float y, power;
-    } cases[] = {{-103, 0},        {-107, 0},        {-107.01f, 0.05f}, {-114.45f, 0.1f}, {-114.46f, 0.1f},
-                 {-124.9f, 0.15f}, {-200, 0.5f},     {-302.55f, 1},     {-302.54f, 0.95f}, {-313, 1}};
+    } cases[] = {{-103, 0},        {-107, 0},    {-107.01f, 0.05f}, {-114.45f, 0.1f},  {-114.46f, 0.1f},
+                 {-124.9f, 0.15f}, {-200, 0.5f}, {-302.55f, 1},     {-302.54f, 0.95f}, {-313, 1}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(StickDragController::PowerAt(c.y), c.power) << c.y;
     for (int k = 0; k <= 20; ++k)
         EXPECT_FLOAT_EQ(StickDragController::PowerAt(poolplayer::KnobYForPower(0.05f * k)), 0.05f * k) << k;
