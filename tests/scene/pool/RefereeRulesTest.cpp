@@ -362,3 +362,40 @@ TEST_F(Referee, ANewRingRunReplacesTheOldOneAndEmptiesIn30Seconds) {
 
 }  // namespace
 }  // namespace pooltest
+
+namespace pooltest {
+namespace {
+
+// --- The viewer's replay (cash) ---
+
+TEST_F(Referee, TheViewerReplaysFromTheTenthSnapshotOneEverySixteenSteps) {
+    open(VentroSelectionType::EightBallPool, GameMode::Cash);
+    auto* rooms = engine().createObject("Rooms")->addComponent<RadivezIvarevUravere>();
+    rooms->isServer = false;
+    const auto snapshot = [&](float x) {
+        std::vector<Vec3> s(gp().AllBallList.size() * 3);
+        s[0] = {x, 6.04f, 2.0f};  // the cue ball's position; the rest stays at the origin's entries
+        for (std::size_t k = 1; k < gp().AllBallList.size(); ++k)
+            s[3 * k] = gp().AllBallList[k]->transform().position();
+        return s;
+    };
+    for (int i = 0; i < 9; ++i)
+        gp().BallSyncronizationForOpponent(snapshot(-7.0f + 0.1f * static_cast<float>(i)));
+    runFor(1);
+    EXPECT_FALSE(gp().startMovement);
+    ExpectNear(pos("CueBall"), {-5.5f, 6.04f, -1.0f});  // nine snapshots move nothing
+    gp().BallSyncronizationForOpponent(snapshot(-6.0f));
+    EXPECT_TRUE(gp().startMovement && gp().opponentShotStart);
+    runUntil([&] { return !gp().startMovement; }, 10);
+    ExpectNear(pos("CueBall"), {-6.0f, 6.04f, 2.0f}, 1e-3f);  // the queue replayed to its last snapshot
+    // A rejoined viewer queues but applies nothing.
+    open(VentroSelectionType::EightBallPool, GameMode::Cash);
+    rooms = engine().createObject("Rooms")->addComponent<RadivezIvarevUravere>();
+    rooms->IsFromRJT = true;
+    for (int i = 0; i < 12; ++i) gp().BallSyncronizationForOpponent(snapshot(-7.0f));
+    runFor(2);
+    ExpectNear(pos("CueBall"), {-5.5f, 6.04f, -1.0f});
+}
+
+}  // namespace
+}  // namespace pooltest
