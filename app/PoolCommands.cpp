@@ -1,22 +1,35 @@
 // The pool table's console commands: "pool table" prints every ball (position, speed, potted and rail flags),
-// the referee's lists and the table's look (materials, lights); "pool wait rest" holds the script until the
-// table has started and every ball, pocket path and rail routine has come to rest.
+// the referee's lists, the turn, the groups, the fouls, ball in hand and the result, and the table's look
+// (materials, lights); "pool wait rest" holds the script until the table has started and every ball, pocket
+// path, rail routine and re-spot has come to rest. "pool aim", "pool aim-at", "pool shoot" and "pool place"
+// play as the player, through drags on the screen only; "pool guide" prints the aiming guide.
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Console.h"
+#include "PoolPlayer.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Facilities.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Light.h"
+#include "engine/ui/LineRenderer.h"
 #include "engine/ui/MeshRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "pool/Ball.h"
 #include "pool/CueBall.h"
+#include "pool/CueBallMoveHandler.h"
+#include "pool/DrawLineHandler.h"
 #include "pool/GamePlayController.h"
 #include "pool/NineBallPoolGameController.h"
 #include "pool/PotedBall.h"
 #include "pool/TableCustomization.h"
+#include "pool/UserController.h"
+#include "shell/HandOver.h"
 
 namespace ventro {
 namespace {
@@ -85,6 +98,24 @@ CommandResult table(const Console::Args& args, Console& c) {
     std::string flags = flag("border", gp->isAnyBallHitBorder) + flag("final", gp->IsFinalBallPoted) +
                         flag("respot8", gp->CanRePos8BallOnTable) + flag("wrongball", gp->IsHitedWrongBall) +
                         flag("ballinhand", gp->IsCueBallMovable) + flag("cueonrail", gp->IsCueBallOnGrill);
+    if (const UserController* uc = UserController::Inst.get()) {
+        const auto seat = [](int s) { return s == 0 || s == 1 ? std::to_string(s) : std::string("-"); };
+        c.print(
+            "turn " + std::to_string(uc->current_Turn) + " turnCount " + std::to_string(uc->turnCount) +
+            " shots " + std::to_string(gp->ShotsStruck) + " last " + gp->LastDecision +
+            (gp->IsBallDecided ? " groups solid " + seat(gp->solid) + " stripes " + seat(gp->stripes)
+                               : std::string(" groups open")) +
+            (NineBallPoolGameController::Inst && HandOver::Selection() == VentroSelectionType::NineBallPool
+                 ? " lowest " + std::to_string(NineBallPoolGameController::Inst->CurrentLowestBall)
+                 : std::string()));
+        const bool inHand = CueBallMoveHandler::Inst && CueBallMoveHandler::Inst->TouchEnabled();
+        c.print(std::string("result ") +
+                (gp->Result.winner < 0
+                     ? "-"
+                     : "seat " + std::to_string(gp->Result.winner) + " wins (" + gp->Result.how + ")") +
+                flag("inhand", inHand) +
+                flag("placing", CueBallMoveHandler::Inst && CueBallMoveHandler::Inst->IsBallDragging));
+    }
     c.print("referee collected " + std::to_string(gp->BallCollectedCounter) +
             (PotedBall::Inst ? " rail " + std::to_string(PotedBall::Inst->PotedBallCounter) : std::string()) +
             flags + (TableAtRest() ? " rest" : " moving"));
@@ -106,8 +137,56 @@ CommandResult table(const Console::Args& args, Console& c) {
     return CommandResult::done();
 }
 
-CommandResult pool(const Console::Args& a, Console& c) {
-    if (a.empty()) return CommandResult::error("usage: pool table | pool wait rest [S]");
+std::string points(const engine::LineRenderer* lr) {
+    if (!lr) return "-";
+    std::string out = std::to_string(lr->positionCount());
+    for (const engine::Vec3& p : lr->positions()) out += " (" + vec(p) + ")";
+    return out;
+}
+
+CommandResult guide(Console& c) {
+    const DrawLineHandler* g = DrawLineHandler::Inst.get();
+    const GamePlayController* gp = GamePlayController::Inst.get();
+    if (!g || !gp) return CommandResult::error("no aiming guide on this table");
+    const bool shown = gp->DummyCueBall && gp->DummyCueBall->activeInHierarchy();
+    c.print("guide " + std::string(shown ? "shown" : "hidden") + " heading " +
+            engine::formatFixed(poolplayer::AimHeading(), 3) + " target " +
+            (gp->OnHitCueCollisionName.empty() ? "-" : gp->OnHitCueCollisionName) + " tag " +
+            (g->hitTag.empty() ? "-" : g->hitTag) + " ring " +
+            (g->RingSprite().empty() ? "-" : g->RingSprite()));
+    if (gp->cueBallTargetObj1) c.print("ghost " + vec(gp->cueBallTargetObj1->transform().position()));
+    c.print("cue line " + points(g->LRDummyCueBall));
+    c.print("ball line " + points(g->LRCueBallTargetObject));
+    c.print("bounce " + (gp->afterBorderHitObjName.empty() ? std::string("-") : gp->afterBorderHitObjName));
+    return CommandResult::done();
+}
+
+/// The aim turned by drags, as a wait that moves the touch between frames.
+CommandResult aimTo(Console& c, engine::Input& in, float heading) {
+    if (!StartedTableAtRest()) return CommandResult::error("the table is not at rest");
+    auto aim = std::make_shared<poolplayer::Aim>(c.engine(), in, heading);
+    auto reported = std::make_shared<bool>(false);
+    return CommandResult::waitUntil(
+        [aim, reported, &c] {
+            if (!aim->step()) return false;
+            if (!*reported) {
+                *reported = true;
+                if (aim->error.empty())
+                    c.print("pool: aim " + engine::formatFixed(poolplayer::AimHeading(), 3));
+                else
+                    c.print("error: pool aim: " + aim->error);
+            }
+            return true;
+        },
+        60, "pool: the aim did not settle");
+}
+
+const char* kUsage =
+    "usage: pool table | pool wait rest [S] | pool aim DEGREES | pool aim-at BALL | pool shoot POWER | "
+    "pool place X Z | pool guide";
+
+CommandResult pool(const Console::Args& a, Console& c, engine::InputDriver& d, engine::Input& in) {
+    if (a.empty()) return CommandResult::error(kUsage);
     if (a[0] == "table") return table(Console::Args(a.begin() + 1, a.end()), c);
     if (a[0] == "wait" && a.size() >= 2 && a[1] == "rest") {
         double limit = 60;
@@ -119,13 +198,58 @@ CommandResult pool(const Console::Args& a, Console& c) {
         return CommandResult::waitUntil([] { return StartedTableAtRest(); }, limit,
                                         "pool: the table is still moving");
     }
-    return CommandResult::error("usage: pool table | pool wait rest [S]");
+    if (a[0] == "guide" && a.size() == 1) return guide(c);
+    if (a[0] == "aim" && a.size() == 2) {
+        const auto deg = engine::parseDouble(a[1]);
+        if (!deg || !std::isfinite(*deg)) return CommandResult::error("usage: pool aim DEGREES");
+        return aimTo(c, in, static_cast<float>(*deg));
+    }
+    if (a[0] == "aim-at" && a.size() == 2) {
+        const float heading = poolplayer::HeadingTo(c.engine(), a[1]);
+        if (std::isnan(heading)) return CommandResult::error("no ball \"" + a[1] + "\" on this table");
+        return aimTo(c, in, heading);
+    }
+    if (a[0] == "shoot" && a.size() == 2) {
+        const auto power = engine::parseDouble(a[1]);
+        if (!power || !(*power >= 0 && *power <= 1))
+            return CommandResult::error("usage: pool shoot POWER (0..1)");
+        if (!StartedTableAtRest()) return CommandResult::error("the table is not at rest");
+        const std::string why = poolplayer::Shoot(c.engine(), d, static_cast<float>(*power));
+        if (!why.empty()) return CommandResult::error(why);
+        return CommandResult::waitUntil([&d] { return !d.busy(); }, 10, "pool: the knob's drag did not end");
+    }
+    if (a[0] == "place" && a.size() == 3) {
+        const auto x = engine::parseDouble(a[1]);
+        const auto z = engine::parseDouble(a[2]);
+        if (!x || !z || !std::isfinite(*x) || !std::isfinite(*z))
+            return CommandResult::error("usage: pool place X Z");
+        const std::string why =
+            poolplayer::Place(c.engine(), d, static_cast<float>(*x), static_cast<float>(*z));
+        if (!why.empty()) return CommandResult::error(why);
+        return CommandResult::waitUntil([&d] { return !d.busy(); }, 10,
+                                        "pool: the handler's drag did not end");
+    }
+    return CommandResult::error(kUsage);
 }
 
-const bool kRegistered = Console::addModule([](Console& con) {
-    con.addCommand("pool", "pool table | pool wait rest [S]",
-                   "the pool table's balls and the referee's lists; wait until the table rests", pool);
-});
+void install(Console& con) {
+    std::shared_ptr<engine::Facilities> owned;
+    engine::UiSystem* ui = engine::UiSystem::of(con.engine());
+    if (!ui) {
+        owned = std::make_shared<engine::Facilities>(con.engine());
+        ui = &owned->ui();
+    }
+    engine::InputDriver& d = ui->driver();
+    engine::Input& in = ui->input();
+    con.addCommand(
+        "pool",
+        "pool table | pool wait rest [S] | pool aim DEGREES | pool aim-at BALL | pool shoot POWER | "
+        "pool place X Z | pool guide",
+        "the pool table: print it or its guide, wait until it rests, aim, shoot or place the cue ball",
+        [&d, &in, owned](const Console::Args& a, Console& c) { return pool(a, c, d, in); });
+}
+
+const bool kRegistered = Console::addModule(install);
 
 }  // namespace
 }  // namespace ventro

@@ -1,7 +1,8 @@
 // The pool table with every rule of its balls, cue ball and rail, on scene "Pool": a full-power break until
 // every ball and the rail rest (steps, time per step, allocations per step), the same break a hundred times
-// (final poses and pot order must match bit for bit), and a cue ball resting on a cushion for 30 s (its
-// contact lists' size and allocations per step after the first second).
+// (final poses and pot order must match bit for bit), a cue ball resting on a cushion for 30 s (its
+// contact lists' size and allocations per step after the first second), the aiming guide's DrawLine() at
+// rest, and a frame at rest with the guide drawn and one rolling with its physics steps.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include "lobby/LobbyComponents.h"
 #include "pool/Constant.h"
 #include "pool/CueBall.h"
+#include "pool/DrawLineHandler.h"
 #include "pool/GamePlayController.h"
 #include "pool/PoolComponents.h"
 #include "shell/ShellComponents.h"
@@ -173,5 +175,55 @@ void BM_PoolCueBallOnACushion30s(benchmark::State& state) {
 BENCHMARK(BM_PoolCueBallOnACushion30s)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+void BM_PoolDrawLineAtRest(benchmark::State& state) {
+    Table t;
+    for (int i = 0; i < 5; ++i) t.frame();
+    DrawLineHandler& guide = *DrawLineHandler::Inst;
+    std::uint64_t allocs = 0, calls = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = gAllocations.load();
+        guide.DrawLine();
+        allocs += gAllocations.load() - before;
+        ++calls;
+    }
+    state.counters["allocs_per_call"] = calls ? double(allocs) / double(calls) : 0;
+}
+BENCHMARK(BM_PoolDrawLineAtRest)->Unit(benchmark::kMicrosecond);
+
+// A frame of the 60-per-second clock (the physics steps it holds included), at rest with the guide drawn.
+void BM_PoolFrameAtRestWithGuide(benchmark::State& state) {
+    Table t;
+    for (int i = 0; i < 5; ++i) t.frame();
+    std::vector<double> us;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        t.clock->advanceFrames(1);
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["worst_us"] = us.back();
+}
+BENCHMARK(BM_PoolFrameAtRestWithGuide)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// The same while the break rolls.
+void BM_PoolFrameRolling(benchmark::State& state) {
+    Table t;
+    for (int i = 0; i < 5; ++i) t.frame();
+    t.breakAtFullPower();
+    std::vector<double> us;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        t.clock->advanceFrames(1);
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["worst_us"] = us.back();
+}
+BENCHMARK(BM_PoolFrameRolling)->Unit(benchmark::kMicrosecond)->Iterations(120);
 
 BENCHMARK_MAIN();

@@ -68,6 +68,20 @@ void InputDriver::drag(Vec2 from, Vec2 to, double seconds) {
     frames_.back().raw.push_back([&in] { in.mouseUp(); });
 }
 
+void InputDriver::dragPath(const std::vector<Vec2>& points) {
+    if (points.empty()) return;
+    append(points.size() + 1);
+    Input& in = ui_.input();
+    const std::size_t first = frames_.size() - points.size() - 1;
+    const Vec2 start = points.front();
+    frames_[first].raw.push_back([&in, start] { in.mouseDown(start); });
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const Vec2 p = points[k];
+        frames_[first + k].raw.push_back([&in, p] { in.mouseMove(p); });
+    }
+    frames_.back().raw.push_back([&in] { in.mouseUp(); });
+}
+
 void InputDriver::back() {
     append(2);
     Input& in = ui_.input();

@@ -30,6 +30,9 @@ class InputDriver {
     void tap(Vec2 screen);
     /// Press at `from`, move in a straight line to `to` over `seconds` (a frame at least), release there.
     void drag(Vec2 from, Vec2 to, double seconds = 0.2);
+    /// Press at the first point, move to each later one a frame at a time, release at the last in the frame
+    /// after (a single point is a tap).
+    void dragPath(const std::vector<Vec2>& points);
     /// The back key (Escape): pressed in the next free frame, released in the one after.
     void back();
     /// The app goes to the background (focus lost, then paused) / comes back (resumed, then focused),

@@ -70,6 +70,10 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     HandOver::SetMatchGameMode = [](GameMode mode) {
         if (VentroController::Inst) VentroController::Inst->_gameMode = mode;
     };
+    HandOver::MatchMyTurnSet = [] { return VentroController::Inst && VentroController::Inst->IsMyTurnSet; };
+    HandOver::SetMatchMyTurnSet = [](bool on) {
+        if (VentroController::Inst) VentroController::Inst->IsMyTurnSet = on;
+    };
     HandOver::MatchStake = [] {
         return VentroController::Inst ? VentroController::Inst->CurrentPlaingBootValue : 0.0;
     };

@@ -59,7 +59,12 @@ void MainDashboard::OnDisable() {
 void MainDashboard::Start() {
     if (Preloader::Inst) Preloader::Inst->stopPreLoader();
     lobby::PlayDashboardMusic();
-    if (VentroController::Inst) VentroController::Inst->_ventroSelectionType = VentroSelectionType::Chess;
+    // The game selection's pool choice stands ("8ballpool" lays out pool); anything else opens on chess.
+    if (VentroController* v = VentroController::Inst.get()) {
+        const VentroSelectionType game = v->_ventroSelectionType;
+        if (game != VentroSelectionType::EightBallPool && game != VentroSelectionType::NineBallPool)
+            v->_ventroSelectionType = VentroSelectionType::Chess;
+    }
     SetDashBoardBasedOnGameType();
     SetBootValueBasedOnLevel();
     SetDashboardData();

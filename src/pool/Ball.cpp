@@ -164,7 +164,7 @@ void Ball::OnCollisionStay(const engine::Collision& c) {
 
 void Ball::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& o = other.object();
-    if (pooltags::Contains(o.name(), "Goal")) {
+    if (pooltags::IsPocketTrigger(o.name(), o.tag())) {
         if (!IsBallSendForMovement) {
             PlaySound(1, audioSources.size() > 1 ? audioSources[1]->volume() : 1);
             BuildPotPath(o);

@@ -58,6 +58,18 @@ void CueBall::PlaySound(std::size_t source, float volume) const {
 
 void CueBall::FixedUpdate() {
     if (!body) return;
+    // A cue ball that ran through a pocket's mouth and out again is back on the table: it no longer counts
+    // as between a pocket and the rail, or the table would never rest.
+    if (IsCueBallTriggerGoal && !IsCueBallMoveToBottom && !IsCueBallPoted &&
+        engine().time().fixedTime() - pocketSeenAt_ > kLeftPocketSeconds) {
+        IsCueBallTriggerGoal = false;
+        IsCueBallTrigerStart = false;
+        body->setUseGravity(false);
+        body->setFreezePositionY(true);
+        Vec3 p = transform().position();
+        p.y = IntialCueBallPos.y;
+        transform().setPosition(p);
+    }
     const Vec3 v = body->velocity();
     preVelocity = v.normalized();
     if (v.magnitude() < Ball::kStopSpeed) {
@@ -227,7 +239,7 @@ void CueBall::OnCollisionStay(const engine::Collision& c) {
 
 void CueBall::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& o = other.object();
-    if (!pooltags::Contains(o.name(), "Goal") || !body) return;
+    if (!pooltags::IsPocketTrigger(o.name(), o.tag()) || !body) return;
     GamePlayController* gp = GamePlayController::Inst.get();
     body->setUseGravity(true);
     body->setFreezePositionY(false);
@@ -248,8 +260,9 @@ void CueBall::OnTriggerEnter(engine::Collider& other) {
 
 void CueBall::OnTriggerStay(engine::Collider& other) {
     engine::SceneObject& o = other.object();
-    if (pooltags::Contains(o.name(), "Goal")) pocketSeenAt_ = engine().time().fixedTime();
-    if (pooltags::Contains(o.tag(), "Corner") || pooltags::Contains(o.name(), "Goal")) StartDrop();
+    const bool pocket = pooltags::IsPocketTrigger(o.name(), o.tag());
+    if (pocket) pocketSeenAt_ = engine().time().fixedTime();
+    if (pooltags::Contains(o.tag(), "Corner") || pocket) StartDrop();
 }
 
 bool CueBall::InsidePocket() const {

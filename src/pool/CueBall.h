@@ -27,6 +27,8 @@ class CueBall : public engine::Singleton<CueBall, engine::SingletonRule::Overwri
     static constexpr double kFirstHitSeconds = 0.1;
     /// A cue ball entering a pocket at this speed or less is pulled in.
     static constexpr float kPocketPullSpeed = 2.5f;
+    /// A cue ball not reported inside a pocket trigger for this long has left the pocket's mouth.
+    static constexpr double kLeftPocketSeconds = 0.25;
     /// The cue ball's speed after a contact with spin.
     static constexpr float kSpinSpeed = 2.0f;
     /// Speed of the drop into the pocket, units per second.

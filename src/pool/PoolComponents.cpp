@@ -8,6 +8,7 @@
 #include "pool/ReConnectionHandler.h"
 #include "pool/StickDragController.h"
 #include "pool/UserController.h"
+#include "pool/Winning.h"
 #include "shell/HandOver.h"
 
 void RegisterPoolComponents(engine::ComponentRegistry& registry) {
@@ -16,7 +17,11 @@ void RegisterPoolComponents(engine::ComponentRegistry& registry) {
     registry.add<GamePlayController>("GamePlayController");
     registry.add<UserController>("UserController");
     registry.add<PlayingInstructionController>("PlayingInstructionController");
-    registry.add<StickDragController>("StickDragController");
+    registry.add<StickDragController>("StickDragController")
+        .method("OnMouseDownStick", &StickDragController::OnMouseDownStick)
+        .method("OnMouseDragStick", &StickDragController::OnMouseDragStick)
+        .method("OnMouseUpStick", &StickDragController::OnMouseUpStick);
+    registry.add<Winning>("Winning");
     RegisterPoolTableComponents(registry);
 
     RegisterPoolRoutes();

@@ -20,6 +20,11 @@ inline bool IsCueBall(std::string_view tag) {
 inline bool IsObjectBallTag(std::string_view tag) {
     return Contains(tag, "ball") && !Contains(tag, "cueball");
 }
+/// A pocket's trigger: named "...Goal..." and not the pocket's floor ("GoalBottom", tag "goalbottom"),
+/// which a ball passing through as a trigger also reports.
+inline bool IsPocketTrigger(std::string_view name, std::string_view tag) {
+    return Contains(name, "Goal") && !Contains(tag, "goalbottom");
+}
 /// The angle in degrees between two directions, to a thousandth of a degree, so that the rules' exact
 /// thresholds (82, 90) hold for directions that are that angle up to float rounding.
 inline float ContactAngle(engine::Vec3 a, engine::Vec3 b) {

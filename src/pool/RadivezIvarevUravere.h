@@ -3,7 +3,10 @@
 // screen is built each handler only notes the call in the log.
 
 #include <string>
+#include <vector>
+
 #include "engine/core/Routine.h"
+#include "engine/core/Vec3.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -46,6 +49,24 @@ class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
     void TellOponentSetMyTurn(bool cueBallMovable) {
         engine::Log::info(std::string("RadivezIvarevUravere.TellOponentSetMyTurn ") +
                           (cueBallMovable ? "true" : "false"));
+    }
+    /// The opponent's report that its balls stopped has arrived (the shooter decides then).
+    bool opponentBallsStoped = false;
+    void TellOponentSetYourTurn(bool cueBallMovable) {
+        engine::Log::info(std::string("RadivezIvarevUravere.TellOponentSetYourTurn ") +
+                          (cueBallMovable ? "true" : "false"));
+    }
+    void SetOpponentTurn(bool cueBallMovable) {
+        engine::Log::info(std::string("RadivezIvarevUravere.SetOpponentTurn ") +
+                          (cueBallMovable ? "true" : "false"));
+    }
+    void TellOpponentForDecideBall(int ballNum) {
+        engine::Log::info("RadivezIvarevUravere.TellOpponentForDecideBall " + std::to_string(ballNum));
+    }
+    /// Room event 5: a snapshot of the balls (3 vectors per ball, cue ball first).
+    void TellOpponentUpdatedBallValues(const std::vector<engine::Vec3>& snapshot) {
+        engine::Log::info("RadivezIvarevUravere.TellOpponentUpdatedBallValues " +
+                          std::to_string(snapshot.size() / 3) + " balls");
     }
     void SetMyTurn(bool cueBallMovable) {
         engine::Log::info(std::string("RadivezIvarevUravere.SetMyTurn ") +

@@ -29,6 +29,8 @@ void HandOver::Reset() {
     MatchStake = nullptr;
     MatchSelection = nullptr;
     MatchTableLevel = nullptr;
+    MatchMyTurnSet = nullptr;
+    SetMatchMyTurnSet = nullptr;
     RummySeat = nullptr;
     PoolBallOwners = nullptr;
 }

@@ -46,6 +46,9 @@ class HandOver {
     static inline std::function<double()> MatchStake;
     /// Lobby: the game chosen for the match (None unset).
     static inline std::function<VentroSelectionType()> MatchSelection;
+    /// Lobby: the running match's flag that this device's turn was given and no shot taken yet.
+    static inline std::function<bool()> MatchMyTurnSet;
+    static inline std::function<void(bool)> SetMatchMyTurnSet;
     /// Lobby: the pool table's level, "Bronze", "Silver" ... ("" unset).
     static inline std::function<std::string()> MatchTableLevel;
     /// The rummy table the player sits at: its id and the player's seat.
@@ -67,6 +70,10 @@ class HandOver {
     static GameMode MatchMode() { return MatchGameMode ? MatchGameMode() : GameMode::Practice; }
     static VentroSelectionType Selection() {
         return MatchSelection ? MatchSelection() : VentroSelectionType::None;
+    }
+    static bool MyTurnSet() { return MatchMyTurnSet && MatchMyTurnSet(); }
+    static void SetMyTurnSet(bool on) {
+        if (SetMatchMyTurnSet) SetMatchMyTurnSet(on);
     }
     static std::string TableLevel() { return MatchTableLevel ? MatchTableLevel() : std::string(); }
 

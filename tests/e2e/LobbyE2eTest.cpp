@@ -90,25 +90,54 @@ TEST_F(Lobby, AChessLevelIsConfirmedAndTheSearchLoadsTheChessTable) {
     EXPECT_TRUE(has(out, "scene Chess")) << out << log();
 }
 
-// The dashboard opens on its chess side, where the pool practice button is hidden; the table is loaded by
-// name as that button would.
-TEST_F(Lobby, ThePoolTableOpensAtRestAndTheConsoleShowsIt) {
+// The game selection's "8ballpool" opens the dashboard on its pool side; its practice button loads the
+// table, at rest with the cue ball in hand for the break.
+TEST_F(Lobby, ThePracticeButtonOpensThePoolTableAtRest) {
     const std::string out =
         run(signIn() +
             "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
             "Btn_BackRummyType\nwait scene GameSelection 30\n"
             "click Btn_8BallPool\nwait scene EightBallPoolDashboard 30\n"
-            "load Pool\nwait scene Pool 30\nscene\npool wait rest 10\npool table\n");
+            "click Btn_Practice\nwait scene Pool 30\nscene\npool wait rest 10\npool table\n");
     EXPECT_TRUE(has(out, "scene Pool")) << out << log();
     EXPECT_TRUE(has(out, "ball CueBall at -5.500 6.040 -1.000 speed 0.000")) << out;
     EXPECT_TRUE(has(out, "ball 8 at 5.900 6.040 -1.000 speed 0.000")) << out;
     EXPECT_TRUE(has(out, "potted -")) << out;
     EXPECT_TRUE(has(out, "solids 1,2,3,4,5,6,7")) << out;
-    EXPECT_TRUE(has(out, "referee collected 0 rail 0 rest")) << out;
-    // No level was chosen on this road: the table stays bare and the main light as the scene has it.
-    EXPECT_TRUE(has(out, "look TableBase -")) << out;
+    EXPECT_TRUE(has(out, "turn 0 turnCount 1 shots 0 last - groups open")) << out;
+    EXPECT_TRUE(has(out, "result - inhand")) << out;
+    EXPECT_TRUE(has(out, "referee collected 0 rail 0 ballinhand rest")) << out;
     EXPECT_TRUE(has(out, "light MainDirectionalLight 0.8")) << out;
     EXPECT_TRUE(has(out, "light Center_SpotLight 50")) << out;
+}
+
+// A practice frame from the practice button, played through the console as the player: the cue ball
+// placed by hand for the break, the aim turned by drags, the knob pulled and released; the referee
+// decides each shot at rest and the turn comes back to the player.
+std::string PracticeFrame(const std::string& game) {
+    return "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
+           "Btn_BackRummyType\nwait scene GameSelection 30\n"
+           "click " +
+           game +
+           "\nwait scene EightBallPoolDashboard 30\n"
+           "click Btn_Practice\nwait scene Pool 30\npool wait rest 10\n"
+           "pool place -6.5 -0.7\npool aim-at 1\npool guide\npool shoot 1\npool wait rest 60\npool table\n";
+}
+
+TEST_F(Lobby, AnEightBallPracticeFrameIsPlayedFromThePracticeButton) {
+    const std::string out = run(signIn() + PracticeFrame("Btn_8BallPool"));
+    EXPECT_NE(out.find("target 1 tag ball ring white_ring"), std::string::npos) << out << log();
+    EXPECT_NE(out.find("cue line 3 "), std::string::npos) << "the full guide on a legal target" << out;
+    EXPECT_NE(out.find("turn 0 turnCount 2 shots 1 last "), std::string::npos) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+}
+
+TEST_F(Lobby, ANineBallPracticeFrameIsPlayedFromThePracticeButton) {
+    const std::string out = run(signIn() + PracticeFrame("Btn_9BallPool"));
+    EXPECT_NE(out.find("target 1 tag ball ring white_ring"), std::string::npos) << out << log();
+    EXPECT_NE(out.find("turn 0 turnCount 2 shots 1 last "), std::string::npos) << out;
+    EXPECT_NE(out.find(" lowest "), std::string::npos) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -59,10 +59,15 @@ TEST_F(GameSelectionScreen, GameCardsFillTheRunningGameRecordAndAskForStakes) {
     EXPECT_EQ(v.CurrentGameType, "8ballpool");
     EXPECT_EQ(takeSent(), (std::vector<std::string>{R"({"en":"BVL","data":""})"}));
 
-    // The nine-ball card sits under its "coming soon" tag: nothing happens.
+    // The nine-ball card: its "coming soon" tag is hidden in this scene, so it chooses 9-ball; a card under
+    // a shown tag does nothing.
     GameSelection::Inst->OnClickBtn("9ballpool");
+    EXPECT_EQ(v._ventroSelectionType, VentroSelectionType::NineBallPool);
+    EXPECT_EQ(takeSent(), (std::vector<std::string>{R"({"en":"BVL","data":""})"}));
+    find("Tag_CommingSoon_8ball")->transform().setLocalScale(engine::Vec3::one());
+    GameSelection::Inst->OnClickBtn("8ballpool");
     EXPECT_TRUE(takeSent().empty());
-    EXPECT_EQ(v._ventroSelectionType, VentroSelectionType::EightBallPool);
+    EXPECT_EQ(v._ventroSelectionType, VentroSelectionType::NineBallPool);
 
     RummyPlayingManager::Inst->_GameMode = GameMode::Cash;
     EXPECT_EQ(click("Btn_Rummy"), "");

@@ -32,7 +32,7 @@ class PoolChessLobby : public LobbyScene {
     void SetUp() override {
         open("GameSelection");
         VentrosConfig::Inst->DELAY_MSG = "Finding a worthy opponent";
-        VentroController::Inst->_ventroSelectionType = VentroSelectionType::EightBallPool;
+        VentroController::Inst->_ventroSelectionType = VentroSelectionType::Chess;
         receive(kStakes);
         ASSERT_TRUE(runUntil([] { return static_cast<bool>(MainDashboard::Inst); })) << dumpLog();
         frames(2);
@@ -70,7 +70,7 @@ TEST_F(PoolChessLobby, TheHeadersAddCashOpensTheWalletOnEitherSide) {
 }
 
 TEST_F(PoolChessLobby, StartLaysOutChessAndFillsTheLevelCards) {
-    EXPECT_EQ(game()._ventroSelectionType, VentroSelectionType::Chess);  // whatever was chosen before
+    EXPECT_EQ(game()._ventroSelectionType, VentroSelectionType::Chess);
     EXPECT_EQ(scaleOf("CenterContent_Chess"), 1);
     EXPECT_EQ(scaleOf("CenterContent_Pool"), 0);
     EXPECT_EQ(scaleOf("HeaderButtons_Chess"), 1);
@@ -87,6 +87,30 @@ TEST_F(PoolChessLobby, StartLaysOutChessAndFillsTheLevelCards) {
     GS::UpdateChips(1, 75);
     EXPECT_EQ(textOf("Txt_UserChips"), "75");
     EXPECT_EQ(textOf("Txt_AvailableCashVal_Withdrawal"), "₹ 40");
+}
+
+// The game selection's choice stands: "8ballpool" opens the pool layout with its practice button, which
+// loads the pool table; a selection that is no pool game (rummy, none) opens on chess.
+TEST_F(PoolChessLobby, APoolSelectionOpensThePoolLayoutAndItsPracticeButtonLoadsTheTable) {
+    for (const auto& [chosen, shown] :
+         {std::pair{VentroSelectionType::EightBallPool, VentroSelectionType::EightBallPool},
+          std::pair{VentroSelectionType::NineBallPool, VentroSelectionType::NineBallPool},
+          std::pair{VentroSelectionType::Rummy, VentroSelectionType::Chess},
+          std::pair{VentroSelectionType::None, VentroSelectionType::Chess}}) {
+        game()._ventroSelectionType = chosen;
+        ASSERT_EQ(engine().loadSceneNow("EightBallPoolDashboard"), "");
+        frames(2);
+        const bool pool = shown != VentroSelectionType::Chess;
+        EXPECT_EQ(game()._ventroSelectionType, shown);
+        EXPECT_EQ(scaleOf("CenterContent_Pool"), pool ? 1 : 0);
+        EXPECT_EQ(scaleOf("HeaderButtons"), pool ? 1 : 0);
+    }
+    game()._ventroSelectionType = VentroSelectionType::EightBallPool;
+    ASSERT_EQ(engine().loadSceneNow("EightBallPoolDashboard"), "");
+    frames(2);
+    ASSERT_EQ(click("Btn_Practice"), "");
+    ASSERT_TRUE(runUntil([] { return GlobalClass::GetCurrentScene() == "Pool"; }, 3));
+    EXPECT_EQ(game()._gameMode, GameMode::Practice);
 }
 
 TEST_F(PoolChessLobby, TheCueButtonOpensTheCueScreenAtTheTopOfItsList) {

@@ -127,7 +127,8 @@ TEST_F(CueBallRules, FirstBallFoulsOfEightBall) {
         UserController::Inst->current_Turn = 0;
         gp().solid = c.shooterGroup == 0 ? 0 : 1;
         gp().stripes = c.shooterGroup == 0 ? 1 : 0;
-        UserController::Inst->can8BallStrike = {c.can8, false};
+        UserController::Inst->SetCan8BallStrike(0, c.can8);
+        UserController::Inst->SetCan8BallStrike(1, false);
         cue().OnCollisionEnter(Contact(*find(c.first), {0, 0, -1}, {0, 0, 1}));
         EXPECT_EQ(gp().IsHitedWrongBall, c.foul);
         EXPECT_EQ(gp().IsCueBallMovable, c.foul);

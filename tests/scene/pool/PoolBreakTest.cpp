@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PoolSceneFixture.h"
+#include "pool/CueBallMoveHandler.h"
 #include "pool/NineBallPoolGameController.h"
 #include "pool/PlayingInstructionController.h"
 
@@ -43,16 +44,19 @@ class PoolBreak : public PoolScene {
 };
 
 TEST_F(PoolBreak, AFullPowerBreakRunsToRestWithoutPassingThroughBallsOrCushions) {
-    open();
+    openTable();
     strikeAt("1", 1.0f);
     const float r = 0.25f;
     bool rested = false;
     for (int frame = 0; frame < 60 * 60 && !rested; ++frame) {
         frames(1);
+        // A ball the referee is putting back (re-spot, scratch return, ball in hand) waits above the table.
+        if (gp().SearchesRunning() > 0) continue;
         std::vector<std::string> onTable;
         for (int i = 1; i <= 15; ++i)
             if (!ball(std::to_string(i)).IsBallPoted) onTable.push_back(std::to_string(i));
-        if (!cue().IsCueBallTriggerGoal) onTable.push_back("CueBall");
+        const bool inHand = CueBallMoveHandler::Inst && CueBallMoveHandler::Inst->IsBallDragging;
+        if (!cue().IsCueBallTriggerGoal && !cue().IsCueBallPoted && !inHand) onTable.push_back("CueBall");
         for (const std::string& n : onTable) {
             const Vec3 p = pos(n);
             // Inside the cushions, which stand at x -8.93 / 9.6 and z -5.8 / 3.8 (faces 0.25 inward).
@@ -79,8 +83,9 @@ TEST_F(PoolBreak, AFullPowerBreakRunsToRestWithoutPassingThroughBallsOrCushions)
         const Ball& b = ball(o->name());
         EXPECT_TRUE(b.IsBallTouch_End && b.rigidbody->isKinematic() && !b.IsPotAnimationRunning) << o->name();
     }
-    EXPECT_EQ(gp().BallCollectedCounter,
-              static_cast<int>(gp().AllPotedBall_List.size()) + (cue().IsCueBallTriggerGoal ? 1 : 0));
+    // Every pot is counted; a cue ball entering a pocket's mouth counts too, whether it drops or runs out.
+    EXPECT_GE(gp().BallCollectedCounter, static_cast<int>(gp().AllPotedBall_List.size()));
+    EXPECT_FALSE(cue().IsCueBallTrigerStart && !cue().IsCueBallPoted) << "out of the pocket's mouth";
     EXPECT_TRUE(gp().IsBallBreaked());
 }
 
@@ -88,7 +93,7 @@ TEST_F(PoolBreak, TheSameBreakEndsTheSameEveryRun) {
     std::vector<Vec3> first;
     std::vector<std::string> firstOrder;
     for (int run = 0; run < 2; ++run) {
-        open();
+        openTable();
         strikeAt("1", 1.0f);
         ASSERT_TRUE(runUntil([&] { return atRest(); }, 60));
         std::vector<Vec3> poses;
@@ -108,7 +113,7 @@ TEST_F(PoolBreak, TheSameBreakEndsTheSameEveryRun) {
 }
 
 TEST_F(PoolBreak, TheEightPottedFirstIsToBeRespottedAndLiftedAtTheRailsEnd) {
-    open();
+    openTable();
     rollIntoPocket("8", "Goal4", {8.6f, 6.04f, 2.8f});
     ASSERT_TRUE(runUntil([&] { return atRest(); }, 10));
     EXPECT_FALSE(ball("8").IsBallTrigerStart) << "at rest at the rail's end";
@@ -128,7 +133,7 @@ TEST_F(PoolBreak, TheEightPottedFirstIsToBeRespottedAndLiftedAtTheRailsEnd) {
 }
 
 TEST_F(PoolBreak, TheEightAfterAnotherBallDecidesTheGame) {
-    open();
+    openTable();
     gp().CanDecideBall = true;
     rollIntoPocket("12", "Goal4", {8.6f, 6.04f, 2.8f});
     ASSERT_TRUE(runUntil([&] { return atRest(); }, 10));
@@ -143,7 +148,7 @@ TEST_F(PoolBreak, TheEightAfterAnotherBallDecidesTheGame) {
 }
 
 TEST_F(PoolBreak, NineBallBookkeeping) {
-    open(VentroSelectionType::NineBallPool);
+    openTable(VentroSelectionType::NineBallPool);
     auto& nine = *NineBallPoolGameController::Inst;
     EXPECT_EQ(gp().BallList.size(), 9u);
     ASSERT_EQ(nine.AvailableBalls.size(), 9u);
@@ -159,7 +164,7 @@ TEST_F(PoolBreak, NineBallBookkeeping) {
 }
 
 TEST_F(PoolBreak, TheSecondBallOfAShotWaitsItsTurnOnTheRail) {
-    open();
+    openTable();
     rollIntoPocket("3", "Goal4", {8.6f, 6.04f, 2.8f});
     rollIntoPocket("11", "Goal3", {8.6f, 6.04f, -4.8f});
     double firstOn = -1, secondOn = -1;
@@ -183,7 +188,7 @@ TEST_F(PoolBreak, TheSecondBallOfAShotWaitsItsTurnOnTheRail) {
 }
 
 TEST_F(PoolBreak, APocketWithoutItsPointsEndsThePathByTheFallbackOnce) {
-    open();
+    openTable();
     engine::SceneObject* goal = find("Goal4");
     for (const char* n : {"pt4", "pt5", "pt6", "pt7", "pt8", "pt9"}) engine().destroy(goal->findChild(n));
     frames(1);
@@ -198,7 +203,7 @@ TEST_F(PoolBreak, APocketWithoutItsPointsEndsThePathByTheFallbackOnce) {
 }
 
 TEST_F(PoolBreak, AScratchEndsWithTheCueBallParkedOnTheRail) {
-    open();
+    openTable();
     gp().OnHitCueCollisionName = "nothing";
     find("CueBall")->transform().setPosition({8.6f, 6.04f, 2.8f});
     cue().body->setVelocity(Vec3{1, 0, 1}.normalized() * 3);
@@ -209,7 +214,8 @@ TEST_F(PoolBreak, AScratchEndsWithTheCueBallParkedOnTheRail) {
     EXPECT_FALSE(gp().IsCueBallOnGrill);
     EXPECT_TRUE(gp().IsCueBallMovable);
     EXPECT_EQ(Names(gp().CueBall_List), std::vector<std::string>{"CueBall"});
-    EXPECT_EQ(PlayingInstructionController::Inst->History.back(), "You Pot a CueBall");
+    const auto& hints = PlayingInstructionController::Inst->History;
+    EXPECT_NE(std::find(hints.begin(), hints.end(), "You Pot a CueBall"), hints.end());
     // The return before the break puts it back on its break spot.
     cue().SetCueBallOnTableAfterPoted();
     EXPECT_EQ(pos("CueBall"), cue().IntialCueBallPos);

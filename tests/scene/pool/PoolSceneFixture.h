@@ -91,6 +91,17 @@ class PoolScene : public ::testing::Test {
         ASSERT_TRUE(GamePlayController::Inst && CueBall::Inst && PotedBall::Inst && Constant::Inst);
     }
 
+    /// The table alone: scene "Pool" opened with the referee's per-frame steps switched off after its first
+    /// frame, and the scene's push between balls, so the physics, the pockets and the rail can be watched
+    /// without the rules acting on what they leave.
+    void openTable(VentroSelectionType type = VentroSelectionType::EightBallPool,
+                   GameMode mode = GameMode::Practice) {
+        open(type, mode);
+        gp().setEnabled(false);
+        Constant::Inst->ballToBallForceFactor = 0.6f;
+        engine::Random::shared() = engine::Random(7);
+    }
+
     engine::Engine& engine() { return *engine_; }
     GamePlayController& gp() { return *GamePlayController::Inst; }
     CueBall& cue() { return *CueBall::Inst; }

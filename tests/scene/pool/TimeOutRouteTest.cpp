@@ -31,8 +31,9 @@ TEST_F(PoolTimeOutBranch, TheWatcherTakesTheTurnWhenTheOpponentLeftAndNothingHap
         "GamePlayController.ShareTableDataToOurServer u-1 Time Out Received and Turn Pass On Oponent Left"));
 
     receive(R"({"en":"TIMEOUT","data":{"timeout":"u-1"}})");  // the player's own turn: passed on
-    EXPECT_TRUE(UserController::Inst->IsTimeOut);
     EXPECT_TRUE(logged("GamePlayController.TurnManagement TimeOut Received And Pass Turn"));
+    EXPECT_FALSE(UserController::Inst->IsTimeOut) << "the time-out was taken";
+    EXPECT_TRUE(logged("RadivezIvarevUravere.SetOpponentTurn"));
 
     ASSERT_EQ(engine().loadSceneNow("Chess"), "");
     log->clear();
