@@ -103,12 +103,14 @@ void install(Console& console) {
         [](const Console::Args& args, Console& c) {
             if (args.size() == 2 && args[0] == "keyboard") {
                 int pixels = 0;
-                const auto [end, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), pixels);
+                const auto [end, ec] =
+                    std::from_chars(args[1].data(), args[1].data() + args[1].size(), pixels);
                 if (ec != std::errc() || end != args[1].data() + args[1].size() || pixels < 0)
                     return CommandResult::error("the keyboard height is a whole number of pixels, not \"" +
                                                 args[1] + "\"");
                 engine::OnScreenKeyboard::setHeight(pixels);
-            } else if (args.size() == 3 && args[0] == "packages" && (args[1] == "add" || args[1] == "remove")) {
+            } else if (args.size() == 3 && args[0] == "packages" &&
+                       (args[1] == "add" || args[1] == "remove")) {
                 if (args[1] == "add") {
                     engine::InstalledPackages::add(args[2]);
                 } else if (!engine::InstalledPackages::remove(args[2])) {
@@ -124,7 +126,8 @@ void install(Console& console) {
             c.print("device keyboard " + std::to_string(engine::OnScreenKeyboard::height()) +
                     (engine::OnScreenKeyboard::visible() ? " shown" : " hidden"));
             std::string list;
-            for (const auto& name : engine::InstalledPackages::list()) list += (list.empty() ? "" : " ") + name;
+            for (const auto& name : engine::InstalledPackages::list())
+                list += (list.empty() ? "" : " ") + name;
             c.print("device packages " + (list.empty() ? std::string("-") : list));
             return CommandResult::done();
         });

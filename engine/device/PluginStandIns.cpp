@@ -161,7 +161,8 @@ void packageManager(PluginBridge& bridge) {
         .method("get", {T::Int}, [](PluginCallContext& c) {
             const std::int32_t i = c.args[0].asInt();
             if (i < 0 || i >= c.self->field("size").asInt())
-                throw PluginError(PluginErrorKind::CallFailed, "list index " + std::to_string(i) + " out of range");
+                throw PluginError(PluginErrorKind::CallFailed,
+                                  "list index " + std::to_string(i) + " out of range");
             return c.self->field(std::to_string(i));
         });
 }

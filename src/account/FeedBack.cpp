@@ -43,8 +43,8 @@ void FeedBack::OnClickBtns(const std::string& btnName) {
 }
 
 void FeedBack::OnEditEndUserFeedback(const std::string& inputField) {
-    const std::string text =
-        account::InputText(account::Under(*this, inputField.empty() ? "InputField_UserFeedBack" : inputField));
+    const std::string text = account::InputText(
+        account::Under(*this, inputField.empty() ? "InputField_UserFeedBack" : inputField));
     if (!text.empty()) UserFeedBack = text;
 }
 
@@ -59,16 +59,20 @@ void FeedBack::OnReceiveFeedbackUsers(const Json& data) {
         if (const Json* list = engine::getField(data, "feedback")) {
             if (!list->is_array()) throw std::runtime_error("\"feedback\" is not a list");
             const std::string folder = GlobalClass::Inst ? GlobalClass::Inst->PrefabeFolder : "_prefabs/";
-            const auto tpl = list->empty() ? nullptr : account::ResourceTemplate(*this, folder + "FeedBackCell");
+            const auto tpl =
+                list->empty() ? nullptr : account::ResourceTemplate(*this, folder + "FeedBackCell");
             if (!tpl && !list->empty()) throw std::runtime_error("no row template");
             for (const Json& item : *list) {
                 engine::SceneObject* row = engine().instantiate(*tpl, FeedbackContent.get());
                 if (!row) throw std::runtime_error("the row template does not build");
-                account::SetText(account::Under(*row, "Txt_Feedback"), account::Literal(account::Field(item, "message")));
+                account::SetText(account::Under(*row, "Txt_Feedback"),
+                                 account::Literal(account::Field(item, "message")));
                 engine::SceneObject* info = account::Under(*row, "UserProfileInfo");
                 const auto kids = info ? info->children() : std::vector<engine::SceneObject*>{};
-                if (kids.size() > 2) account::SetText(kids[2], account::Literal(account::Field(item, "name")));
-                // Only a non-negative whole number names an avatar; anything else keeps the template's picture.
+                if (kids.size() > 2)
+                    account::SetText(kids[2], account::Literal(account::Field(item, "name")));
+                // Only a non-negative whole number names an avatar; anything else keeps the template's
+                // picture.
                 if (const auto avatar = account::AvatarNumber(account::Field(item, "pp")))
                     account::SetSprite(account::PathUnder(info, "UserProfileMask/UserProfile_Header"),
                                        account::AvatarPath(*avatar));

@@ -54,7 +54,8 @@ void FindFriend::CloseFindFriendScreen() {
 }
 
 void FindFriend::OnClickFindFriendBtns(const std::string& btnName) {
-    static const char* const kKnown[] = {"close", "searchfriend", "search", "friends", "approve", "facebook", "waiting"};
+    static const char* const kKnown[] = {"close",   "searchfriend", "search", "friends",
+                                         "approve", "facebook",     "waiting"};
     bool known = false;
     for (const char* k : kKnown) known = known || btnName == k;
     if (!known) return;
@@ -75,7 +76,8 @@ void FindFriend::OnClickFindFriendBtns(const std::string& btnName) {
 }
 
 void FindFriend::OnEditEndSearchField(const std::string& inputField) {
-    engine::SceneObject* field = account::Under(*this, inputField.empty() ? "InputField_SearchFriend" : inputField);
+    engine::SceneObject* field =
+        account::Under(*this, inputField.empty() ? "InputField_SearchFriend" : inputField);
     const std::string text = account::InputText(field);
     if (!text.empty()) findName = text;
 }
@@ -139,7 +141,8 @@ void FindFriend::OnReceiveRequestedUserList(const Json& data) {
         cell->userProfile_Cell = account::Field(item, "pp");
         cell->userName_Cell = account::Field(item, "fn");
         account::SetText(account::Under(*row, "Txt_UserName"), account::Literal(cell->userName_Cell));
-        account::SetText(account::Under(*row, "Txt_UserID"), account::Literal(account::Field(item, "unique_id")));
+        account::SetText(account::Under(*row, "Txt_UserID"),
+                         account::Literal(account::Field(item, "unique_id")));
     }
 }
 
@@ -151,7 +154,8 @@ void FindFriend::OnReceivePendingFriendList(const Json& data) {
         engine::SceneObject* row = AddRow(Parent_PendingFrndList.get(), "WaitingForApprovalFrnd_Prefabs");
         if (!row) return;
         account::SetText(account::Under(*row, "Txt_UserName"), account::Literal(account::Field(item, "fn")));
-        account::SetText(account::Under(*row, "Txt_UserID"), account::Literal(account::Field(item, "unique_id")));
+        account::SetText(account::Under(*row, "Txt_UserID"),
+                         account::Literal(account::Field(item, "unique_id")));
     }
 }
 

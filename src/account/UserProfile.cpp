@@ -78,7 +78,8 @@ void UserProfile::SetProfilePicture() {
         image->setSprite(GlobalClass::Inst->_userProfile);
 }
 
-void UserProfile::SetBalances(const std::string& winning, const std::string& bonus, const std::string& deposit) {
+void UserProfile::SetBalances(const std::string& winning, const std::string& bonus,
+                              const std::string& deposit) {
     account::SetText(Part("Txt_WinningAmount"), "₹ " + winning);
     account::SetText(Part("Txt_BonusAmount"), "₹ " + bonus);
     account::SetText(Part("Txt_DepositAmount"), "₹ " + deposit);
@@ -90,21 +91,24 @@ void UserProfile::SetProfileData(const Json& data) {
         account::SetText(Part("Txt_UserUniqueID"), account::Literal(account::Field(data, "unique_id")));
         account::SetText(Part("Txt_Email_UserProfile"), account::Literal(account::Field(data, "ue")));
         // Only a non-negative whole number names an avatar; anything else leaves the picture empty.
-        engine::SceneObject* picture = account::PathUnder(Part("UserProfilePicture_Bg"), "ProfileMask/ProfilePicture");
+        engine::SceneObject* picture =
+            account::PathUnder(Part("UserProfilePicture_Bg"), "ProfileMask/ProfilePicture");
         const auto avatar = account::AvatarNumber(account::Field(data, "pp"));
         if (avatar) {
             account::SetSprite(picture, account::AvatarPath(*avatar), true);
         } else if (auto* image = picture ? picture->getComponent<engine::Image>() : nullptr) {
             image->clearSprite();
         }
-        SetBalances(account::Literal(account::Field(data, "Winning")), account::Literal(account::Field(data, "Bonus")),
+        SetBalances(account::Literal(account::Field(data, "Winning")),
+                    account::Literal(account::Field(data, "Bonus")),
                     account::Literal(account::Field(data, "deposit")));
         if (const Json* v = engine::getField(data, "isEmailVerified")) {
             const auto state = engine::readInt32(*v);
             if (!state) throw std::runtime_error("\"isEmailVerified\" is not a whole number");
             isEmailVerify = *state;
             engine::SceneObject* verify = Part("Btn_EmailVerify");
-            engine::SceneObject* label = verify && !verify->children().empty() ? verify->children().front() : nullptr;
+            engine::SceneObject* label =
+                verify && !verify->children().empty() ? verify->children().front() : nullptr;
             engine::SceneObject* email = Part("Txt_Email_UserProfile");
             if (isEmailVerify == -1) {
                 account::SetInteractable(verify, false);
@@ -127,7 +131,8 @@ void UserProfile::SetProfileData(const Json& data) {
 void UserProfile::OnReceiveGameHistoryData(const Json& data) {
     const auto tpl = LoadAssetBundle::Inst ? LoadAssetBundle::Inst->Returnprefab("GameHistory") : nullptr;
     if (!tpl) {
-        engine::Log::warning("\"HISTORY\" arrived but the current bundle has no \"GameHistory\" template: not shown");
+        engine::Log::warning(
+            "\"HISTORY\" arrived but the current bundle has no \"GameHistory\" template: not shown");
         return;
     }
     ClearHistoryData();

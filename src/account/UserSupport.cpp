@@ -33,7 +33,8 @@ engine::Text* textOf(engine::SceneObject* o) {
 void UserSupport::Awake() {
     ChatOverlay = account::Under(*this, "ChatOverlay");
     ChatInput = account::Under(*this, "ChatInput");
-    if (!ChatOverlay || !ChatInput) engine::Log::warning("the support screen lacks \"ChatOverlay\" or \"ChatInput\"");
+    if (!ChatOverlay || !ChatInput)
+        engine::Log::warning("the support screen lacks \"ChatOverlay\" or \"ChatInput\"");
 }
 
 void UserSupport::OpenUserSupportScreen() {

@@ -56,9 +56,11 @@ engine::Routine WhatsappChat::ShareTextToWhatsContact() {
         try {
             engine::PluginBridge& bridge = engine::PluginBridge::main();
             const engine::PluginRef intent = bridge.create(engine::PluginStandIns::kIntent);
-            bridge.call(intent, "setAction", {bridge.getStatic(engine::PluginStandIns::kIntent, "ACTION_VIEW")});
+            bridge.call(intent, "setAction",
+                        {bridge.getStatic(engine::PluginStandIns::kIntent, "ACTION_VIEW")});
             bridge.call(intent, "setData",
-                        {bridge.callStatic(engine::PluginStandIns::kUri, "parse", {engine::PluginValue(ChatLink())})});
+                        {bridge.callStatic(engine::PluginStandIns::kUri, "parse",
+                                           {engine::PluginValue(ChatLink())})});
             bridge.call(intent, "setPackage", {engine::PluginValue(packageName)});
             bridge.call(bridge.currentActivity(), "startActivity", {engine::PluginValue(intent)});
         } catch (const engine::PluginError& e) {
