@@ -109,7 +109,8 @@ void FindFriend::SetView(const std::string& viewType) {
 }
 
 engine::SceneObject* FindFriend::AddRow(engine::SceneObject* parent, const std::string& templateName) {
-    const auto tpl = account::ResourceTemplate(*this, prefabFolder() + templateName);
+    engine::TemplatePtr& tpl = templates_[templateName];
+    if (!tpl) tpl = account::ResourceTemplate(*this, prefabFolder() + templateName);
     if (!tpl || !parent) return nullptr;
     return engine().instantiate(*tpl, parent);
 }

@@ -4,8 +4,10 @@
 // three static events with the row's id, and every enabled row of that kind whose id matches sends the
 // request (two rows with one id both send). A panel shown by scale. First instance wins.
 
+#include <map>
 #include <string>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MulticastEvent.h"
 #include "engine/core/SceneObject.h"
@@ -49,8 +51,10 @@ class FindFriend : public engine::Singleton<FindFriend> {
     static void OnClickRejectFrndButton(const std::string& userId);
 
   private:
-    /// One row per element from the template under `parent`; null when the template is missing.
+    /// One row from the template under `parent`; null when the template is missing.
     engine::SceneObject* AddRow(engine::SceneObject* parent, const std::string& templateName);
+    /// The row templates, read once.
+    std::map<std::string, engine::TemplatePtr> templates_;
 };
 
 /// A search-result row.

@@ -143,9 +143,9 @@ void ChatManager::ShowUserMsg(const std::string& msg, int userIndex) {
 }
 
 engine::Routine ChatManager::ShowUserMsgCoroutine(std::string msg, int userIndex) {
-    const auto tpl = account::ResourceTemplate(*this, chatBarPrefabPath);
-    if (!tpl || !content) co_return;
-    engine::SceneObject* bubble = engine().instantiate(*tpl, content.get());
+    if (!bubble_) bubble_ = account::ResourceTemplate(*this, chatBarPrefabPath);
+    if (!bubble_ || !content) co_return;
+    engine::SceneObject* bubble = engine().instantiate(*bubble_, content.get());
     if (!bubble) co_return;
     bubble->setActive(true);
     auto* item = bubble->getComponent<ChatListObject>();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -70,6 +71,10 @@ class ChatManager : public engine::Singleton<ChatManager, engine::SingletonRule:
     /// Starts one bubble; `userIndex` 0 is the staff (left), 1 the player (right).
     void ShowUserMsg(const std::string& msg, int userIndex);
     engine::Routine ShowUserMsgCoroutine(std::string msg, int userIndex);
+
+  private:
+    /// The bubble template, read once.
+    engine::TemplatePtr bubble_;
 };
 
 /// One bubble. Scene fields name its parts below it: "parentText", "chatbarImage", "childText", "userImage".
