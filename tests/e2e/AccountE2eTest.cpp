@@ -27,7 +27,8 @@ TEST_F(Account, ProfileRenameAvatarEmailFeedbackAndHelpFromTheRummyDashboard) {
             "wait text Canvas/UserProfileScreen/Txt_Name Asha\n"
             "click Btn_EditUserName\ntype InputField_UserName AshaK\nendedit InputField_UserName\n"
             "click Btn_DoneUserName\nwait text Canvas/UserProfileScreen/Txt_Name AshaK\n"
-            "click Btn_EditPicture\nwait shown Canvas/SelectPhoto\nclick Btn_Avtar\nwait shown Canvas/AvtarScreen\n"
+            "click Btn_EditPicture\nwait shown Canvas/SelectPhoto\nclick Btn_Avtar\nwait shown "
+            "Canvas/AvtarScreen\n"
             "click Avtar_7\nwait received UA\n"
             "click Txt_Email_UserProfile\ntype InputField_UserEmail asha.k@example.in\n"
             "endedit InputField_UserEmail\nclick Btn_EmailVerify\nwait sent VF\n"
@@ -40,17 +41,20 @@ TEST_F(Account, ProfileRenameAvatarEmailFeedbackAndHelpFromTheRummyDashboard) {
     ASSERT_EQ(requests("MYACCOUNT").size(), 1u) << out << log();
     EXPECT_EQ(requests("UUN").at(0), Json::parse(R"({"en":"UUN","data":{"un":"AshaK"}})"));
     EXPECT_EQ(requests("UA").at(0), Json::parse(R"({"en":"UA","data":{"avatarid":7}})"));
-    EXPECT_EQ(requests("VF").at(0),
-              Json::parse(R"({"en":"VF","data":{"ue":"asha.k@example.in","uid":"u-1001","playStore":true}})"));
+    EXPECT_EQ(
+        requests("VF").at(0),
+        Json::parse(R"({"en":"VF","data":{"ue":"asha.k@example.in","uid":"u-1001","playStore":true}})"));
     EXPECT_EQ(requests("GAF").at(0), Json::parse(R"({"en":"GAF","data":{"uid":"u-1001"}})"));
     EXPECT_EQ(requests("FS").at(0), Json::parse(R"({"en":"FS","data":{"FeedBackText":"Great"}})"));
     EXPECT_TRUE(has(out, "popup message \"Thank you for your feedback.\"")) << out;
     EXPECT_TRUE(has(out, "popup message \"WhatsApp is not installed on this phone.\"")) << out;
     // With the app installed the view request of the support link goes to its package.
     EXPECT_TRUE(has(out, "call android.content.Intent.setPackage(\"com.whatsapp\")")) << out;
-    EXPECT_NE(out.find("call android.app.Activity.startActivity(android.content.Intent{action=\"android.intent.action."
-                       "VIEW\", data=android.net.Uri{text=\"https://api.whatsapp.com/send?phone=+910000000000&text=Hi,"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(
+            "call android.app.Activity.startActivity(android.content.Intent{action=\"android.intent.action."
+            "VIEW\", data=android.net.Uri{text=\"https://api.whatsapp.com/send?phone=+910000000000&text=Hi,"),
+        std::string::npos)
         << out;
     EXPECT_TRUE(has(out, "device packages android com.android.settings com.whatsapp")) << out;
 }
@@ -72,7 +76,8 @@ TEST_F(Account, FriendRequestAndSupportChatFromTheGameSelection) {
     EXPECT_EQ(requests("SU").at(0), Json::parse(R"({"en":"SU","data":{"unique_id":"RV2002"}})"));
     EXPECT_EQ(requests("SR").at(0), Json::parse(R"({"en":"SR","data":{"oid":"u-2002"}})"));
     EXPECT_EQ(requests("LPR").size(), 1u);
-    EXPECT_EQ(requests("FM").at(0), Json::parse(R"({"en":"FM","data":{"text":"My deposit is missing","ct":""}})"));
+    EXPECT_EQ(requests("FM").at(0),
+              Json::parse(R"({"en":"FM","data":{"text":"My deposit is missing","ct":""}})"));
     EXPECT_EQ(requests("GFNC").at(0), Json::parse(R"({"en":"GFNC","data":{"close":1}})"));
     // The conversation after the message came back with the staff's answer.
     EXPECT_NE(log().find("We are looking into it."), std::string::npos) << log();

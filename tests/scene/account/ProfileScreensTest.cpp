@@ -40,7 +40,8 @@ class AccountScreens : public LobbyScene {
     }
     void loadBundle(const std::string& name) {
         LoadAssetBundle::Inst->assetsLoadAfterBundle(name, "GameSelection");
-        ASSERT_TRUE(runUntil([&] { return LoadAssetBundle::Inst->bundle() && UserProfile::Inst; }, 10)) << dumpLog();
+        ASSERT_TRUE(runUntil([&] { return LoadAssetBundle::Inst->bundle() && UserProfile::Inst; }, 10))
+            << dumpLog();
         frames(2);
     }
     static constexpr const char* kAccount =
@@ -67,7 +68,8 @@ TEST_F(AccountScreens, TheProfileAsksWithMpAndTheAnswerFillsAndOpensIt) {
     EXPECT_EQ(textOf("UserNameBg/Txt_UserName"), "Asha");
 
     receive(R"({"en":"MYACCOUNT","data":{"un":"B","pp":"x","isEmailVerified":"1"}})");
-    EXPECT_EQ(spriteOf("UserProfilePicture_Bg/ProfileMask/ProfilePicture"), "<none>");  // not an avatar number
+    EXPECT_EQ(spriteOf("UserProfilePicture_Bg/ProfileMask/ProfilePicture"),
+              "<none>");  // not an avatar number
     EXPECT_EQ(textOf("Btn_EmailVerify/Text"), "Verified");
     EXPECT_EQ(scaleOf("EditUserEmailUnderLine"), 0);
 
@@ -132,9 +134,10 @@ TEST_F(AccountScreens, HistoryButtonsSendTheirRequestsAndTheListIsBuiltFromTheBu
     for (const char* b : {"RummyGameHistory", "ChessGameHistory", "AllTransactions", "DepositeHistory",
                           "WithdrawalHistory", "8ballhistory"})
         UserProfile::Inst->OnClickBtn(b);
-    EXPECT_EQ(takeSent(), (Strings{R"({"en":"GH","data":{"type":"Rummy"}})", R"({"en":"GH","data":{"type":"Chess"}})",
-                                   R"({"en":"RT","data":{"filter":"all"}})", R"({"en":"RT","data":{"filter":"deposit"}})",
-                                   R"({"en":"RT","data":{"filter":"withdraw"}})"}));
+    EXPECT_EQ(takeSent(),
+              (Strings{R"({"en":"GH","data":{"type":"Rummy"}})", R"({"en":"GH","data":{"type":"Chess"}})",
+                       R"({"en":"RT","data":{"filter":"all"}})", R"({"en":"RT","data":{"filter":"deposit"}})",
+                       R"({"en":"RT","data":{"filter":"withdraw"}})"}));
     EXPECT_EQ(popUp().MessageText(), "Coming Soon...");
 
     const std::string history =
@@ -229,14 +232,17 @@ TEST_F(AccountScreens, FriendsViewsListsAndRowEvents) {
     f.OnClickFindFriendBtns("search");
     EXPECT_EQ(takeSent(), Strings{R"({"en":"SU","data":{"unique_id":"RV2002"}})"});
 
-    receive(R"({"en":"IU","data":[{"un":"Ravi <3","_id":"u-2","pp":"5"},{"un":"Ravi twin","_id":"u-2","pp":"6"}]})");
+    receive(
+        R"({"en":"IU","data":[{"un":"Ravi <3","_id":"u-2","pp":"5"},{"un":"Ravi twin","_id":"u-2","pp":"6"}]})");
     frames(1);
     engine::SceneObject* results = find("Content_FindFriend");
     ASSERT_EQ(results->children().size(), 2u) << dumpLog();
-    EXPECT_EQ(account::TextOf(account::Under(*results->children()[0], "Txt_UserName")), account::Literal("Ravi <3"));
+    EXPECT_EQ(account::TextOf(account::Under(*results->children()[0], "Txt_UserName")),
+              account::Literal("Ravi <3"));
     // One row's button: every row with that id sends.
     results->children()[0]->getComponent<SearchedFrndPrefabe>()->OnClickSendRequest();
-    EXPECT_EQ(takeSent(), (Strings{R"({"en":"SR","data":{"oid":"u-2"}})", R"({"en":"SR","data":{"oid":"u-2"}})"}));
+    EXPECT_EQ(takeSent(),
+              (Strings{R"({"en":"SR","data":{"oid":"u-2"}})", R"({"en":"SR","data":{"oid":"u-2"}})"}));
     receive(R"({"en":"IU","data":[]})");
     frames(1);
     EXPECT_TRUE(find("Content_FindFriend")->children().empty());
@@ -253,7 +259,8 @@ TEST_F(AccountScreens, FriendsViewsListsAndRowEvents) {
     auto* cell = received->children()[0]->getComponent<ApprovalFriendCell>();
     cell->OnClickApproveBtn();
     cell->OnClickRejectBtn();
-    EXPECT_EQ(takeSent(), (Strings{R"({"en":"AB","data":{"oid":"u-3"}})", R"({"en":"RBR","data":{"oid":"u-3"}})"}));
+    EXPECT_EQ(takeSent(),
+              (Strings{R"({"en":"AB","data":{"oid":"u-3"}})", R"({"en":"RBR","data":{"oid":"u-3"}})"}));
     EXPECT_EQ(received->children().size(), 1u);  // the row stays until the next list
 
     f.OnClickFindFriendBtns("approve");
@@ -275,7 +282,8 @@ TEST_F(AccountScreens, SupportChatOrientationRequestsAndBubbles) {
     runFor(2.0);
     EXPECT_EQ(takeSent(), Strings{R"({"en":"GFM","data":""})"});
 
-    receive(R"({"en":"GFM","data":{"msg":[{"message":"Hello <b>","from":"admin"},{"message":"Hi","from":"Admin"}]}})");
+    receive(
+        R"({"en":"GFM","data":{"msg":[{"message":"Hello <b>","from":"admin"},{"message":"Hi","from":"Admin"}]}})");
     frames(2);
     engine::SceneObject* content = find("Content_Chat");
     ASSERT_EQ(content->children().size(), 2u);
@@ -312,8 +320,10 @@ TEST_F(AccountScreens, SupportChatOrientationRequestsAndBubbles) {
                                    R"({"en":"FM","data":{"text":"second","ct":""}})"}));
     frames(2);
     ASSERT_EQ(content->children().size(), 4u);
-    EXPECT_EQ(account::TextOf(content->children()[2]->getComponent<ChatListObject>()->childText.get()), "first");
-    EXPECT_EQ(account::TextOf(content->children()[3]->getComponent<ChatListObject>()->childText.get()), "second");
+    EXPECT_EQ(account::TextOf(content->children()[2]->getComponent<ChatListObject>()->childText.get()),
+              "first");
+    EXPECT_EQ(account::TextOf(content->children()[3]->getComponent<ChatListObject>()->childText.get()),
+              "second");
     EXPECT_EQ(account::InputText(find("ChatInput")), "");
 
     UserSupport::Inst->OnclickBtn("close");
@@ -355,14 +365,16 @@ TEST_F(AccountScreens, FeedbackListAndTheKeptText) {
     engine::SceneObject* content = find("Content_FeedBack");
     ASSERT_EQ(content->children().size(), 3u);
     auto header = [&](int i) {
-        auto* image = account::PathUnder(content->children()[i], "UserProfileInfo/UserProfileMask/UserProfile_Header")
-                          ->getComponent<engine::Image>();
+        auto* image =
+            account::PathUnder(content->children()[i], "UserProfileInfo/UserProfileMask/UserProfile_Header")
+                ->getComponent<engine::Image>();
         return image->sprite() ? image->sprite()->name : std::string("<none>");
     };
     EXPECT_EQ(header(0), "4");
     EXPECT_EQ(header(1), "0");  // the template's own picture
     EXPECT_EQ(header(2), "0");
-    EXPECT_EQ(account::TextOf(account::Under(*content->children()[0], "Txt_Feedback")), account::Literal("Great <b>"));
+    EXPECT_EQ(account::TextOf(account::Under(*content->children()[0], "Txt_Feedback")),
+              account::Literal("Great <b>"));
     EXPECT_EQ(account::TextOf(account::Under(*content->children()[0], "Txt_FeedbackName")), "Ravi");
 
     FeedBack::Inst->OnClickBtns("send");
@@ -424,8 +436,9 @@ TEST_F(HelpContact, WithTheAppTheViewRequestGoesToItsPackageAndWaitsForTheFocus)
     for (const auto& c : calls()) all += c + "\n";
     EXPECT_NE(all.find("android.intent.action.VIEW"), std::string::npos) << all;
     EXPECT_NE(all.find("\"com.whatsapp\""), std::string::npos) << all;
-    EXPECT_NE(all.find("https://api.whatsapp.com/send?phone=+910000000000&text=Hi,%20I%20had%20a%20good%20time"),
-              std::string::npos)
+    EXPECT_NE(
+        all.find("https://api.whatsapp.com/send?phone=+910000000000&text=Hi,%20I%20had%20a%20good%20time"),
+        std::string::npos)
         << all;
     EXPECT_NE(all.find("startActivity"), std::string::npos) << all;
 
