@@ -67,7 +67,8 @@ BENCHMARK(BM_SupportConversation)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark
 engine::Json players(int n) {
     engine::Json list = engine::Json::array();
     for (int i = 0; i < n; ++i)
-        list.push_back({{"un", "Player " + std::to_string(i)}, {"_id", "u-" + std::to_string(i)}, {"pp", "3"}});
+        list.push_back(
+            {{"un", "Player " + std::to_string(i)}, {"_id", "u-" + std::to_string(i)}, {"pp", "3"}});
     return list;
 }
 
