@@ -1,14 +1,20 @@
 // Console commands that stand in for the phone around the app: the network (net), plug-in answers
-// (plugin), push messages (push) and what the stand-ins were asked to do (calls).
+// (plugin), push messages (push), what the stand-ins were asked to do (calls) and the phone's keyboard and
+// installed packages (device).
 
+#include <charconv>
 #include <string>
 
 #include "Console.h"
+#include "engine/device/Device.h"
 #include "engine/device/LocalNotificationScheduler.h"
+#include "engine/device/OnScreenKeyboard.h"
 #include "engine/device/PluginBridge.h"
+#include "engine/device/PluginStandIns.h"
 #include "engine/device/PushClient.h"
 #include "engine/device/PushMessage.h"
 #include "engine/device/Reachability.h"
+#include "engine/device/Screen.h"
 
 namespace ventro {
 namespace {
@@ -90,6 +96,47 @@ void install(Console& console) {
                            }
                            return CommandResult::done();
                        });
+    console.addCommand(
+        "device", "device | device keyboard PIXELS | device packages add|remove NAME",
+        "print the phone (platform, screen, orientation and its history, keyboard, installed packages), or set the on-screen keyboard's "
+        "height or add or remove an installed package",
+        [](const Console::Args& args, Console& c) {
+            if (args.size() == 2 && args[0] == "keyboard") {
+                int pixels = 0;
+                const auto [end, ec] =
+                    std::from_chars(args[1].data(), args[1].data() + args[1].size(), pixels);
+                if (ec != std::errc() || end != args[1].data() + args[1].size() || pixels < 0)
+                    return CommandResult::error("the keyboard height is a whole number of pixels, not \"" +
+                                                args[1] + "\"");
+                engine::OnScreenKeyboard::setHeight(pixels);
+            } else if (args.size() == 3 && args[0] == "packages" &&
+                       (args[1] == "add" || args[1] == "remove")) {
+                if (args[1] == "add") {
+                    engine::InstalledPackages::add(args[2]);
+                } else if (!engine::InstalledPackages::remove(args[2])) {
+                    return CommandResult::error("no installed package \"" + args[2] + "\"");
+                }
+            } else if (!args.empty()) {
+                return CommandResult::error("needs nothing, keyboard PIXELS or packages add|remove NAME");
+            }
+            c.print(std::string("device platform ") + engine::Device::name(engine::Device::platform()) +
+                    " screen " + std::to_string(engine::Screen::width()) + "x" +
+                    std::to_string(engine::Screen::height()) + " " +
+                    engine::Screen::name(engine::Screen::orientation()));
+            // What the app asked of the screen: the orientation now and every one it set, in order.
+            c.print(std::string("device orientation ") + engine::Screen::name(engine::Screen::orientation()));
+            std::string history;
+            for (engine::ScreenOrientation o : engine::Screen::orientationHistory())
+                history += std::string(" ") + engine::Screen::name(o);
+            c.print("device orientation history" + (history.empty() ? " (none)" : history));
+            c.print("device keyboard " + std::to_string(engine::OnScreenKeyboard::height()) +
+                    (engine::OnScreenKeyboard::visible() ? " shown" : " hidden"));
+            std::string list;
+            for (const auto& name : engine::InstalledPackages::list())
+                list += (list.empty() ? "" : " ") + name;
+            c.print("device packages " + (list.empty() ? std::string("-") : list));
+            return CommandResult::done();
+        });
 }
 
 const bool kRegistered = Console::addModule(install);

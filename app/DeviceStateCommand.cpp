@@ -1,5 +1,4 @@
-// The console command `device`: what the app has asked of the phone so far (the screen orientation and
-// every orientation it set, in order); the wait kind "turned ORIENTATION": the screen has that orientation
+// The wait kind "turned ORIENTATION": the screen has that orientation
 // and its size has turned with it (a new orientation takes effect at the next frame, and clicks find their
 // buttons where the turned screen shows them); and the wait kind "call METHOD": the app called a plug-in
 // member of that name after the call the last "wait call METHOD" saw.
@@ -23,17 +22,6 @@ std::size_t callsOf(const std::string& method) {
 }
 
 void install(Console& console) {
-    console.addCommand(
-        "device", "device", "print the phone's state the app set: the screen orientation and its history",
-        [](const Console::Args& args, Console& c) {
-            if (!args.empty()) return CommandResult::error("takes no argument");
-            c.print(std::string("device orientation ") + engine::Screen::name(engine::Screen::orientation()));
-            std::string history;
-            for (engine::ScreenOrientation o : engine::Screen::orientationHistory())
-                history += std::string(" ") + engine::Screen::name(o);
-            c.print("device orientation history" + (history.empty() ? " (none)" : history));
-            return CommandResult::done();
-        });
     console.addWaitKind("turned",
                         {"turned ORIENTATION",
                          [](const std::string& name, Console&) {

@@ -77,7 +77,8 @@ class MulticastEvent {
 
     /// Adds a subscriber owned by `owner` (null: never dropped) under a method name.
     void add(Component* owner, std::string method, Callback callback) {
-        Subscriber s{Handle<Component>(owner), owner != nullptr, std::move(method), std::move(callback)};
+        auto s = std::make_shared<const Subscriber>(
+            Subscriber{Handle<Component>(owner), owner != nullptr, std::move(method), std::move(callback)});
         update([&](List& l) {
             l.push_back(s);
             return true;
@@ -93,7 +94,7 @@ class MulticastEvent {
         const LifeToken* id = owner ? owner->lifeToken().get() : nullptr;
         return update([&](List& l) {
             for (auto it = l.rbegin(); it != l.rend(); ++it) {
-                if (it->owner.identity() == id && it->method == method) {
+                if ((*it)->owner.identity() == id && (*it)->method == method) {
                     l.erase(std::next(it).base());
                     return true;
                 }
@@ -112,7 +113,8 @@ class MulticastEvent {
         if (!snapshot) return;
         const std::weak_ptr<const char> alive = alive_;
         bool dead = false;
-        for (const Subscriber& s : *snapshot) {
+        for (const auto& entry : *snapshot) {
+            const Subscriber& s = *entry;
             if (alive.expired()) return;
             if (s.owned && !s.owner) {
                 dead = true;
@@ -128,7 +130,7 @@ class MulticastEvent {
         }
         if (dead && !alive.expired()) {
             update([](List& l) {
-                return std::erase_if(l, [](const Subscriber& s) { return s.owned && !s.owner; }) > 0;
+                return std::erase_if(l, [](const auto& s) { return s->owned && !s->owner; }) > 0;
             });
         }
     }
@@ -151,7 +153,8 @@ class MulticastEvent {
         std::string method;
         Callback callback;
     };
-    using List = std::vector<Subscriber>;
+    /// Shared entries: replacing the list copies pointers, not subscribers.
+    using List = std::vector<std::shared_ptr<const Subscriber>>;
 
     static std::string printable(const std::string& method) {
         return !method.empty() && method[0] == '\x01' ? std::string("(member function)") : method;

@@ -1,8 +1,44 @@
 #include "engine/device/PluginStandIns.h"
 
+#include <algorithm>
+
 #include "engine/device/PluginBridge.h"
 
 namespace engine {
+
+namespace {
+
+const std::vector<std::string> kPhonePackages = {"android", "com.android.settings"};
+
+std::vector<std::string>& packages() {
+    static std::vector<std::string> list = kPhonePackages;
+    return list;
+}
+
+}  // namespace
+
+const std::vector<std::string>& InstalledPackages::list() {
+    return packages();
+}
+
+bool InstalledPackages::add(const std::string& name) {
+    auto& l = packages();
+    if (std::find(l.begin(), l.end(), name) != l.end()) return false;
+    l.push_back(name);
+    return true;
+}
+
+bool InstalledPackages::remove(const std::string& name) {
+    auto& l = packages();
+    const auto it = std::find(l.begin(), l.end(), name);
+    if (it == l.end()) return false;
+    l.erase(it);
+    return true;
+}
+
+void InstalledPackages::reset() {
+    packages() = kPhonePackages;
+}
 
 namespace {
 
@@ -105,9 +141,39 @@ void intent(PluginBridge& bridge) {
     });
 }
 
+// The package manager: the installed packages as a list of package records, read when asked.
+void packageManager(PluginBridge& bridge) {
+    bridge.define(PluginStandIns::kPackageManager)
+        .method("getInstalledPackages", {T::Int}, [](PluginCallContext&) {
+            auto list = std::make_shared<PluginObject>(PluginStandIns::kList);
+            const auto& names = InstalledPackages::list();
+            list->setField("size", static_cast<std::int32_t>(names.size()));
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                auto info = std::make_shared<PluginObject>(PluginStandIns::kPackageInfo);
+                info->setField("packageName", names[i]);
+                list->setField(std::to_string(i), PluginValue(info));
+            }
+            return PluginValue(list);
+        });
+    bridge.define(PluginStandIns::kPackageInfo);
+    bridge.define(PluginStandIns::kList)
+        .method("size", {}, [](PluginCallContext& c) { return c.self->field("size"); })
+        .method("get", {T::Int}, [](PluginCallContext& c) {
+            const std::int32_t i = c.args[0].asInt();
+            if (i < 0 || i >= c.self->field("size").asInt())
+                throw PluginError(PluginErrorKind::CallFailed,
+                                  "list index " + std::to_string(i) + " out of range");
+            return c.self->field(std::to_string(i));
+        });
+}
+
 // The app's activity: starting another activity sends the app to the background.
 void activity(PluginBridge& bridge) {
     bridge.define(PluginBridge::kActivityClass)
+        .method("getPackageManager", {},
+                [](PluginCallContext&) {
+                    return PluginValue(std::make_shared<PluginObject>(PluginStandIns::kPackageManager));
+                })
         .method("startActivity", {T::Object}, [](PluginCallContext& c) {
             if (c.args[0].isNull())
                 throw PluginError(PluginErrorKind::CallFailed, "startActivity without an intent");
@@ -126,6 +192,7 @@ void PluginStandIns::registerAll(PluginBridge& bridge) {
     notificationChannels(bridge);
     compress(bridge);
     intent(bridge);
+    packageManager(bridge);
     activity(bridge);
 }
 

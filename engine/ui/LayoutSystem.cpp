@@ -14,10 +14,8 @@
 namespace engine {
 
 LayoutSystem::Controlled* LayoutSystem::find(const SceneObject& object) {
-    for (auto& c : controlled_) {
-        if (c.object == &object) return &c;
-    }
-    return nullptr;
+    const auto it = index_.find(&object);
+    return it == index_.end() ? nullptr : &controlled_[it->second];
 }
 
 void LayoutSystem::markDirty(const SceneObject& object) {
@@ -33,13 +31,23 @@ void LayoutSystem::controllerEnabled(const SceneObject& object) {
         c->dirty = true;
         return;
     }
+    index_[&object] = controlled_.size();
     controlled_.push_back({&object, 0, true});
 }
 
 void LayoutSystem::controllerDisabled(const SceneObject& object) {
     const UiIndexEntry* e = ui_.find(object);
     if (!e || (!e->group && !e->fitter)) {
-        std::erase_if(controlled_, [&](const Controlled& c) { return c.object == &object; });
+        if (const auto it = index_.find(&object); it != index_.end()) {
+            // The last entry takes the leaving one's place; the order of the list is not used.
+            const std::size_t at = it->second;
+            index_.erase(it);
+            if (at + 1 != controlled_.size()) {
+                controlled_[at] = controlled_.back();
+                index_[controlled_[at].object] = at;
+            }
+            controlled_.pop_back();
+        }
     }
     if (const SceneObject* p = object.parent()) {
         if (Controlled* c = find(*p)) c->dirty = true;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -53,6 +54,8 @@ class LayoutSystem {
 
     UiSystem& ui_;
     std::vector<Controlled> controlled_;
+    /// Where each object stands in `controlled_`: finding one is not a walk of every controlled object.
+    std::unordered_map<const SceneObject*, std::size_t> index_;
     bool running_ = false;
 };
 

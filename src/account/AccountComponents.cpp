@@ -1,10 +1,15 @@
 #include "account/AccountComponents.h"
 
 #include "account/AccountRoutes.h"
+#include "account/AvtarScreen.h"
+#include "account/FeedBack.h"
+#include "account/FindFriend.h"
 #include "account/GoogleLoginProcess.h"
 #include "account/Login.h"
 #include "account/LoginProcess.h"
 #include "account/MobileLoginVerification.h"
+#include "account/UserProfile.h"
+#include "account/UserSupport.h"
 
 void RegisterAccountComponents(engine::ComponentRegistry& registry) {
     registry.add<LoginProcess>("LoginProcess")
@@ -33,5 +38,36 @@ void RegisterAccountComponents(engine::ComponentRegistry& registry) {
         .method("GoogleLogin", &GoogleLoginProcess::GoogleLogin)
         .method("OnGoogleLogin_Success", &GoogleLoginProcess::OnGoogleLogin_Success)
         .method("OnGoogleLogin_Failed", &GoogleLoginProcess::OnGoogleLogin_Failed);
+    registry.add<UserProfile>("UserProfile")
+        .method("OnClickBtn", &UserProfile::OnClickBtn)
+        .method("OnEditEndUserEmail", &UserProfile::OnEditEndUserEmail)
+        .method("OpenProfileScreen", &UserProfile::OpenProfileScreen)
+        .method("CloseProfileScreen", &UserProfile::CloseProfileScreen);
+    registry.add<EditUserName>("EditUserName")
+        .method("OnClickEditUserNameBtns", &EditUserName::OnClickEditUserNameBtns)
+        .method("OnEditEndUserName", &EditUserName::OnEditEndUserName);
+    registry.add<SelectPhoto>("SelectPhoto")
+        .method("OnClickBtn", &SelectPhoto::OnClickBtn)
+        .method("OnPointerEnterSelectPhoto", &SelectPhoto::OnPointerEnterSelectPhoto)
+        .method("OnPointerExitSelectPhoto", &SelectPhoto::OnPointerExitSelectPhoto);
+    registry.add<AvtarScreen>("AvtarScreen");
+    registry.add<Avtar>("Avtar").method("OnClickAvtar", &Avtar::OnClickAvtar);
+    registry.add<FindFriend>("FindFriend")
+        .method("OpenFindFriendScreen", &FindFriend::OpenFindFriendScreen)
+        .method("OnClickFindFriendBtns", &FindFriend::OnClickFindFriendBtns)
+        .method("OnEditEndSearchField", &FindFriend::OnEditEndSearchField);
+    registry.add<SearchedFrndPrefabe>("SearchedFrndPrefabe")
+        .method("OnClickSendRequest", &SearchedFrndPrefabe::OnClickSendRequest);
+    registry.add<ApprovalFriendCell>("ApprovalFriendCell")
+        .method("OnClickApproveBtn", &ApprovalFriendCell::OnClickApproveBtn)
+        .method("OnClickRejectBtn", &ApprovalFriendCell::OnClickRejectBtn);
+    registry.add<UserSupport>("UserSupport")
+        .method("OnclickBtn", &UserSupport::OnclickBtn)
+        .method("OnClickInputField", &UserSupport::OnClickInputField);
+    registry.add<ChatManager>("ChatManager");
+    registry.add<ChatListObject>("ChatListObject");
+    registry.add<FeedBack>("FeedBack")
+        .method("OnClickBtns", &FeedBack::OnClickBtns)
+        .method("OnEditEndUserFeedback", &FeedBack::OnEditEndUserFeedback);
     RegisterAccountRoutes();
 }

@@ -12,6 +12,7 @@
 #include "lobby/RummyType.h"
 #include "lobby/ScenePlaceholder.h"
 #include "lobby/VentroController.h"
+#include "lobby/WhatsappChat.h"
 #include "shell/HandOver.h"
 
 void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
@@ -55,6 +56,7 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
         .method("StartFindOpponentAnimation", &MatchMacking::StartFindOpponentAnimation)
         .method("StopFindOpponentAnimation", &MatchMacking::StopFindOpponentAnimation);
     registry.add<ScenePlaceholder>("ScenePlaceholder");
+    registry.add<WhatsappChat>("WhatsappChat").method("OpenWhatsappChat", &WhatsappChat::OpenWhatsappChat);
 
     RegisterLobbyRoutes();
     HandOver::OnSignedIn["lobby"] = [] {

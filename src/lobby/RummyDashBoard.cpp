@@ -17,6 +17,7 @@
 #include "lobby/GameTypeHandler.h"
 #include "lobby/LobbyView.h"
 #include "lobby/RummyPlayinModeScreen.h"
+#include "lobby/WhatsappChat.h"
 #include "rummy/RummyPlayingManager.h"
 #include "shell/AudioManager.h"
 #include "shell/ErrorPopUp.h"
@@ -233,9 +234,12 @@ void RummyDashBoard::OnClickBtn(const std::string& btnName) {
     if (btnName == "profile") {
         AudioManager::ClickSound();
         if (UserProfile::Inst) lobby::Send(SocketEventManager::SendEmpty("MYACCOUNT"));
-    } else if (btnName == "settings" || btnName == "help") {
+    } else if (btnName == "settings") {
         AudioManager::ClickSound();
         engine::Log::info("the " + btnName + " screen is not in this scene");
+    } else if (btnName == "help") {
+        AudioManager::ClickSound();
+        if (WhatsappChat::Inst) WhatsappChat::Inst->OpenWhatsappChat();
     } else if (btnName == "feedback") {
         AudioManager::ClickSound();
         if (FeedBack::Inst) lobby::Send(SocketEventManager::GAF());

@@ -4,15 +4,11 @@
 #include <functional>
 
 #include "LinkSceneFixture.h"
-#include "account/AvtarScreen.h"
 #include "account/EmailVerifyScreen.h"
-#include "account/FeedBack.h"
-#include "account/FindFriend.h"
 #include "account/MobileLoginVerification.h"
 #include "account/MobileVarification.h"
 #include "account/Registration.h"
 #include "account/UserProfile.h"
-#include "account/UserSupport.h"
 #include "chess/ChessBoardController.h"
 #include "chess/ChessPlayingManager.h"
 #include "chess/ChessPlayingUi.h"
@@ -98,7 +94,9 @@ std::function<void(Dispatch&)> With() {
 
 // Screens not built yet note each call in the log (the chess table is checked by its effects,
 // TheChessEventsReachTheChessTable; the rummy seats, leave roads, deal, turn start and table cards by the
-// rummy table's own tests; the sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents).
+// rummy table's own tests; the sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents; the
+// profile, avatar, friends, support and feedback screens by their own scene tests,
+// tests/scene/account/ProfileScreensTest.cpp).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
     const Route routes[] = {
         {"SREG", With<Registration>(), "Registration.OnReceiveRegistrationData", Gets::Message},
@@ -111,14 +109,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"SMOTP", With<MobileVarification>(), "MobileVarification.SetAndOpenOtpScreen", Gets::Data},
         {"GETMOBILE", With<MobileVarification>(), "MobileVarification.SetAndOpenEnterMobileScreen",
          Gets::Data},
-        {"UA", With<AvtarScreen>(), "AvtarScreen.OnReceiveUpdateAvtaar", Gets::Data},
-        {"MYACCOUNT", With<UserProfile>(), "UserProfile.SetProfileData", Gets::Data},
-        {"HISTORY", With<UserProfile>(), "UserProfile.OnReceiveGameHistoryData", Gets::Data},
-        {"GFM", With<UserSupport>(), "UserSupport.OnReceiveUserSupport", Gets::Data},
-        {"GAF", With<FeedBack>(), "FeedBack.OnReceiveFeedbackUsers", Gets::Data},
-        {"IU", With<FindFriend>(), "FindFriend.OnReceveSearchFriendData", Gets::Data},
-        {"ALLF", With<FindFriend>(), "FindFriend.OnReceiveRequestedUserList", Gets::Data},
-        {"LPR", With<FindFriend>(), "FindFriend.OnReceivePendingFriendList", Gets::Data},
         {"BVL", With<VentroController>(), "VentroController.OnReceiveBootValueForEightBallPool",
          Gets::Message},
         {"CBVL", With<VentroController>(), "VentroController.OnReceiveBootValueForChess", Gets::Message},

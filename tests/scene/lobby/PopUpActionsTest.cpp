@@ -86,6 +86,9 @@ TEST_F(PopUpActions, LeavingAPracticePoolGameReturnsToTheDashboardInCash) {
 }
 
 TEST_F(PopUpActions, TheRummyDashboardsSideScreensAskTheServerOnlyWhenTheyExist) {
+    // The scene's own profile and feedback screens go first: the buttons then find no screen.
+    engine().destroy(find("UserProfileScreen"));
+    engine().destroy(find("FeedBackScreen"));
     for (const char* b :
          {"profile", "feedback", "ReferAndEarn", "vipmember", "settings", "help", "rules", "backdashboard"}) {
         RummyDashBoard::Inst->OnClickBtn(b);
@@ -110,6 +113,9 @@ class SideScreens : public LobbyScene {
 };
 
 TEST_F(SideScreens, TheGameSelectionsSideScreensAskTheServerOnlyWhenTheyExist) {
+    // The scene's own profile and feedback screens go first: the buttons then find no screen.
+    engine().destroy(find("UserProfileScreen"));
+    engine().destroy(find("FeedBackScreen"));
     for (const char* b : {"profile", "feedback", "reffProgramme", "addmoney", "addchips", "help",
                           "information", "settings"}) {
         GameSelection::Inst->OnClickBtn(b);
