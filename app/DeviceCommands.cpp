@@ -98,7 +98,8 @@ void install(Console& console) {
                        });
     console.addCommand(
         "device", "device | device keyboard PIXELS | device packages add|remove NAME",
-        "print the phone (platform, screen, orientation and its history, keyboard, installed packages), or set the on-screen keyboard's "
+        "print the phone (platform, screen, orientation and its history, keyboard, installed packages), or "
+        "set the on-screen keyboard's "
         "height or add or remove an installed package",
         [](const Console::Args& args, Console& c) {
             if (args.size() == 2 && args[0] == "keyboard") {
