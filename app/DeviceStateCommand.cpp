@@ -1,8 +1,9 @@
 // The console command `device`: what the app has asked of the phone so far (the screen orientation and
-// every orientation it set, in order); the wait kind "turned ORIENTATION": the screen has that orientation
-// and its size has turned with it (a new orientation takes effect at the next frame, and clicks find their
-// buttons where the turned screen shows them); and the wait kind "call METHOD": the app called a plug-in
-// member of that name after the call the last "wait call METHOD" saw.
+// every orientation it set, in order, the runtime permissions and the requests for them); `device
+// permission NAME grant|deny` grants or refuses a permission; the wait kind "turned ORIENTATION": the screen
+// has that orientation and its size has turned with it (a new orientation takes effect at the next frame, and
+// clicks find their buttons where the turned screen shows them); and the wait kind "call METHOD": the app
+// called a plug-in member of that name after the call the last "wait call METHOD" saw.
 
 #include <cstddef>
 #include <map>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "Console.h"
+#include "engine/device/Permissions.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/device/Screen.h"
 
@@ -24,14 +26,24 @@ std::size_t callsOf(const std::string& method) {
 
 void install(Console& console) {
     console.addCommand(
-        "device", "device", "print the phone's state the app set: the screen orientation and its history",
+        "device", "device [permission NAME grant|deny]",
+        "print the phone's state the app set: the screen orientation and its history, the permissions and "
+        "the requests for them; or grant or refuse a permission",
         [](const Console::Args& args, Console& c) {
-            if (!args.empty()) return CommandResult::error("takes no argument");
+            if (!args.empty()) {
+                if (args.size() != 3 || args[0] != "permission" || (args[2] != "grant" && args[2] != "deny"))
+                    return CommandResult::error("takes nothing, or permission NAME grant|deny");
+                engine::Permissions::set(args[1], args[2] == "grant");
+            }
             c.print(std::string("device orientation ") + engine::Screen::name(engine::Screen::orientation()));
             std::string history;
             for (engine::ScreenOrientation o : engine::Screen::orientationHistory())
                 history += std::string(" ") + engine::Screen::name(o);
             c.print("device orientation history" + (history.empty() ? " (none)" : history));
+            for (const auto& [name, granted] : engine::Permissions::states())
+                c.print("device permission " + name + (granted ? " granted" : " refused"));
+            for (const std::string& name : engine::Permissions::requests())
+                c.print("device permission requested " + name);
             return CommandResult::done();
         });
     console.addWaitKind("turned",
