@@ -29,8 +29,9 @@ void BriskoNativeListener::OnCameraOpen() {
 }
 
 void BriskoNativeListener::OnGalleryOpen() {
-    callPicker("OpenGallery_real",
-               [](engine::PluginRef activity) { return engine::PluginArgs{activity, kAnySize, kAnySize}; });
+    callPicker("OpenGallery_real", [](engine::PluginRef activity) {
+        return engine::PluginArgs{activity, kAnySize, kAnySize};
+    });
 }
 
 void BriskoNativeListener::openImagePicker() {

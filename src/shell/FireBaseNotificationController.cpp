@@ -10,7 +10,8 @@ namespace {
 std::string describe(const engine::PushMessage& m) {
     std::string text = "{";
     if (m.notification) text += "notification: \"" + m.notification->title + "\"";
-    if (!m.data.empty()) text += std::string(m.notification ? ", " : "") + std::to_string(m.data.size()) + " data";
+    if (!m.data.empty())
+        text += std::string(m.notification ? ", " : "") + std::to_string(m.data.size()) + " data";
     return text + "}";
 }
 
@@ -19,9 +20,10 @@ std::string describe(const engine::PushMessage& m) {
 void FireBaseNotificationController::Start() {
     // The client outlives this component (it is the process's); a message after it is gone is dropped.
     engine::PushClient& client = engine::PushClient::main();
-    client.onTokenReceived([self = engine::Handle<FireBaseNotificationController>(this)](const std::string& t) {
-        if (self) self->OnTokenReceived(t);
-    });
+    client.onTokenReceived(
+        [self = engine::Handle<FireBaseNotificationController>(this)](const std::string& t) {
+            if (self) self->OnTokenReceived(t);
+        });
     client.onMessageReceived(
         [self = engine::Handle<FireBaseNotificationController>(this)](const engine::PushMessage& m) {
             if (self) self->OnMessageReceived(m);

@@ -19,8 +19,9 @@ namespace {
 
 constexpr const char* kAddDetailsFirst = "Please add details first.";
 
-constexpr std::array<const char*, 6> kSamples{"Smaple_Pan",          "Smaple_AddharFront", "Smaple_AddharBack",
-                                              "Smaple_VoterIDFront", "Smaple_VoterIDBack", "Smaple_DrivingLicensence"};
+constexpr std::array<const char*, 6> kSamples{"Smaple_Pan",         "Smaple_AddharFront",
+                                              "Smaple_AddharBack",  "Smaple_VoterIDFront",
+                                              "Smaple_VoterIDBack", "Smaple_DrivingLicensence"};
 
 }  // namespace
 
@@ -185,16 +186,24 @@ void Verification::CheckAndUploadDoc() {
     Check c;
     switch (_idType) {
         case IDType::PanCard:
-            c = {"pan", path(&WebApi::PanCardPath), "", false, GlobalClass::IsValidPanCardNumer(number),
+            c = {"pan",
+                 path(&WebApi::PanCardPath),
+                 "",
+                 false,
+                 GlobalClass::IsValidPanCardNumer(number),
                  "Please enter valid pancard number."};
             break;
         case IDType::AdharCard:
-            c = {"aadhar", path(&WebApi::AdharFrontPath), path(&WebApi::AdharBackPath), true,
-                 GlobalClass::IsValidAdharNumber(number), "Please enter valid adharcard number."};
+            c = {"aadhar", path(&WebApi::AdharFrontPath),           path(&WebApi::AdharBackPath),
+                 true,     GlobalClass::IsValidAdharNumber(number), "Please enter valid adharcard number."};
             break;
         case IDType::License:
             // The licence number is held to the Aadhaar pattern, as the server expects.
-            c = {"license", path(&WebApi::LicensePath), "", false, GlobalClass::IsValidAdharNumber(number),
+            c = {"license",
+                 path(&WebApi::LicensePath),
+                 "",
+                 false,
+                 GlobalClass::IsValidAdharNumber(number),
                  "Please enter valid license number."};
             break;
         default:
@@ -236,7 +245,8 @@ bool RouteDocumentPicture(std::string_view docType, const std::string& path,
     WebApi* api = WebApi::Inst.get();
     GlobalClass* global = GlobalClass::Inst.get();
     if (api && global) {
-        global->startCoroutine(api->UploadPanDetailsOnApi(*field, std::string(docType)), "UploadPanDetailsOnApi");
+        global->startCoroutine(api->UploadPanDetailsOnApi(*field, std::string(docType)),
+                               "UploadPanDetailsOnApi");
     } else {
         engine::Log::warning("document upload: no upload service");
         return false;

@@ -110,7 +110,8 @@ engine::Routine WebApi::UploadPanDetailsOnApi(std::string FilePath, std::string 
         engine::WebRequestForm form;
         form.addFile("file", "screenShot.png", "image/png", std::move(prep->photo.png));
         prep.reset();
-        request = Post ? Post(ApiUrl, std::move(form)) : engine::HttpClient::main().post(ApiUrl, std::move(form));
+        request =
+            Post ? Post(ApiUrl, std::move(form)) : engine::HttpClient::main().post(ApiUrl, std::move(form));
         showOverlay();
         if (!request) Fail(docType, "the upload could not be sent");
     }

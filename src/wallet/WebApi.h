@@ -28,8 +28,8 @@ class WebApi : public engine::Singleton<WebApi> {
     /// The document-upload server's scheme and host (a deployment setting), e.g. "https://docs.example.in".
     static inline std::string UploadHost = "https://docs.ventro.invalid";
     /// Sends the form; unset, the process's web client posts it. Tests script the answers.
-    using Transport =
-        std::function<std::shared_ptr<engine::WebRequest>(const std::string& url, engine::WebRequestForm form)>;
+    using Transport = std::function<std::shared_ptr<engine::WebRequest>(const std::string& url,
+                                                                        engine::WebRequestForm form)>;
     static inline Transport Post;
     /// False: the photo is prepared on the main thread inside the routine (tests that count frames).
     static inline bool PrepareOffMainThread = true;

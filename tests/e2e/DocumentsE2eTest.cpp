@@ -70,10 +70,11 @@ class Documents : public ventro::test::RunnerOnStandin {
 };
 
 TEST_F(Documents, AnAadhaarFrontAndBackArePickedUploadedAndSubmitted) {
-    const std::string out =
-        run(openForm("Btn_Option_Adhar") + pick("Bg_documentFront", "Preview_DocFront", fixture("document-front.png")) +
-            pick("Bg_documentBack", "Preview_DocBack", fixture("document-back.jpg")) + submit("123456789012") +
-            "wait sent UDV\nwait shown " + kWallet + "Verification_Status/Submitted\ncalls\ndevice\n");
+    const std::string out = run(openForm("Btn_Option_Adhar") +
+                                pick("Bg_documentFront", "Preview_DocFront", fixture("document-front.png")) +
+                                pick("Bg_documentBack", "Preview_DocBack", fixture("document-back.jpg")) +
+                                submit("123456789012") + "wait sent UDV\nwait shown " + kWallet +
+                                "Verification_Status/Submitted\ncalls\ndevice\n");
     EXPECT_TRUE(has(out, "device permission android.permission.CAMERA granted")) << out;
     const std::vector<Json> forms = uploads();
     ASSERT_EQ(forms.size(), 2u) << out << log();
@@ -86,27 +87,31 @@ TEST_F(Documents, AnAadhaarFrontAndBackArePickedUploadedAndSubmitted) {
         EXPECT_EQ(file["field"], "file");
         EXPECT_EQ(file["filename"], "screenShot.png");
         EXPECT_EQ(file["contentType"], "image/png");
-        EXPECT_EQ(pngSize(file["saved"].get<std::string>()), sizes[i]) << "a PNG the size of the picked picture";
+        EXPECT_EQ(pngSize(file["saved"].get<std::string>()), sizes[i])
+            << "a PNG the size of the picked picture";
         EXPECT_TRUE(forms[i]["fields"].empty());
     }
     ASSERT_EQ(requests("UDV").size(), 1u) << log();
     const Json udv = requests("UDV")[0]["data"];
     EXPECT_EQ(udv["t"], "aadhar");
     EXPECT_EQ(udv["number"], "123456789012");
-    EXPECT_EQ(udv["image"], "/uploads/" + std::filesystem::path(forms[0]["files"][0]["saved"].get<std::string>())
-                                              .filename()
-                                              .string());
-    EXPECT_EQ(udv["imageBack"], "/uploads/" + std::filesystem::path(forms[1]["files"][0]["saved"].get<std::string>())
-                                                  .filename()
-                                                  .string());
+    EXPECT_EQ(
+        udv["image"],
+        "/uploads/" +
+            std::filesystem::path(forms[0]["files"][0]["saved"].get<std::string>()).filename().string());
+    EXPECT_EQ(
+        udv["imageBack"],
+        "/uploads/" +
+            std::filesystem::path(forms[1]["files"][0]["saved"].get<std::string>()).filename().string());
     // The document number and the photo paths never reach the log.
     EXPECT_EQ(log().find("123456789012"), std::string::npos);
 }
 
 TEST_F(Documents, APanCardIsPickedUploadedAndSubmitted) {
-    const std::string out =
-        run(openForm("Btn_Option_Pan") + pick("Bg_documentFront", "Preview_DocFront", fixture("document-front.png")) +
-            submit("ABCDE1234F") + "wait sent UDV\nwait shown " + kWallet + "Verification_Status/Submitted\n");
+    const std::string out = run(openForm("Btn_Option_Pan") +
+                                pick("Bg_documentFront", "Preview_DocFront", fixture("document-front.png")) +
+                                submit("ABCDE1234F") + "wait sent UDV\nwait shown " + kWallet +
+                                "Verification_Status/Submitted\n");
     ASSERT_EQ(uploads().size(), 1u) << out << log();
     ASSERT_EQ(requests("UDV").size(), 1u);
     const Json udv = requests("UDV")[0]["data"];
@@ -130,7 +135,8 @@ TEST_F(Documents, ARefusedUploadLeavesTheFormAskingForThePhoto) {
         std::filesystem::create_directories(data_);
         const std::string out =
             run(openForm("Btn_Option_Pan") +
-                pick("Bg_documentFront", "Preview_DocFront", fixture("document-front.png")) + submit("ABCDE1234F") +
+                pick("Bg_documentFront", "Preview_DocFront", fixture("document-front.png")) +
+                submit("ABCDE1234F") +
                 "wait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n");
         EXPECT_TRUE(has(out, "popup message \"Please add details first.\"")) << out;
         // A connection dropped unanswered may be tried once more by the transfer library.

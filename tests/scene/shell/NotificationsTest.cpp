@@ -91,7 +91,10 @@ TEST_F(Notifications, EachChannelFailureIsLoggedAndNothingElseHappens) {
         const char* line;
     } rows[] = {
         {"no activity",
-         [] { PluginBridge::main().setOutcome(PluginBridge::kActivityClass, "currentActivity", PluginOutcome::ReturnNull); },
+         [] {
+             PluginBridge::main().setOutcome(PluginBridge::kActivityClass, "currentActivity",
+                                             PluginOutcome::ReturnNull);
+         },
          "notification channels: no current activity"},
         {"no class", [] { PluginBridge::main().setMissing(PluginStandIns::kNotificationChannels); },
          "Could not find plugin class named: com.lumeno.notificationchannel.NotificationChannelCreator"},

@@ -99,9 +99,7 @@ class Documents : public WalletScene {
         if (transportError) r.error = "connection reset";
         uploads.at(i).request->complete(r);
     }
-    std::string typeNumber(const std::string& number) {
-        return type("InputField_ValidId", number);
-    }
+    std::string typeNumber(const std::string& number) { return type("InputField_ValidId", number); }
 
     std::vector<Upload> uploads;
 };
@@ -138,8 +136,9 @@ TEST_F(Documents, TheDropDownSetsTitleTypeAndPhotoBoxesAndTheSampleFollowsTheTyp
         EXPECT_EQ(positionOf("Bg_documentBack").x, r.backX);
         EXPECT_EQ(scaleOf("Bg_documentBack"), r.backScale);
     }
-    const std::vector<std::string> samples{"Smaple_Pan",          "Smaple_AddharFront", "Smaple_AddharBack",
-                                           "Smaple_VoterIDFront", "Smaple_VoterIDBack", "Smaple_DrivingLicensence"};
+    const std::vector<std::string> samples{"Smaple_Pan",         "Smaple_AddharFront",
+                                           "Smaple_AddharBack",  "Smaple_VoterIDFront",
+                                           "Smaple_VoterIDBack", "Smaple_DrivingLicensence"};
     auto shownSamples = [&] {
         std::string out;
         for (const auto& s : samples) out += shown(s) ? s + " " : "";
@@ -156,7 +155,8 @@ TEST_F(Documents, TheDropDownSetsTitleTypeAndPhotoBoxesAndTheSampleFollowsTheTyp
     const struct {
         const char* option;
         const char* samples;
-    } byType[] = {{"pan", "Smaple_Pan "}, {"adhar", "Smaple_AddharFront Smaple_AddharBack "},
+    } byType[] = {{"pan", "Smaple_Pan "},
+                  {"adhar", "Smaple_AddharFront Smaple_AddharBack "},
                   {"other", "Smaple_AddharFront Smaple_AddharBack "}};
     for (const auto& t : byType) {
         SCOPED_TRACE(t.option);
