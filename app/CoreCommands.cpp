@@ -130,6 +130,13 @@ void install(Console& console) {
                          },
                          [](const Console::Args& a) { return "no object shown at \"" + a[0] + "\""; }});
     console.addWaitKind(
+        "hidden", {"hidden PATH",
+                   [](const Console::Args& a, Console& c) {
+                       engine::Engine* e = &c.engine();
+                       return std::function<bool()>([e, path = a[0]] { return !shownAt(*e, path); });
+                   },
+                   [](const Console::Args& a) { return "the object at \"" + a[0] + "\" stayed shown"; }});
+    console.addWaitKind(
         "text",
         {"text PATH TEXT",
          [](const Console::Args& a, Console& c) {
@@ -145,7 +152,8 @@ void install(Console& console) {
         "wait sent EVENT [S]",
         "let the loop run S seconds, or until the condition holds (at most S seconds, 30 by "
         "default): scene NAME is active, the object at PATH is active, the object at PATH is "
-        "shown (active, and its scale and its parents' above 0), the active text at PATH reads TEXT, "
+        "shown (active, and its scale and its parents' above 0) or hidden, the active text at PATH reads "
+        "TEXT, "
         "the app sent EVENT",
         [](const Console::Args& args, Console& c) {
             double s = 0;

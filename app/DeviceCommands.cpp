@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/LocalNotificationScheduler.h"
 #include "engine/device/OnScreenKeyboard.h"
+#include "engine/device/Permissions.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/device/PluginStandIns.h"
 #include "engine/device/PushClient.h"
@@ -97,10 +98,12 @@ void install(Console& console) {
                            return CommandResult::done();
                        });
     console.addCommand(
-        "device", "device | device keyboard PIXELS | device packages add|remove NAME",
-        "print the phone (platform, screen, orientation and its history, keyboard, installed packages), or "
-        "set the on-screen keyboard's "
-        "height or add or remove an installed package",
+        "device",
+        "device | device keyboard PIXELS | device packages add|remove NAME | device permission NAME "
+        "grant|deny",
+        "print the phone (platform, screen, orientation and its history, permissions and the requests for "
+        "them, keyboard, installed packages), or set the on-screen keyboard's height, add or remove an "
+        "installed package, or grant or refuse a permission",
         [](const Console::Args& args, Console& c) {
             if (args.size() == 2 && args[0] == "keyboard") {
                 int pixels = 0;
@@ -117,8 +120,12 @@ void install(Console& console) {
                 } else if (!engine::InstalledPackages::remove(args[2])) {
                     return CommandResult::error("no installed package \"" + args[2] + "\"");
                 }
+            } else if (args.size() == 3 && args[0] == "permission" &&
+                       (args[2] == "grant" || args[2] == "deny")) {
+                engine::Permissions::set(args[1], args[2] == "grant");
             } else if (!args.empty()) {
-                return CommandResult::error("needs nothing, keyboard PIXELS or packages add|remove NAME");
+                return CommandResult::error(
+                    "needs nothing, keyboard PIXELS, packages add|remove NAME or permission NAME grant|deny");
             }
             c.print(std::string("device platform ") + engine::Device::name(engine::Device::platform()) +
                     " screen " + std::to_string(engine::Screen::width()) + "x" +
@@ -130,6 +137,10 @@ void install(Console& console) {
             for (engine::ScreenOrientation o : engine::Screen::orientationHistory())
                 history += std::string(" ") + engine::Screen::name(o);
             c.print("device orientation history" + (history.empty() ? " (none)" : history));
+            for (const auto& [name, granted] : engine::Permissions::states())
+                c.print("device permission " + name + (granted ? " granted" : " refused"));
+            for (const std::string& name : engine::Permissions::requests())
+                c.print("device permission requested " + name);
             c.print("device keyboard " + std::to_string(engine::OnScreenKeyboard::height()) +
                     (engine::OnScreenKeyboard::visible() ? " shown" : " hidden"));
             std::string list;

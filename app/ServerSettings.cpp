@@ -8,6 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "link/NetworkCheck.h"
 #include "shell/VentrosConfig.h"
+#include "wallet/WebApi.h"
 
 namespace ventro {
 namespace {
@@ -73,6 +74,9 @@ bool ServerSettings::take(std::vector<std::string>& args, std::string& error) {
         } else if (a == "--probe-url") {
             if (!value(v)) return false;
             NetworkCheck::ProbeUrl = v;
+        } else if (a == "--upload-host") {
+            if (!value(v)) return false;
+            WebApi::UploadHost = v;
         } else if (a == "--plain-http-loopback") {
             http.allowPlainHttpToLoopback = true;
         } else if (a == "--offline") {
@@ -103,6 +107,8 @@ std::string ServerSettings::usage() {
            "none)\n"
            "  --base-url URL        base server start-up asks, replacing the server list's entry\n"
            "                        (default: the --server URL, when one is given)\n"
+           "  --upload-host URL     scheme and host of the document-upload server (default: "
+           "https://docs.ventro.invalid)\n"
            "  --plain-http-loopback allow plain http to a loopback base server (--allow-plain also does)\n"
            "  --offline             start with the network off (the console's net command turns it on)\n"
            "  (--ca-file applies to the server-choice call too)\n";

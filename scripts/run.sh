@@ -55,4 +55,5 @@ if [ -z "$port" ]; then
   exit 1
 fi
 echo "run.sh: stand-in game server on https://localhost:$port, scenario $(basename "$scenario" .json)" >&2
-"${runner[@]}" --server "https://localhost:$port" --ca-file "$tmp/certs/ca.pem" "$@"
+"${runner[@]}" --server "https://localhost:$port" --upload-host "https://localhost:$port" \
+  --ca-file "$tmp/certs/ca.pem" "$@"

@@ -130,6 +130,9 @@ void GS::LogOutFormVentro() {
     _userData.EmailId = "";
     _userData.ProfilePicture = "";
     _userData.Chips = 0;
+    for (const auto& [subsystem, forget] : HandOver::OnLoggedOut) {
+        if (forget) forget();
+    }
     HandOver::StopDashBoardBgSound();
     engine().loadScene(std::string(GlobalClass::Login));
 }

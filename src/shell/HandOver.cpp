@@ -20,6 +20,8 @@ void HandOver::Reset() {
     ProbeServer = nullptr;
     StopDashBoardBgSound = &WouldStopDashBoardBgSound;
     OnSignedIn.clear();
+    OnLoggedOut.clear();
+    RouteDocumentPicture = nullptr;
     ConnectRooms = nullptr;
     DisconnectRooms = nullptr;
     MarkRummyRejoin = nullptr;

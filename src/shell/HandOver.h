@@ -6,9 +6,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "shell/SharedEnums.h"
+
+namespace engine {
+class TextureSprite;
+}
 
 class HandOver {
     static void WouldCreateSocketLink();
@@ -30,6 +36,14 @@ class HandOver {
     /// Run on each accepted sign-in answer before the dashboard opens or the table is rejoined, keyed by
     /// subsystem and run in key order: the lobby forgets its match search, the pool its room ownership.
     static inline std::map<std::string, std::function<void()>> OnSignedIn;
+    /// Run when the player logs out, keyed by subsystem and run in key order: the wallet forgets the
+    /// document photos and their server paths.
+    static inline std::map<std::string, std::function<void()>> OnLoggedOut;
+    /// Wallet: a picked picture for a document of this type ("pan", "adharfront", "adharback", "license")
+    /// at the resolved path: store it, upload it, preview it. False when no document form took it.
+    static inline std::function<bool(std::string_view docType, const std::string& path,
+                                     const std::shared_ptr<const engine::TextureSprite>& picture)>
+        RouteDocumentPicture;
     /// Pool: connects the realtime rooms service as this player (id, name).
     static inline std::function<void(const std::string& id, const std::string& name)> ConnectRooms;
     /// Pool: disconnects the realtime rooms service (the socket link closed).

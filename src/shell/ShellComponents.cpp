@@ -2,8 +2,11 @@
 
 #include "shell/AudioFormController.h"
 #include "shell/AudioManager.h"
+#include "shell/BriskoNativeListener.h"
 #include "shell/BundleArt.h"
+#include "shell/CreateNotificationChannels.h"
 #include "shell/ErrorPopUp.h"
+#include "shell/FireBaseNotificationController.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/InAppUpdate.h"
@@ -29,6 +32,17 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
         .method("LogOutFormVentro", &GS::LogOutFormVentro)
         .method("freeMemory", &GS::freeMemory);
     registry.add<GlobalClass>("GlobalClass");
+    // The image picker's messages arrive by these method names.
+    registry.add<BriskoNativeListener>("BriskoNativeListener")
+        .method("OnCameraOpen", &BriskoNativeListener::OnCameraOpen)
+        .method("OnGalleryOpen", &BriskoNativeListener::OnGalleryOpen)
+        .method("openImagePicker", &BriskoNativeListener::openImagePicker)
+        .method("OnPhotoPick", &BriskoNativeListener::OnPhotoPick)
+        .method("onImagePickFromPicker", &BriskoNativeListener::onImagePickFromPicker)
+        .method("UploadPhoto", &BriskoNativeListener::UploadPhoto)
+        .method("onImagePickError", &BriskoNativeListener::onImagePickError);
+    registry.add<FireBaseNotificationController>("FireBaseNotificationController");
+    registry.add<CreateNotificationChannels>("CreateNotificationChannels");
     registry.add<VentrosConfig>("VentrosConfig")
         .method("CheckForVersionUpdate", &VentrosConfig::CheckForVersionUpdate);
     registry.add<ErrorPopUp>("ErrorPopUp")

@@ -1,12 +1,15 @@
 #include "wallet/WalletComponents.h"
 
+#include "shell/HandOver.h"
 #include "wallet/AddChipsScreen.h"
 #include "wallet/AddMoney.h"
 #include "wallet/BankVerification.h"
 #include "wallet/CashFeeCallback.h"
 #include "wallet/PaymentMethodScreen.h"
+#include "wallet/Verification.h"
 #include "wallet/WalletRoutes.h"
 #include "wallet/Wallete.h"
+#include "wallet/WebApi.h"
 #include "wallet/WithdrawalMoney.h"
 
 void RegisterWalletComponents(engine::ComponentRegistry& registry) {
@@ -34,5 +37,17 @@ void RegisterWalletComponents(engine::ComponentRegistry& registry) {
         .method("CloseVerification", &BankVerification::CloseVerification);
     registry.add<WithdrawalMoney>("WithdrawalMoney")
         .method("OnClickWithdrawalMoney", &WithdrawalMoney::OnClickWithdrawalMoney);
+    registry.add<Verification>("Verification")
+        .method("OnClickVarificationsBtns", &Verification::OnClickVarificationsBtns)
+        .method("OnClickDropDownOption", &Verification::OnClickDropDownOption)
+        .method("OnUploadFrontDoc", &Verification::OnUploadFrontDoc)
+        .method("OnUploadBackDoc", &Verification::OnUploadBackDoc);
+    registry.add<WebApi>("WebApi");
+    HandOver::RouteDocumentPicture = &RouteDocumentPicture;
+    // The next player on this device cannot send the last one's photos.
+    HandOver::OnLoggedOut["wallet"] = [] {
+        if (WebApi::Inst) WebApi::Inst->ForgetDocuments();
+        if (Verification::Inst) Verification::Inst->ForgetDocuments();
+    };
     RegisterWalletRoutes();
 }

@@ -57,7 +57,8 @@ class RunnerOnStandin : public ::testing::Test {
     /// The runner against the stand-in, stopping when its commands have ended; its log goes to stderr.txt.
     std::string runner() const {
         return std::string(VENTRO_BIN) + " --data " + data_.string() + " --assets " + VENTRO_ASSETS_DIR +
-               " --base-url https://localhost:" + std::to_string(standin_->port()) + "/ --ca-file " +
+               " --base-url https://localhost:" + std::to_string(standin_->port()) +
+               "/ --upload-host https://localhost:" + std::to_string(standin_->port()) + " --ca-file " +
                StandinProcess::certsDir() + "/ca.pem --connection-type choose-server --until-script-end 2>>" +
                (data_ / "stderr.txt").string();
     }

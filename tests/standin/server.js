@@ -183,6 +183,8 @@ async function onUpload(req, res, p, name) {
     };
   });
   remember({ kind: "upload", path: p, form: name, fields: form.fields, files });
+  // {"drop": true}: the connection ends with no answer (the client sees a transport error).
+  if (scenario.uploads[name] && scenario.uploads[name].drop === true) return req.socket.destroy();
   const a = configuredAnswer(scenario.uploads[name], {
     status: 200,
     body: { status: "success", path: files.length ? `/uploads/${path.basename(files[0].saved)}` : "" },
