@@ -79,8 +79,8 @@ engine::Routine CardAnimationController::dealingCardAnimation(engine::Handle<eng
     co_await engine::WaitNextFrame();
 }
 
-engine::Routine CardAnimationController::ShowCardAnimationForUser(engine::Handle<engine::SceneObject> /*fromPos*/,
-                                                                  engine::Handle<engine::SceneObject> toPos) {
+engine::Routine CardAnimationController::ShowCardAnimationForUser(
+    engine::Handle<engine::SceneObject> /*fromPos*/, engine::Handle<engine::SceneObject> toPos) {
     cardList.clear();
     CardManager* hand = CardManager::Inst.get();
     if (!hand || !toPos) co_return;

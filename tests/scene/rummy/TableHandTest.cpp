@@ -41,12 +41,13 @@ class TableHand : public TableScene {
         joinWith(4, 2, {0, 3});
         event("SDC", R"({"wildCard":")" + wild + R"(","tCard":")" + open + R"("})");
         event("SMC", kDeal);
-        ASSERT_TRUE(runUntil([this] { return model()._TableData.TableStatus == "CardsDealt"; }, 8)) << dumpLog();
+        ASSERT_TRUE(runUntil([this] { return model()._TableData.TableStatus == "CardsDealt"; }, 8))
+            << dumpLog();
         runFor(0.3);
     }
     void turn(const std::string& uid, int si, const char* firstPick = "false") {
-        event("RMUTS", R"({"uid":")" + uid + R"(","si":")" + std::to_string(si) + R"(","time":"30","firstPick":")" +
-                           firstPick + R"("})");
+        event("RMUTS", R"({"uid":")" + uid + R"(","si":")" + std::to_string(si) +
+                           R"(","time":"30","firstPick":")" + firstPick + R"("})");
     }
     std::vector<std::string> reports() {
         std::vector<std::string> out;
@@ -131,7 +132,9 @@ TEST_F(TableHand, TableCardsMarkWildCardsByTheIndicatorAndBadMessagesAreRefused)
     // Refused whole: a card that is no card, and a deal of twelve.
     event("SDC", R"({"wildCard":"x-7-1","tCard":"f-2-1"})");
     EXPECT_EQ(deck("OpenCard").name, "f-7-1");
-    event("SMC", R"({"cards":["f-1-1","f-2-1","f-3-1","f-4-1","f-5-1","f-6-1","f-7-1","f-8-1","f-9-1","f-10-1","f-11-1","f-12-1"]})");
+    event(
+        "SMC",
+        R"({"cards":["f-1-1","f-2-1","f-3-1","f-4-1","f-5-1","f-6-1","f-7-1","f-8-1","f-9-1","f-10-1","f-11-1","f-12-1"]})");
     runFor(3);
     EXPECT_TRUE(hand()._myCardList.empty());
     EXPECT_TRUE(logged("\"SMC\" dropped: the deal has 12 cards, not 13")) << dumpLog();
@@ -142,7 +145,8 @@ TEST_F(TableHand, SortThenRaiseAndGroupLayOutOnceEachAndReport) {
     takeSent();
     click("ShortBtn");
     runFor(0.3);
-    EXPECT_EQ(groups(), "f-3-1 f-4-1 f-5-1 f-6-1 | k-10-1 k-11-1 k-12-1 | l-2-1 l-7-1 l-9-1 | c-2-2 c-9-1 | j-1-1");
+    EXPECT_EQ(groups(),
+              "f-3-1 f-4-1 f-5-1 f-6-1 | k-10-1 k-11-1 k-12-1 | l-2-1 l-7-1 l-9-1 | c-2-2 c-9-1 | j-1-1");
     EXPECT_EQ(textOf("YourScore"), "22");
     EXPECT_EQ(reports().size(), 1u);
     // Raising: 15 up in 0.05 s, the Group button from the second raised card; a second press lowers.
@@ -160,13 +164,15 @@ TEST_F(TableHand, SortThenRaiseAndGroupLayOutOnceEachAndReport) {
     press(card("l-7-1"));
     click("GroupBtn");
     runFor(0.3);
-    EXPECT_EQ(groups(), "f-3-1 f-4-1 f-5-1 f-6-1 | k-10-1 k-11-1 k-12-1 | l-7-1 l-9-1 c-9-1 | l-2-1 c-2-2 j-1-1");
+    EXPECT_EQ(groups(),
+              "f-3-1 f-4-1 f-5-1 f-6-1 | k-10-1 k-11-1 k-12-1 | l-7-1 l-9-1 c-9-1 | l-2-1 c-2-2 j-1-1");
     EXPECT_TRUE(hand().SelectedCard.empty());
     EXPECT_FLOAT_EQ(card("l-9-1").Anchored().y, 0);
     EXPECT_EQ(textOf("YourScore"), "0");
     const auto sent = reports();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].find(R"("set":[["l-7-1","l-9-1","c-9-1"],["l-2-1","c-2-2","j-1-1"]])"), std::string::npos);
+    EXPECT_NE(sent[0].find(R"("set":[["l-7-1","l-9-1","c-9-1"],["l-2-1","c-2-2","j-1-1"]])"),
+              std::string::npos);
     // The layout after the finish's clearing is not reported; the next one is.
     hand().canSendGroping = false;
     hand().CardArrangement();
