@@ -110,8 +110,8 @@ engine::Routine CardManager::OnPickFromCloseDeck(engine::Json data, bool isFromC
         const auto text = textOf(data, "card");
         if (text) card = CardDetail::Read(*text, VentrosConfig::TrimChars(), &problem);
         if (!card) {
-            engine::Log::warning(std::string(what) + " dropped: " +
-                                 (text ? problem : std::string("\"card\" is missing")));
+            engine::Log::warning(std::string(what) +
+                                 " dropped: " + (text ? problem : std::string("\"card\" is missing")));
             co_return;
         }
     }
@@ -130,8 +130,8 @@ engine::Routine CardManager::OnPickFromCloseDeck(engine::Json data, bool isFromC
         if (!seat || seat->_SeatStatus != SeatStatus::Allowed || seat->_PlayerData.seatIndex != *si) continue;
         if (!own) {
             const engine::Vec3 from = deckStart();
-            engine::Routine flight = pickCardAndPutCard_Animation(from, worldOf(&seat->object()), one, one, sprite,
-                                                                  isFromCloseDeck, back, false, false);
+            engine::Routine flight = pickCardAndPutCard_Animation(
+                from, worldOf(&seat->object()), one, one, sprite, isFromCloseDeck, back, false, false);
             startCoroutine(std::move(flight), "pickCardAndPutCard_Animation");
             continue;
         }
@@ -151,8 +151,8 @@ engine::Routine CardManager::OnPickFromCloseDeck(engine::Json data, bool isFromC
         AddCardInGroupListWhenPick();
         extra->transform().setPosition(pickTarget);
         const engine::Vec3 from = deckStart();
-        engine::Routine flight =
-            pickCardAndPutCard_Animation(from, pickTarget, one, one, sprite, isFromCloseDeck, back, true, false);
+        engine::Routine flight = pickCardAndPutCard_Animation(from, pickTarget, one, one, sprite,
+                                                              isFromCloseDeck, back, true, false);
         co_await std::move(flight);
         CardArrangement();
         co_await engine::WaitNextFrame();
@@ -199,7 +199,8 @@ void CardManager::SetOtherCard(const std::string& str, engine::SceneObject* obj,
 }
 
 bool CardManager::extraInHand() const {
-    const CardController* extra = PlayingController::Inst ? cardOf(PlayingController::Inst->ExtraCard) : nullptr;
+    const CardController* extra =
+        PlayingController::Inst ? cardOf(PlayingController::Inst->ExtraCard) : nullptr;
     const engine::Transform* parent = extra ? extra->transform().parent() : nullptr;
     return extra && !extra->name.empty() && parent && myCards_ && &parent->object() == myCards_.get();
 }
@@ -261,7 +262,8 @@ void CardManager::CardArrangementWhenPick() {
         }
         x += cardWidth() - d + HandArrangement::kGroupGap;
     }
-    if (CardController* extra = PlayingController::Inst ? cardOf(PlayingController::Inst->ExtraCard) : nullptr)
+    if (CardController* extra =
+            PlayingController::Inst ? cardOf(PlayingController::Inst->ExtraCard) : nullptr)
         extra->SetDrawOrder(-1, false);
     if (myCards_) CardController::Restack(*myCards_);
 }
@@ -269,7 +271,8 @@ void CardManager::CardArrangementWhenPick() {
 engine::Routine CardManager::pickCardAndPutCard_Animation(engine::Vec3 fromPos, engine::Vec3 toPos,
                                                           engine::Vec3 fromScale, engine::Vec3 toScale,
                                                           std::string cardname, bool closedeck,
-                                                          std::string backcard, bool isMyTurn, bool isWildCard) {
+                                                          std::string backcard, bool isMyTurn,
+                                                          bool isWildCard) {
     engine::TemplatePtr tpl = PlayingPrefab("DealCard");
     if (!prefabParent_) prefabParent_ = engine().graph().findAny("PrefabGenerateParent");
     if (!tpl || !prefabParent_) {
@@ -377,8 +380,9 @@ engine::Routine CardManager::CardMoveToFinishSlot(std::string finishCardName) {
     card->SetDrawOrder(-1);
     const std::string sprite = RummyPlayingManager::retruncardname(finishCardName);
     const engine::Vec3 one{1, 1, 1};
-    engine::Routine flight = pickCardAndPutCard_Animation(card->transform().position(), worldOf(t->finishCard.get()),
-                                                          one, one, sprite, false, sprite, true, false);
+    engine::Routine flight =
+        pickCardAndPutCard_Animation(card->transform().position(), worldOf(t->finishCard.get()), one, one,
+                                     sprite, false, sprite, true, false);
     co_await std::move(flight);
     t = PlayingController::Inst.get();
     if (t && TakeCardOutOfHand(finishCardName, false)) {
@@ -416,8 +420,8 @@ engine::Routine CardManager::FinishCardReturnToMyCards() {
     ShowEmptyFinishSlot();
     const std::string sprite = RummyPlayingManager::retruncardname(name);
     const engine::Vec3 one{1, 1, 1};
-    engine::Routine flight =
-        pickCardAndPutCard_Animation(finish->transform().position(), pickTarget, one, one, sprite, false, sprite, true, false);
+    engine::Routine flight = pickCardAndPutCard_Animation(finish->transform().position(), pickTarget, one,
+                                                          one, sprite, false, sprite, true, false);
     co_await std::move(flight);
     if (extraCard) CardArrangement();
     finishReturning_ = false;
@@ -559,7 +563,8 @@ void CardManager::OnResetDragCard(CardController* card) {
     DragResetCard.raise(card);
 }
 
-engine::Routine CardManager::CheckOverLapLogic(engine::Handle<CardController> drag_rect, engine::Vec3 targetPos) {
+engine::Routine CardManager::CheckOverLapLogic(engine::Handle<CardController> drag_rect,
+                                               engine::Vec3 targetPos) {
     CardController* card = drag_rect.get();
     if (!card) co_return;
     PlayingUIRummy* ui = PlayingUIRummy::Inst.get();

@@ -41,4 +41,3 @@ class MessageFields {
     std::string chars_;
     std::string problem_;
 };
-

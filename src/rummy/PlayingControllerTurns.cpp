@@ -102,8 +102,8 @@ void PlayingController::OnReceiveDiscardCard(const engine::Json& data) {
     startCoroutine(CardThrow(*uid, *si, card->name, false, finish), "CardThrow");
 }
 
-engine::Routine PlayingController::CardThrow(std::string userId, int sitIndex, std::string cardName, bool finish,
-                                             bool afterFinish) {
+engine::Routine PlayingController::CardThrow(std::string userId, int sitIndex, std::string cardName,
+                                             bool finish, bool afterFinish) {
     CardManager* hand = CardManager::Inst.get();
     if (!hand) co_return;
     const std::string sprite = RummyPlayingManager::retruncardname(cardName);
@@ -116,8 +116,9 @@ engine::Routine PlayingController::CardThrow(std::string userId, int sitIndex, s
             card->SetDrawOrder(-1);
             engine::SceneObject* target = finish ? finishCard.get() : afterFinish ? nullptr : openCard.get();
             if (target) {
-                engine::Routine flight = hand->pickCardAndPutCard_Animation(
-                    card->transform().position(), worldOf(target), one, one, sprite, false, sprite, false, false);
+                engine::Routine flight =
+                    hand->pickCardAndPutCard_Animation(card->transform().position(), worldOf(target), one,
+                                                       one, sprite, false, sprite, false, false);
                 co_await std::move(flight);
             }
             hand = CardManager::Inst.get();
@@ -406,7 +407,8 @@ engine::Routine PlayingController::OnTimeOutThrowCard(engine::Json data) {
     if (CardManager* hand = CardManager::Inst.get()) {
         // A finish move still under way ends first; then the slot's card comes back.
         if (hand->FinishSlotBusy()) {
-            engine::WaitUntil settled([] { return !CardManager::Inst || !CardManager::Inst->FinishSlotBusy(); });
+            engine::WaitUntil settled(
+                [] { return !CardManager::Inst || !CardManager::Inst->FinishSlotBusy(); });
             co_await settled;
         }
         hand = CardManager::Inst.get();
