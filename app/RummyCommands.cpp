@@ -5,8 +5,11 @@
 // "hand" prints the player's hand: the phase, the groups with their labels and each card's text, raised
 // (^) and wild (*) marks and x, the points, the selection and the table cards; "card tap NAME|closed|open"
 // presses and releases on that card object through the input driver, so the table's touch guards apply.
-// "wait phase NAME" waits for the player's turn phase, "wait tst STATUS" for the table status, "wait hand
-// settled" for a laid-out hand whose layout has ended (presses are ignored while it runs).
+// "wait phase NAME" waits for the player's turn phase, "wait status NAME" for the player's standing, "wait
+// tst STATUS" for the table status, "wait hand settled" for a laid-out hand whose layout has ended (presses
+// are ignored while it runs) with no card in flight. "card drag NAME TARGET" presses on a hand card, moves in
+// steps to another card, the open deck, the finish slot or empty table ("away") and releases there. Discard,
+// Finish, Declare, Drop and the confirmation's yes and no are buttons ("click DiscardBtn", "click yes", ...).
 
 #include <cstdlib>
 #include <functional>
@@ -170,6 +173,12 @@ CommandResult hand(const Console::Args& args, Console& c) {
             (shown(t->closeCard.get()) ? "shown" : "hidden") + " glows open " +
             (t->openCardGlow && t->openCardGlow->activeInHierarchy() ? "on" : "off") + " closed " +
             (t->closeCardGlow && t->closeCardGlow->activeInHierarchy() ? "on" : "off"));
+    const CardController* slot = t->finishCard ? t->finishCard->getComponent<CardController>() : nullptr;
+    c.print("hand finish " + (slot && slot->isFinishFill ? tableCard(t->finishCard) : std::string("empty")) +
+            " glow " + (t->finishCardGlow && t->finishCardGlow->activeInHierarchy() ? "on" : "off") +
+            " pile " + std::to_string(h->DiscardedCardList.size()) +
+            (h->DiscardedCardList.empty() ? std::string() : " top " + inQuotes(h->DiscardedCardList.back())) +
+            " flights " + std::to_string(h->FlightsInAir()));
     return CommandResult::done();
 }
 
@@ -185,6 +194,16 @@ engine::SceneObject* namedCard(const std::string& name) {
         if (card->name == name && shown(&card->object())) return &card->object();
     }
     return nullptr;
+}
+
+/// The screen point at the centre of an object's rect.
+bool centrePoint(const engine::SceneObject& o, engine::Vec2& out) {
+    const auto* rt = o.getComponent<engine::RectTransform>();
+    if (!rt) return false;
+    const engine::Canvas* canvas = engine::Canvas::rootOf(o);
+    const engine::Vec3 world = o.transform().position();
+    out = canvas ? canvas->worldToScreen(world) : engine::Vec2{world.x, world.y};
+    return true;
 }
 
 /// A screen point on the part of the card that no card to its right covers: near its left edge.
@@ -211,20 +230,54 @@ void install(Console& console) {
         "print the player's rummy hand: phase, groups with labels, each card (^ raised, * wild) "
         "and x, points, selection, table cards and glows",
         hand);
-    console.addCommand("card", "card tap NAME|closed|open",
-                       "press and release on a card of the hand (by its text) or on the closed or open deck",
-                       [&d, owned](const Console::Args& a, Console& c) -> CommandResult {
-                           if (a.size() != 2 || a[0] != "tap")
-                               return CommandResult::error("usage: card tap NAME|closed|open");
-                           engine::SceneObject* o = namedCard(a[1]);
-                           if (!o) return CommandResult::error("no card " + inQuotes(a[1]) + " on the table");
-                           engine::Vec2 point;
-                           if (!visiblePoint(*o, point))
-                               return CommandResult::error("card " + a[1] + " has no rect");
-                           d.tap(point);
-                           c.print("tapped card " + a[1]);
-                           return CommandResult::waitFrames(static_cast<std::int64_t>(d.framesQueued()));
-                       });
+    console.addCommand(
+        "card", "card tap NAME|closed|open / card drag NAME TARGET",
+        "press and release on a card of the hand (by its text) or on the closed or open deck; "
+        "drag a hand card onto another card (by its text), the open deck (open), the finish "
+        "slot (finish) or empty table (away)",
+        [&d, owned](const Console::Args& a, Console& c) -> CommandResult {
+            if (a.size() == 3 && a[0] == "drag") {
+                engine::SceneObject* o = namedCard(a[1]);
+                if (!o || a[1] == "closed" || a[1] == "open")
+                    return CommandResult::error("no card " + inQuotes(a[1]) + " in the hand");
+                PlayingController* t = PlayingController::Inst.get();
+                engine::SceneObject* target = nullptr;
+                engine::Vec2 to;
+                if (a[2] == "finish") {
+                    target = t ? t->finishCard.get() : nullptr;
+                } else if (a[2] == "open" || a[2] == "away") {
+                    target = t ? t->openCard.get() : nullptr;
+                } else {
+                    target = namedCard(a[2]);
+                }
+                if (!target || !centrePoint(*target, to))
+                    return CommandResult::error("no drop target " + inQuotes(a[2]));
+                // Empty table: two card heights above the open deck.
+                if (a[2] == "away") {
+                    const auto* rt = target->getComponent<engine::RectTransform>();
+                    const engine::Canvas* canvas = engine::Canvas::rootOf(*target);
+                    if (rt && canvas) {
+                        const auto corners = rt->worldCorners();
+                        to.y += 2.2f *
+                                (canvas->worldToScreen(corners[1]).y - canvas->worldToScreen(corners[0]).y);
+                    }
+                }
+                engine::Vec2 from;
+                if (!visiblePoint(*o, from)) return CommandResult::error("card " + a[1] + " has no rect");
+                d.drag(from, to, 0.3);
+                c.print("dragged card " + a[1] + " to " + a[2]);
+                return CommandResult::waitFrames(static_cast<std::int64_t>(d.framesQueued()));
+            }
+            if (a.size() != 2 || a[0] != "tap")
+                return CommandResult::error("usage: card tap NAME|closed|open / card drag NAME TARGET");
+            engine::SceneObject* o = namedCard(a[1]);
+            if (!o) return CommandResult::error("no card " + inQuotes(a[1]) + " on the table");
+            engine::Vec2 point;
+            if (!visiblePoint(*o, point)) return CommandResult::error("card " + a[1] + " has no rect");
+            d.tap(point);
+            c.print("tapped card " + a[1]);
+            return CommandResult::waitFrames(static_cast<std::int64_t>(d.framesQueued()));
+        });
     console.addWaitKind("phase", {"phase NAME",
                                   [](const std::string& name, Console&) {
                                       return std::function<bool()>([name] {
@@ -233,12 +286,22 @@ void install(Console& console) {
                                       });
                                   },
                                   [](const std::string& name) { return "the turn phase is not " + name; }});
+    console.addWaitKind("status",
+                        {"status NAME",
+                         [](const std::string& name, Console&) {
+                             return std::function<bool()>([name] {
+                                 const PlayingController* t = PlayingController::Inst.get();
+                                 return t && name == statusName(t->_UserStatus);
+                             });
+                         },
+                         [](const std::string& name) { return "the player's status is not " + name; }});
     console.addWaitKind(
         "hand", {"hand settled",
                  [](const std::string& what, Console&) {
                      return std::function<bool()>([what] {
                          const CardManager* h = CardManager::Inst.get();
-                         return what == "settled" && h && !h->CardArranging && !h->card_group_list.empty();
+                         return what == "settled" && h && !h->CardArranging && !h->card_group_list.empty() &&
+                                h->FlightsInAir() == 0 && !h->FinishSlotBusy();
                      });
                  },
                  [](const std::string&) { return std::string("the hand is not laid out and still"); }});

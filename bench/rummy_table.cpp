@@ -1,17 +1,24 @@
 // The rummy table's layout work on the real scene "Rummy": a raise table's header laid out again (its
 // fifteen slots measured and placed) and the seating of a six-seat "pi" (the ring turned, six players
-// seated with their avatars, badges and tags).
+// seated with their avatars, badges and tags), and one pointer move of a dragged hand card of 14 cards in
+// 7 groups (the glows' feedback, the displacement scan and the live reorder), with the heap allocations
+// per move.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "CountedAllocations.h"
 #include "Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ManualClock.h"
 #include "engine/ui/Facilities.h"
+#include "rummy/CardManager.h"
 #include "rummy/PlayingController.h"
 #include "rummy/PlayingUIRummy.h"
 #include "rummy/RummyPlayingManager.h"
@@ -89,5 +96,70 @@ void BM_SeatSixPlayers(benchmark::State& state) {
 BENCHMARK(BM_SeatSixPlayers);
 
 }  // namespace
+
+/// The hand of 14 cards in 7 groups of two, laid out; the table in the discard phase.
+CardController& sevenPairs(Table& t) {
+    CardManager& hand = *CardManager::Inst;
+    PlayingController& table = *PlayingController::Inst;
+    const char* names[] = {"f-1-1", "f-2-1", "k-3-1",  "k-4-1",  "l-5-1",  "l-6-1",  "c-7-1",
+                           "c-8-1", "f-9-1", "f-10-1", "k-11-1", "k-12-1", "l-13-1", "c-1-2"};
+    std::vector<CardController*> cards;
+    for (std::size_t i = 0; i < hand.my13Card.size(); ++i) cards.push_back(hand.my13Card[i].get());
+    engine::SceneObject* extra = table.ExtraCard.get();
+    extra->setParent(&cards.front()->transform().parent()->object(), true);
+    extra->transform().setLocalScale({1, 1, 1});
+    cards.push_back(extra->getComponent<CardController>());
+    hand.card_group_list.clear();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        hand.SetPickCardData(names[i], &cards[i]->object(), CardType::Normal);
+        cards[i]->object().transform().setLocalScale({1, 1, 1});
+        if (i % 2 == 0) hand.card_group_list.emplace_back();
+        hand.card_group_list.back().emplace_back(cards[i]);
+    }
+    hand.CardArrangement();
+    t.clock->advanceFrames(30);
+    table._GameState = GameState::CardDiscard;
+    return *cards.back();
+}
+
+void BM_DragMoveWithoutReorder(benchmark::State& state) {
+    Table t;
+    CardController& dragged = sevenPairs(t);
+    CardManager& hand = *CardManager::Inst;
+    const engine::Vec3 home = dragged.transform().position();
+    // Over its own group's other card, which already lies left of it: nothing moves.
+    const std::uint64_t before = gAllocations.load();
+    std::int64_t moves = 0;
+    for (auto _ : state) {
+        dragged.transform().setPosition(home + engine::Vec3{static_cast<float>(moves % 2) * 0.01f, 0, 0});
+        hand.DragFeedback(dragged);
+        ++moves;
+    }
+    state.counters["allocs/move"] = static_cast<double>(gAllocations.load() - before) /
+                                    static_cast<double>(std::max<std::int64_t>(moves, 1));
+}
+BENCHMARK(BM_DragMoveWithoutReorder);
+
+void BM_DragMoveWithReorder(benchmark::State& state) {
+    Table t;
+    CardController& dragged = sevenPairs(t);
+    CardManager& hand = *CardManager::Inst;
+    CardController* a = hand.card_group_list[1].back().get();
+    CardController* b = hand.card_group_list[4].back().get();
+    const engine::Vec3 at[2] = {a->transform().position(), b->transform().position()};
+    const std::uint64_t before = gAllocations.load();
+    std::int64_t moves = 0;
+    for (auto _ : state) {
+        // Right of another group's last card each time: the card joins that group.
+        const CardController* target = moves % 2 == 0 ? a : b;
+        dragged.SetAnchored({target->Anchored().x + 20, 0, 0});
+        dragged.transform().setPosition({at[moves % 2].x + 0.1f, at[moves % 2].y, at[moves % 2].z});
+        hand.DragFeedback(dragged);
+        ++moves;
+    }
+    state.counters["allocs/move"] = static_cast<double>(gAllocations.load() - before) /
+                                    static_cast<double>(std::max<std::int64_t>(moves, 1));
+}
+BENCHMARK(BM_DragMoveWithReorder);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "link/SocketEventManager.h"
@@ -179,11 +180,54 @@ void CardController::Restack(engine::SceneObject& parent) {
     for (CardController* card : cards) card->object().setAsLastSibling();
 }
 
-bool CardController::handlesPointer(engine::PointerEventKind kind) const {
-    return kind == engine::PointerEventKind::Down || kind == engine::PointerEventKind::Click;
+engine::Vec3 CardController::PointerWorld() const {
+    const engine::Input& in = engine::Input::current();
+    const engine::Vec2 screen = in.touchCount() > 0 ? in.touch(0).position : in.mousePosition();
+    if (const engine::Camera* cam = engine::Camera::main(engine()))
+        return cam->screenToWorldPoint({screen.x, screen.y, 0});
+    return {screen.x, screen.y, 0};
 }
 
-void CardController::onPointer(engine::PointerEventKind kind, const engine::PointerEvent& /*event*/) {
-    if (kind == engine::PointerEventKind::Down) OnPointerDown();
-    if (kind == engine::PointerEventKind::Click) OnPointerClick();
+void CardController::OnStartDrag() {
+    if (pressIgnored() || _cardtype != CardType::Normal) return;
+    dragStart = true;
+    mouseStartPos = PointerWorld();
+}
+
+void CardController::OnDrag() {
+    if (tutorial()) return;
+    if (engine::Device::isPhone() && engine::Input::current().touchCount() != 1) return;
+    const PlayingController* t = PlayingController::Inst.get();
+    CardManager* hand = CardManager::Inst.get();
+    if (!t || !hand || t->_GameState == GameState::Declare) return;
+    if (t->_UserStatus == UserStatus::Drop || t->_UserStatus == UserStatus::Watching ||
+        t->_UserStatus == UserStatus::StandUp)
+        return;
+    const engine::Vec3 pointer = PointerWorld();
+    if (dragging) {
+        transform().setPosition(pointer - mouseStartPos + moveposition);
+        if (hand->CardArranging) {
+            // A layout is running: the drag is given up, the layout puts the card back.
+            dragging = dragStart = false;
+            return;
+        }
+        hand->DragFeedback(*this);
+    }
+    if (_cardtype == CardType::Normal && dragStart && !dragging &&
+        (pointer - mouseStartPos).magnitude() > kDragThreshold) {
+        hand->OnResetDragCard(this);
+        dragging = true;
+        dragStart = false;
+    }
+}
+
+void CardController::OnPointerUp() {
+    dragStart = false;
+    if (_cardtype != CardType::Normal || !dragging) return;
+    dragging = false;
+    if (PlayingController::Inst) PlayingController::Inst->ShowFinishGlow(false);
+    mouseStartPos = {};
+    if (CardManager* hand = CardManager::Inst.get())
+        hand->startCoroutine(hand->CheckOverLapLogic(engine::Handle<CardController>(this), playerStartPos),
+                             "CheckOverLapLogic");
 }

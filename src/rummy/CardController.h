@@ -6,22 +6,24 @@
 // tweened moves the hand's layout and the selection ask of it, and lowers itself when the hand clears the
 // selection (CardManager::ResetNormalCard).
 //
-// The card text lives in `name`; the object's name stays the scene's. Hand cards are positioned in the
-// anchored units of "MyCards" (x from its left edge, y 0 lowered, 15 raised).
+// Its five pointer events (down, up, click, begin drag, drag) are bound in the scene to OnPointerDown,
+// OnPointerUp, OnPointerClick, OnStartDrag and OnDrag. The card text lives in `name`; the object's name stays
+// the scene's. Hand cards are positioned in the anchored units of "MyCards" (x from its left edge, y 0
+// lowered, 15 raised).
 
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
-#include "engine/ui/PointerEvents.h"
 #include "rummy/MeldRules.h"
 #include "shell/SharedEnums.h"
 
-class CardController : public engine::Component, public engine::PointerHandler {
+class CardController : public engine::Component {
   public:
     static constexpr float kRaiseHeight = 15;
     static constexpr double kRaiseSeconds = 0.05;
     static constexpr double kLayoutMoveSeconds = 0.01;
+    static constexpr float kDragThreshold = 0.5f;
 
     CardType _cardtype = CardType::Normal;
     /// The card counts as a wild card of this deal.
@@ -52,6 +54,15 @@ class CardController : public engine::Component, public engine::PointerHandler {
     void OnPointerDown();
     /// In the discard phase: Discard and Finish shown with exactly one selected card, else hidden.
     void OnPointerClick();
+    /// Arms a drag of a hand card at the pointer's world point.
+    void OnStartDrag();
+    /// Follows the pointer while dragging (with the hand's feedback and live reorder); an armed drag
+    /// becomes real once the pointer is more than 0.5 world units from where it began.
+    void OnDrag();
+    /// Ends a drag and hands the drop to the hand.
+    void OnPointerUp();
+    /// The card follows the pointer.
+    bool Dragging() const { return dragging; }
     /// Toggles the card in the hand's selection with a 0.05 s raise or lower.
     void CardSelect();
     /// Lowered at once and out of the selection (a hand card that shows a card).
@@ -70,10 +81,13 @@ class CardController : public engine::Component, public engine::PointerHandler {
     /// Restacks the card objects under `parent` by their draw order, equal orders keeping their order.
     static void Restack(engine::SceneObject& parent);
 
-    bool handlesPointer(engine::PointerEventKind kind) const override;
-    void onPointer(engine::PointerEventKind kind, const engine::PointerEvent& event) override;
+    /// The pointer's screen point turned into a world point by the main camera at depth 0.
+    engine::Vec3 PointerWorld() const;
 
   private:
     engine::Vec3 moveposition;
+    engine::Vec3 mouseStartPos;
+    bool dragging = false;
+    bool dragStart = false;
     bool subscribed_ = false;
 };

@@ -67,10 +67,17 @@ void CardManager::Awake() {
     HandHooks::LayOut = [] {
         if (Inst) Inst->CardArrangement();
     };
+    HandHooks::MoveToFinishSlot = [] {
+        if (Inst) Inst->StartFinishMove();
+    };
+    HandHooks::ReturnFinishCard = [] {
+        if (Inst) Inst->StartFinishReturn();
+    };
 }
 
 void CardManager::OnDestroy() {
     HandHooks::Group = HandHooks::Sort = HandHooks::LayOut = nullptr;
+    HandHooks::MoveToFinishSlot = HandHooks::ReturnFinishCard = nullptr;
 }
 
 engine::TemplatePtr CardManager::PlayingPrefab(const std::string& name) {
@@ -192,6 +199,8 @@ void CardManager::SetCardWithothShorting() {
     for (const auto& c : my13Card) {
         if (c) all.push_back(c);
     }
+    // A card picked while the deal was still being shown stays in the hand.
+    if (extraInHand()) all.emplace_back(cardOf(PlayingController::Inst->ExtraCard));
     card_group_list.clear();
     card_group_list.push_back(std::move(all));
     CardArrangement();

@@ -16,6 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MulticastEvent.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Vec3.h"
@@ -135,13 +136,67 @@ class CardManager : public engine::Singleton<CardManager> {
     void ResetWildOpenCloseCards();
     void ResetSelectedCard();
 
-    // Picks arrive with the next issue of the turn flow.
-    void OnReceivePickCardFromOpenDeck(const engine::Json& data) {
-        engine::Log::info("CardManager.OnReceivePickCardFromOpenDeck " + engine::writeJson(data));
-    }
-    void OnReceivePickCardFromCloseDeck(const engine::Json& data) {
-        engine::Log::info("CardManager.OnReceivePickCardFromCloseDeck " + engine::writeJson(data));
-    }
+    // ---- Picks ----
+    /// "PFCD": a pick from the closed deck (OnPickFromCloseDeck).
+    void OnReceivePickCardFromCloseDeck(const engine::Json& data);
+    /// "PFOD": a pick from the open deck (OnPickFromCloseDeck).
+    void OnReceivePickCardFromOpenDeck(const engine::Json& data);
+    /// One pick: a card flies from the deck to the picking seat; the player's own pick becomes the hand's
+    /// extra card at the end of the last group and the table enters the discard phase.
+    engine::Routine OnPickFromCloseDeck(engine::Json data, bool isFromCloseDeck);
+    /// After a pick from the open deck: the card below shows, or the empty-deck picture.
+    void ShowLastCardOnDiscardedCard();
+    /// Shows the card `str` on a table card object with kind `card_type` (Finish also fills the slot).
+    void SetOtherCard(const std::string& str, engine::SceneObject* obj, CardType card_type);
+    /// The extra card at the end of the last group (a group of its own in an empty hand), then laid out.
+    void AddCardInGroupListWhenPick();
+    /// The pick's layout: cards tweened to their slots, the extra card drawn below until the next layout.
+    void CardArrangementWhenPick();
+    /// The flying card: from `fromPos` to `toPos` in 0.3 s, gone after 0.4 s; a closed-deck card of the
+    /// player's own pick turns face up on the way (0.9 s in all).
+    engine::Routine pickCardAndPutCard_Animation(engine::Vec3 fromPos, engine::Vec3 toPos,
+                                                 engine::Vec3 fromScale, engine::Vec3 toScale,
+                                                 std::string cardname, bool closedeck, std::string backcard,
+                                                 bool isMyTurn, bool isWildCard);
+    /// Flights still in the air (tests, the console).
+    int FlightsInAir() const { return flights_; }
+
+    // ---- Leaving the hand ----
+    /// The card `name` leaves the groups (emptied groups go, single-card groups merge), the thirteen
+    /// objects are repainted keeping each card's place, the extra card leaves the hand and the hand is
+    /// laid out; `report` false keeps that layout's "SCD" back. False, changing nothing, when the hand
+    /// holds no such card.
+    bool TakeCardOutOfHand(const std::string& name, bool report);
+
+    // ---- Finish slot ----
+    /// The named hand card flies to the finish slot and leaves the hand; the slot shows it.
+    engine::Routine CardMoveToFinishSlot(std::string finishCardName);
+    /// The finish slot's card comes back as the hand's extra card; the slot is emptied.
+    engine::Routine FinishCardReturnToMyCards();
+    /// Starts the finish move of FinishcardName (the return waits for a move still under way).
+    void StartFinishMove();
+    /// Takes the finish slot's card back, now or once the move still under way has ended.
+    void StartFinishReturn();
+    /// A finish move or its return is under way.
+    bool FinishSlotBusy() const { return finishMoving_ || finishReturning_; }
+
+    // ---- Drag and drop ----
+    std::size_t ReturnCardCount(const std::vector<Group>& card_list) const;
+    bool rectOverlaps(const CardController& rectTrans1, const CardController& rectTrans2) const;
+    /// The dragged card overlaps another hand card.
+    bool CheckCardGroupingOverLap(const CardController& drag_rect) const;
+    bool CheckCardOpenDeckOverLap(const CardController& drag_rect) const;
+    bool CheckCardFinishOverLap(const CardController& drag_rect) const;
+    /// The first overlapping card of the last group that has one, the dragged card left out.
+    CardController* CheckCardDragOverlap(const CardController& drag_rect) const;
+    /// The glows by what the dragged card is over, then the live reorder.
+    void DragFeedback(CardController& dragged);
+    /// Moves the dragged card beside `cardToReplace` and lays the hand out at once.
+    void ArrangeCardWhenDrag(CardController& cardInHand, CardController& cardToReplace);
+    void OnResetDragCard(CardController* card);
+    /// The drop: into another card's group, a discard on the open deck, a finish on the finish slot, or
+    /// back to its slot.
+    engine::Routine CheckOverLapLogic(engine::Handle<CardController> drag_rect, engine::Vec3 targetPos);
 
     /// The meld tests of one group of cards.
     static bool CheckPureSequence(const Group& group);
@@ -170,7 +225,17 @@ class CardManager : public engine::Singleton<CardManager> {
     void placeLabels(const std::vector<LabelPlace>& labels);
     void showScore();
 
-    engine::Handle<engine::SceneObject> myCards_, groupTypeParent_;
+    /// The drag layout: every card but the dragged one placed at once, home slots through "GetPosition".
+    void layOutWhileDragging(const CardController* dragged);
+    engine::Vec3 slotWorld(const CardController& like, float x);
+    /// The card is in one of the groups.
+    bool inHand(const CardController* card) const;
+    /// The extra card carries a card and sits in the hand container.
+    bool extraInHand() const;
+
+    engine::Handle<engine::SceneObject> myCards_, groupTypeParent_, prefabParent_;
+    int flights_ = 0;
+    bool finishMoving_ = false, finishReturning_ = false, returnAfterMove_ = false;
     HandEvaluation evaluation_;
     /// The card objects of the last plain form, by slot.
     std::vector<CardController*> slots_;

@@ -1,5 +1,7 @@
 #include "rummy/PlayingController.h"
 
+#include "rummy/MessageFields.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -55,38 +57,6 @@ void alert(const std::string& msg, float seconds, bool autoClose) {
 void cancelCountdown() {
     if (TimeManager::Inst) TimeManager::Inst->CancelTimer();
 }
-
-/// The members of one seat entry or leave message, each trimmed; the first missing or unparsable is kept.
-class Fields {
-  public:
-    explicit Fields(const engine::Json& data) : data_(data), chars_(VentrosConfig::TrimChars()) {}
-    std::optional<std::string> text(const char* key) {
-        const engine::Json* v = engine::getField(data_, key);
-        if (!v) return fail(key, "missing"), std::nullopt;
-        return engine::trimmedValue(*v, chars_);
-    }
-    std::optional<std::int32_t> int32(const char* key) {
-        const engine::Json* v = engine::getField(data_, key);
-        auto n = v ? engine::readInt32(*v, chars_) : std::nullopt;
-        if (!n) fail(key, v ? "no whole number" : "missing");
-        return n;
-    }
-    std::optional<double> number(const char* key) {
-        const engine::Json* v = engine::getField(data_, key);
-        auto n = v ? engine::readDouble(*v, chars_) : std::nullopt;
-        if (!n) fail(key, v ? "no number" : "missing");
-        return n;
-    }
-    const std::string& problem() const { return problem_; }
-
-  private:
-    void fail(const char* key, const char* why) {
-        if (problem_.empty()) problem_ = std::string("\"") + key + "\" is " + why;
-    }
-    const engine::Json& data_;
-    std::string chars_;
-    std::string problem_;
-};
 
 }  // namespace
 
@@ -222,7 +192,7 @@ void PlayingController::SetOtherPlayerSitPositionBasedOnMySeatInsex() {
 void PlayingController::SetAndSitPlayerOnTable(const engine::Json& playerData) {
     RummyPlayingManager* m = RummyPlayingManager::Inst.get();
     if (!m) return;
-    Fields f(playerData);
+    MessageFields f(playerData);
     const auto si = f.int32("si");
     if (!si) return engine::Log::warning("a seat entry is dropped: " + f.problem());
     RummyPlayer* view = nullptr;
@@ -414,7 +384,7 @@ void PlayingController::ResetUser() {
 void PlayingController::OnReceiveLeaveTable(const engine::Json& data) {
     RummyPlayingManager* m = RummyPlayingManager::Inst.get();
     if (!m) return;
-    Fields f(data);
+    MessageFields f(data);
     const auto leave = f.int32("leave");
     if (!leave) return engine::Log::warning("a leave is dropped: " + f.problem());
     if (*leave == 0) return;
@@ -528,7 +498,7 @@ void PlayingController::SetAndStartUserTurn(const engine::Json& data) {
     m->_TableData.TableStatus = "RoundStarted";
     CheckAndDestroyBootValueObject();
     if (PlayingUIRummy::Inst) PlayingUIRummy::Inst->EnablePlayingBtn(true);
-    Fields f(data);
+    MessageFields f(data);
     const auto uid = f.text("uid");
     if (!uid) return engine::Log::warning("a turn start is dropped: " + f.problem());
     const engine::Json* pickValue = engine::getField(data, "firstPick");

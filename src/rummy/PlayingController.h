@@ -3,7 +3,7 @@
 // events while it is absent. It owns the ring of seat views (the player's own seat always at position 0),
 // the player's turn phase and standing, the table's card objects and their glows, and starts the table:
 // game mode, seat ring, header icons, seating, the waiting alert or countdown, the replay of the held
-// events. The turn flow's handlers that are not built yet only note the call in the log.
+// events; it plays the turn flow's events (discards, finish, declare, invalid declaration, time-out, drop).
 //
 // Objects found by name when created: "WildCard", "OpenCard", "CloseCard", "FinishCard", "OpenCardsBg",
 // "ExtraCard", "OpenCardGlow", "CloseCardGlow", "FinishCardGlow", "FinishSlotText"; when used: "Users",
@@ -88,18 +88,39 @@ class PlayingController : public engine::Singleton<PlayingController> {
     /// the dashboard.
     void OnReceiveLeaveTable(const engine::Json& data);
 
-    // The turn flow; until it is built each handler notes the call in the log.
+    // The turn flow still to be built notes each call in the log.
     void SitUserOnExistingTable(const engine::Json& data) { later("SitUserOnExistingTable", data); }
-    void OnReceiveDiscardCard(const engine::Json& data) { later("OnReceiveDiscardCard", data); }
-    void OnReceiveDicardedCard(const engine::Json& data) { later("OnReceiveDicardedCard", data); }
-    void OnReceiveFinishCard(const engine::Json& data) { later("OnReceiveFinishCard", data); }
-    void OnReceiveDeclare(const engine::Json& data) { later("OnReceiveDeclare", data); }
-    void OnInvalidDeclare(const engine::Json& data) { later("OnInvalidDeclare", data); }
-    void OnReceiveUserTimeOut(const engine::Json& data) { later("OnReceiveUserTimeOut", data); }
-    void OnReceiveUserDrop(const engine::Json& data) { later("OnReceiveUserDrop", data); }
     void UpdateUserPlayingCash(const engine::Json& data) { later("UpdateUserPlayingCash", data); }
     void AddUpdatedCashInList(const engine::Json& data) { later("AddUpdatedCashInList", data); }
     void CollectBootValue(const engine::Json& data) { later("CollectBootValue", data); }
+
+    // Discards, finish, declare, time-out and drop.
+    /// "DSCRD": the card flies from the discarding seat (the player's own hand card) to the open deck.
+    void OnReceiveDiscardCard(const engine::Json& data);
+    /// One thrown card: to the finish slot (`finish`) or the open deck, out of the player's hand when it
+    /// is theirs; `afterFinish` keeps it off the open pile and the open deck.
+    engine::Routine CardThrow(std::string userId, int sitIndex, std::string cardName, bool finish,
+                              bool afterFinish);
+    /// Shows a card on a table card object (the hand's SetOtherCard).
+    void SetOtherCard(const std::string& str, engine::SceneObject* obj, CardType card_type);
+    /// "DC": the strip of every discarded card.
+    void OnReceiveDicardedCard(const engine::Json& data);
+    /// A rejoin seat record's groups ("gCards") on the hand, else one group of "cards".
+    void AddCardInGroupList(const engine::Json& data);
+    /// "FNS": a player finished; the seats in "asi" declare, the player among them with the declare ring.
+    void OnReceiveFinishCard(const engine::Json& data);
+    /// The declare ring on the player's own seat.
+    engine::Routine StartDeclareTimer(float declareTimer);
+    void ShowFinishGlow(bool isShown);
+    /// "DECL": a seat declared.
+    void OnReceiveDeclare(const engine::Json& data);
+    /// "INDECL": the finish is undone and play goes on.
+    void OnInvalidDeclare(const engine::Json& data);
+    /// "TUT": a turn ran out; the server's card ("ctth") is thrown.
+    void OnReceiveUserTimeOut(const engine::Json& data);
+    engine::Routine OnTimeOutThrowCard(engine::Json data);
+    /// "DRC": a seat dropped out of the deal.
+    void OnReceiveUserDrop(const engine::Json& data);
 
     // The deal and the turn start.
     /// "SMC": the player's thirteen cards of a new deal; a deal that does not read as thirteen cards is

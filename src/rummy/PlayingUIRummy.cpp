@@ -142,10 +142,7 @@ void PlayingUIRummy::OnClickBtns(const std::string& btnName) {
     } else if (btnName == "Drop") {
         openConfirmation("drop", "Drop Game", "Are you sure,you want to drop the game.");
     } else if (btnName == "Discard") {
-        if (!table || table->_GameState != GameState::CardDiscard) return;
-        table->_GameState = GameState::TurnPass;
-        SocketHandler::Send(
-            SocketEventManager::DSCRD(CardManager::Inst ? CardManager::Inst->DiscardName : ""));
+        SendDiscard();
     } else if (btnName == "Finish") {
         SocketHandler::Send(
             SocketEventManager::FNS(CardManager::Inst ? CardManager::Inst->FinishcardName : ""));
@@ -174,10 +171,31 @@ void PlayingUIRummy::OnClickDiscardBtn() {
 
 void PlayingUIRummy::OnClickFinishBtn() {
     const auto card = singleSelectedCard();
-    if (!card) return;
-    CardManager::Inst->FinishcardName = *card;
+    if (card) StartFinish(*card);
+}
+
+bool PlayingUIRummy::SendDiscard() {
+    PlayingController* table = PlayingController::Inst.get();
+    CardManager* hand = CardManager::Inst.get();
+    if (!table || !hand || table->_GameState != GameState::CardDiscard) return false;
+    // Only a hand of fourteen has a card to give away.
+    if (hand->ReturnCardCount() != 14) return false;
+    table->_GameState = GameState::TurnPass;
+    SocketHandler::Send(SocketEventManager::DSCRD(hand->DiscardName));
+    return true;
+}
+
+bool PlayingUIRummy::StartFinish(const std::string& card) {
+    PlayingController* table = PlayingController::Inst.get();
+    CardManager* hand = CardManager::Inst.get();
+    if (tutorial() || !table || !hand || table->_GameState != GameState::CardDiscard) return false;
+    const CardController* slot =
+        table->finishCard ? table->finishCard->getComponent<CardController>() : nullptr;
+    if (hand->ReturnCardCount() != 14 || hand->FinishSlotBusy() || (slot && slot->isFinishFill)) return false;
+    hand->FinishcardName = card;
     HandHooks::Call(HandHooks::MoveToFinishSlot);
     openConfirmation("finish", "Finish Game", "Are you sure,you want to finish the game.");
+    return true;
 }
 
 void PlayingUIRummy::OnClickSoundBtn() {

@@ -61,6 +61,12 @@ class PlayingUIRummy : public engine::Singleton<PlayingUIRummy> {
     /// With exactly one card selected in the discard phase: moves it onto the finish slot and asks.
     void OnClickFinishBtn();
     void OnClickSoundBtn();
+    /// The discard of DiscardName: in the discard phase with 14 cards in the hand, the turn passes and
+    /// "DSCRD" is sent. False when refused.
+    bool SendDiscard();
+    /// The finish with `card`: in the discard phase with 14 cards and the finish slot free, the card moves
+    /// onto the slot and the confirmation asks. False when refused.
+    bool StartFinish(const std::string& card);
     /// Shares the private table's invite text.
     void ShareInviteCode();
 

@@ -19,7 +19,12 @@ void RegisterRummyComponents(engine::ComponentRegistry& registry) {
     registry.add<PlayingController>("PlayingController");
     registry.add<RummyPlayer>("RummyPlayer");
     registry.add<TimerAnim>("TimerAnim");
-    registry.add<CardController>("CardController");
+    registry.add<CardController>("CardController")
+        .method("OnPointerDown", &CardController::OnPointerDown)
+        .method("OnPointerUp", &CardController::OnPointerUp)
+        .method("OnPointerClick", &CardController::OnPointerClick)
+        .method("OnStartDrag", &CardController::OnStartDrag)
+        .method("OnDrag", &CardController::OnDrag);
     registry.add<CardManager>("CardManager");
     registry.add<CardAnimationController>("CardAnimationController");
     registry.add<PlayingUIRummy>("PlayingUIRummy")

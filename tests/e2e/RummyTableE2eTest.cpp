@@ -2,11 +2,17 @@
 // against the stand-in game server over TLS playing tests/standin/scenarios/rummy.json: the player joins a
 // four-seat points table with two others seated, a fourth sits down later, the exit is confirmed and the
 // server's leave answer takes the player back to the dashboard; the stand-in deals, the player sorts, groups
-// and taps the closed deck; a private table shows its code only to the player who created it.
+// and taps the closed deck; a deal is played to the declaration (picks from both decks, a discard, another
+// seat's turn, a drag into another group, a drag onto the finish slot, the confirmation and the declare);
+// the player drops out; on a deals table the turn runs out with the picked card thrown, a finish is taken
+// back and made again, and the declaration is invalid; a private table shows its code only to the player
+// who created it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "RunnerOnStandin.h"
 
@@ -23,6 +29,28 @@ class RummyTable : public ventro::test::RunnerOnStandin {
         return out.find(part) != std::string::npos;
     }
     static std::string signIn() { return std::string("wait scene Login 30\n") + kMobileSignIn; }
+    /// The player's requests of the rummy table, in the order the stand-in received them (reports left out).
+    /// True when one line of `out` holds both parts.
+    static bool lineWith(const std::string& out, const std::string& a, const std::string& b) {
+        std::size_t start = 0;
+        while (start < out.size()) {
+            const std::size_t end = std::min(out.find('\n', start), out.size());
+            const std::string line = out.substr(start, end - start);
+            if (holds(line, a) && holds(line, b)) return true;
+            start = end + 1;
+        }
+        return false;
+    }
+    static std::vector<std::string> tableRequests() {
+        std::vector<std::string> out;
+        for (const Json& r : requests()) {
+            const std::string en = r.value("en", "");
+            for (const char* kind : {"PFCD", "PFOD", "DSCRD", "FNS", "DECL", "DRC"}) {
+                if (en == kind) out.push_back(en);
+            }
+        }
+        return out;
+    }
     /// From the dashboard: chooses points rummy (a quick-play join or, after Btn_CreateTable, a private
     /// table) and confirms.
     static std::string pointsRummy() {
@@ -68,7 +96,8 @@ TEST_F(RummyTable, TheDealIsSortedGroupedAndReportedAndTheClosedDeckAsked) {
             pointsRummy() +
             "wait scene Rummy\nwait tst CardsDealt\nhand\nclick ShortBtn\nwait hand settled\nhand\n"
             "card tap l-9-1\ncard tap c-9-1\ncard tap l-7-1\nhand\nclick GroupBtn\nwait hand settled\nhand\n"
-            "wait phase CardPick\ncard tap closed\nwait sent PFCD\nhand\ncard tap closed\ntable\n");
+            "wait phase CardPick\ncard tap closed\nwait sent PFCD\nwait hand settled\nhand\ncard tap "
+            "closed\ntable\n");
     // One unsorted group after the deal, with the wild sevens marked.
     EXPECT_TRUE(holds(out, "group 0 label \"Invalid (70)\" red: k-12-1@40 f-3-1@100 l-2-1@160 c-9-1@220"))
         << out;
@@ -82,9 +111,11 @@ TEST_F(RummyTable, TheDealIsSortedGroupedAndReportedAndTheClosedDeckAsked) {
     EXPECT_TRUE(holds(out, "hand selected l-9-1 c-9-1 l-7-1")) << out;
     EXPECT_TRUE(holds(out, "group 2 label \"Set\" green: l-7-1*@")) << out;
     EXPECT_TRUE(holds(out, "hand points 0 shown \"0\"")) << out;
+    // The picked card, face up, ends the last group.
+    EXPECT_TRUE(holds(out, "group 3 label \"Set\" green: l-2-1@621 c-2-2@667 j-1-1@714 f-7-1*@760")) << out;
     EXPECT_TRUE(holds(out, "table alert shown \"You’ve already picked a card.")) << out;
     const auto reports = requests("SCD");
-    ASSERT_EQ(reports.size(), 3u) << log();
+    ASSERT_EQ(reports.size(), 4u) << log();
     EXPECT_EQ(reports[0]["data"]["gCards"]["dwd"].size(), 1u) << reports[0];
     EXPECT_EQ(
         reports[1]["data"]["gCards"],
@@ -96,6 +127,81 @@ TEST_F(RummyTable, TheDealIsSortedGroupedAndReportedAndTheClosedDeckAsked) {
                     R"("set":[["l-7-1","l-9-1","c-9-1"],["l-2-1","c-2-2","j-1-1"]],"dwd":[]})"));
     ASSERT_EQ(requests("PFCD").size(), 1u) << log();
     EXPECT_EQ(requests("PFCD")[0], Json::parse(R"({"en":"PFCD","data":{"id":"u-1001"}})"));
+}
+
+TEST_F(RummyTable, ADealIsPlayedToTheDeclaration) {
+    const std::string out = run(
+        signIn() + "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n" +
+        pointsRummy() +
+        "wait scene Rummy\nwait tst CardsDealt\nclick ShortBtn\nwait hand settled\nwait phase CardPick\n"
+        "card tap closed\nwait sent PFCD\nwait hand settled\ncard tap k-12-1\ntable\nclick DiscardBtn\n"
+        "wait sent DSCRD\nwait hand settled\nhand\nwait phase CardPick\nhand\ncard tap open\nwait sent PFOD\n"
+        "wait hand settled\ncard drag c-13-2 k-11-1\nwait hand settled\nhand\ncard drag l-9-1 finish\n"
+        "wait hand settled\nhand\ntable\nclick yes\nwait sent FNS\nwait phase Finish\ntable\n"
+        "click Btn_Declare\nwait sent DECL\nwait phase Declare\ntable\nhand\n");
+    EXPECT_TRUE(holds(out, R"(table buttons "ShortBtn DiscardBtn FinishBtn")")) << out;
+    // The discard left the hand; the other seat's discard lies on the open deck for the next pick.
+    EXPECT_TRUE(holds(out, "hand phase TurnPass")) << out;
+    EXPECT_TRUE(holds(out, R"(open "c-13-2")")) << out << log();
+    // The picked card dragged onto the king of the second group joins it.
+    EXPECT_TRUE(holds(out, "k-11-1@")) << out;
+    EXPECT_TRUE(holds(out, R"(hand finish "l-9-1")")) << out;
+    EXPECT_TRUE(holds(out, R"(table popup "finish" header "Finish Game")")) << out;
+    EXPECT_TRUE(holds(out, R"(table declare "You have finished. Group your cards and declare.")")) << out;
+    EXPECT_TRUE(holds(out, "table phase Declare status Declare")) << out;
+    EXPECT_TRUE(holds(out, R"(label "DECLARED")")) << out;
+    EXPECT_EQ(tableRequests(), (std::vector<std::string>{"PFCD", "DSCRD", "PFOD", "FNS", "DECL"})) << log();
+    EXPECT_EQ(requests("DSCRD")[0]["data"]["card"], "k-12-1");
+    EXPECT_EQ(requests("FNS")[0]["data"]["card"], "l-9-1");
+    // The declaration names the thirteen cards left after the finish, the card picked from the open deck
+    // among them.
+    const Json declared = requests("DECL")[0]["data"]["dCards"];
+    std::size_t cards = declared["dwd"].size();
+    for (const char* kind : {"pure", "seq", "set"}) {
+        for (const Json& g : declared[kind]) cards += g.size();
+    }
+    EXPECT_EQ(cards, 13u) << declared;
+    EXPECT_NE(declared.dump().find("c-13-2"), std::string::npos) << declared;
+    EXPECT_EQ(declared.dump().find("l-9-1"), std::string::npos) << declared;
+}
+
+TEST_F(RummyTable, ThePlayerDropsOutOfTheDeal) {
+    const std::string out =
+        run(signIn() + "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n" +
+            pointsRummy() +
+            "wait scene Rummy\nwait tst CardsDealt\nwait phase CardPick\nclick DropBtn\ntable\nclick yes\n"
+            "wait sent DRC\nwait status Drop\ntable\n");
+    EXPECT_TRUE(holds(out, R"(table popup "drop" header "Drop Game")")) << out;
+    EXPECT_TRUE(holds(out, R"(seat 0 server 2 name "Asha" chips "2500" badge "" label "DROPPED")"))
+        << out << log();
+    EXPECT_TRUE(holds(out, "table phase CardPick status Drop")) << out;
+    EXPECT_TRUE(holds(out, "table popup hidden")) << out;
+    EXPECT_EQ(tableRequests(), std::vector<std::string>{"DRC"});
+}
+
+TEST_F(RummyTable, ATurnRunsOutAFinishIsTakenBackAndTheDeclarationIsInvalid) {
+    const std::string out = run(
+        signIn() +
+        "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n"
+        "click Btn_DealRummy\nwait shown "
+        "Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
+        "click Btn_Play_DealRummy\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+        "click Btn_Ok\nwait sent FTAJDM\nwait scene Rummy\nwait tst CardsDealt\nwait phase CardPick\n"
+        "wait hand settled\ncard tap closed\nwait sent PFCD\nwait phase TurnPass\nwait hand settled\nhand\n"
+        "wait phase CardPick\ncard tap open\nwait sent PFOD\nwait hand settled\ncard tap f-7-1\n"
+        "click FinishBtn\nclick no\nwait hand settled\nhand\ncard drag f-7-1 finish\n"
+        "wait hand settled\nclick yes\nwait sent FNS\nwait phase Finish\nclick Btn_Declare\n"
+        "wait sent DECL\nwait phase TurnPass\nhand\ntable\n");
+    // The server threw the picked card when the turn ran out.
+    EXPECT_TRUE(lineWith(out, "hand phase TurnPass", " cards 13 ")) << out << log();
+    EXPECT_TRUE(holds(out, R"(open "f-7-1")")) << out;
+    // "no" while the card still flew to the slot: it came back once there.
+    EXPECT_TRUE(lineWith(out, "hand phase CardDiscard", " cards 14 ")) << out;
+    EXPECT_TRUE(holds(out, "hand finish empty")) << out;
+    // The invalid declaration put the finishing card on the open deck and play goes on.
+    EXPECT_TRUE(holds(out, "table phase TurnPass status Playing")) << out;
+    EXPECT_EQ(tableRequests(), (std::vector<std::string>{"PFCD", "PFOD", "FNS", "DECL"})) << log();
+    EXPECT_EQ(requests("FNS")[0]["data"]["card"], "f-7-1");
 }
 
 TEST_F(RummyTable, APrivateTableShowsItsCodeOnlyToItsCreator) {

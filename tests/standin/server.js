@@ -96,19 +96,26 @@ function remember(item) {
 const uploadsDir = opts.uploads || fs.mkdtempSync(path.join(os.tmpdir(), "standin-uploads-"));
 fs.mkdirSync(uploadsDir, { recursive: true });
 
-// Replaces ${host}, ${port} and ${scheme} in every string of a JSON value.
-function fillPlaceholders(value) {
+// Replaces ${host}, ${port} and ${scheme} in every string of a JSON value, and ${req.KEY} with the text of
+// member KEY of the request's "data" (empty when the request has none): an answer repeats what was asked
+// for (the card a player discards) and still decides nothing.
+function fillPlaceholders(value, request) {
   if (typeof value === "string") {
     return value
+      .replace(/\$\{req\.([A-Za-z0-9_]+)\}/g, (_, key) => {
+        const data = request && typeof request.data === "object" && request.data ? request.data : {};
+        const v = data[key];
+        return v === undefined || v === null ? "" : typeof v === "string" ? v : JSON.stringify(v);
+      })
       .replace(/\$\{host\}/g, opts.host)
       .replace(/\$\{port\}/g, String(port))
       .replace(/\$\{scheme\}/g, opts.tls ? "https" : "http")
       .replace(/\$\{wsScheme\}/g, opts.tls ? "wss" : "ws");
   }
-  if (Array.isArray(value)) return value.map(fillPlaceholders);
+  if (Array.isArray(value)) return value.map((v) => fillPlaceholders(v, request));
   if (value && typeof value === "object") {
     const out = {};
-    for (const [k, v] of Object.entries(value)) out[k] = fillPlaceholders(v);
+    for (const [k, v] of Object.entries(value)) out[k] = fillPlaceholders(v, request);
     return out;
   }
   return value;
@@ -294,11 +301,11 @@ function play(socket, actions, request) {
 
 function perform(socket, action, request) {
   if (action.res !== undefined) {
-    const arg = fillPlaceholders(action.res);
+    const arg = fillPlaceholders(action.res, request);
     socket.emit("res", action.asText ? JSON.stringify(arg) : arg);
   }
   if (action.resText !== undefined) socket.emit("res", action.resText);
-  if (action.event !== undefined) socket.emit(action.event, fillPlaceholders(action.arg ?? null));
+  if (action.event !== undefined) socket.emit(action.event, fillPlaceholders(action.arg ?? null, request));
   if (action.echo) socket.emit("res", request);
   if (action.flood) flood(socket, action.flood, request);
   if (action.silent !== undefined) silent = !!action.silent;

@@ -94,7 +94,8 @@ std::function<void(Dispatch&)> With() {
 
 // Screens not built yet note each call in the log (the chess table is checked by its effects,
 // TheChessEventsReachTheChessTable; the rummy seats, leave roads, deal, turn start and table cards by the
-// rummy table's own tests; the sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents; the
+// rummy table's own tests, which also cover the picks, discards, strip, finish, declare, invalid declaration,
+// time-out and drop; the sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents; the
 // profile, avatar, friends, support and feedback screens by their own scene tests,
 // tests/scene/account/ProfileScreensTest.cpp).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
@@ -126,17 +127,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"SMIT", With<PlayingChat>(), "PlayingChat.DisplyMsgOnUserProfile", Gets::Data},
         {"SEMOJI", With<PlayingChat>(), "PlayingChat.DisplayImojiOnUserProfile", Gets::Data},
         {"GACM", With<PlayingChat>(), "PlayingChat.SetSeverPredefineMsg", Gets::Data},
-        {"PFOD", With<PlayingController, CardManager>(), "CardManager.OnReceivePickCardFromOpenDeck",
-         Gets::Data},
-        {"PFCD", With<PlayingController, CardManager>(), "CardManager.OnReceivePickCardFromCloseDeck",
-         Gets::Data},
-        {"DSCRD", With<PlayingController>(), "PlayingController.OnReceiveDiscardCard", Gets::Data},
-        {"DC", With<PlayingController>(), "PlayingController.OnReceiveDicardedCard", Gets::Data},
-        {"FNS", With<PlayingController>(), "PlayingController.OnReceiveFinishCard", Gets::Data},
-        {"DECL", With<PlayingController>(), "PlayingController.OnReceiveDeclare", Gets::Data},
-        {"INDECL", With<PlayingController>(), "PlayingController.OnInvalidDeclare", Gets::Data},
-        {"TUT", With<PlayingController>(), "PlayingController.OnReceiveUserTimeOut", Gets::Data},
-        {"DRC", With<PlayingController>(), "PlayingController.OnReceiveUserDrop", Gets::Data},
         {"UPC", With<PlayingController>(), "PlayingController.UpdateUserPlayingCash", Gets::Data},
         {"UTC", With<PlayingController>(), "PlayingController.AddUpdatedCashInList", Gets::Data},
         {"TAKESHORT", With<UserController>(), "UserController.OnUserTurnTaken", Gets::Nothing},
@@ -411,17 +401,21 @@ TEST_F(DispatchRoutes, AFailingBranchEndsOnlyItsOwnEvent) {
 TEST_F(DispatchRoutes, TheRummyTableReplaysItsEventsInArrivalOrder) {
     receive("DSCRD", Json{{"si", 0}});
     receive("PFOD", Json{{"card", "f-1-0"}});
-    receive("TUT", Json{{"si", 1}});
+    receive("TUT", Json{{"si", 1}, {"uid", "o-1"}, {"ctth", "x-1"}});
     ASSERT_EQ(rummyList().size(), 3u);
     AddAll<PlayingController, CardManager>();
     log->clear();
     SocketEventReceiver::Replay(rummyList());
     EXPECT_TRUE(rummyList().empty());
-    const auto lines = log->lines();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, R"(PlayingController.OnReceiveDiscardCard {"si":0})");
-    EXPECT_EQ(lines[1].text, R"(CardManager.OnReceivePickCardFromOpenDeck {"card":"f-1-0"})");
-    EXPECT_EQ(lines[2].text, R"(PlayingController.OnReceiveUserTimeOut {"si":1})");
+    // Each handler ran, in arrival order: each refuses its incomplete message with its own line.
+    std::vector<std::string> seen;
+    for (const auto& line : log->lines()) {
+        for (const char* what : {"\"DSCRD\" dropped", "\"PFOD\" dropped", "\"TUT\"'s thrown card dropped"}) {
+            if (line.text.find(what) != std::string::npos) seen.push_back(what);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"\"DSCRD\" dropped", "\"PFOD\" dropped",
+                                              "\"TUT\"'s thrown card dropped"}));
 }
 
 TEST_F(DispatchRoutes, AReplayKeepsWhatIsHeldAgainForTheNextReplayWithoutLooping) {

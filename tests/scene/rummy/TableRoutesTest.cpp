@@ -68,7 +68,7 @@ TEST_F(TableBranches, EveryTableEventIsHeldInArrivalOrderWhileTheSceneLoads) {
     // Replayed in arrival order: the deal before the turn, the finish before the declaration.
     const std::string all = dumpLog();
     EXPECT_LT(all.find("\"SMC\" dropped"), all.find("a turn start is dropped"));
-    EXPECT_LT(all.find("OnReceiveFinishCard"), all.find("OnReceiveDeclare"));
+    EXPECT_LT(all.find("\"FNS\" dropped"), all.find("\"DECL\" dropped"));
     EXPECT_LT(all.find("CollectBootValue"), all.find("WinningRummy.OnReceiveWinningData"));
     EXPECT_EQ(textOf("Txt_WinAmount"), "Win Amount : 9");
 }

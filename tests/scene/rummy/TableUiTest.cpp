@@ -96,9 +96,16 @@ TEST_F(TableUi, EachButtonDoesItsOneAction) {
     press("no");
     EXPECT_FALSE(PlayingPopUp::Inst->IsOpen());
 
-    // Discard and Finish: exactly one card selected in the discard phase.
+    // Discard and Finish: exactly one card selected in the discard phase, with fourteen cards in the hand.
+    groups({{"c-1-1", "c-2-1", "c-3-1", "c-4-1", "c-5-1", "c-6-1", "c-7-1", "c-8-1", "c-9-1", "c-10-1",
+             "c-11-1", "c-12-1", "c-13-1"}});
     CardManager::Inst->SelectedCard = {card(1, "k-5-1")};
     ui().ShowDiscardBtn(1);
+    table()._GameState = GameState::CardDiscard;
+    press("DiscardBtn");
+    EXPECT_TRUE(sentEvents().empty());  // thirteen cards: nothing to give away
+    CardManager::Inst->card_group_list.back().emplace_back(find("ExtraCard")->getComponent<CardController>());
+    table()._GameState = GameState::TurnPass;
     press("DiscardBtn");
     EXPECT_TRUE(sentEvents().empty());  // not the discard phase
     table()._GameState = GameState::CardDiscard;
