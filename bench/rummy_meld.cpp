@@ -4,6 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "rummy/MeldRules.h"
 
 #include "../tests/src/rummy/HandText.h"
@@ -51,8 +55,42 @@ void EvaluateLayout(benchmark::State& state) {
                                                            static_cast<double>(state.iterations()));
 }
 
+/// The console's table, and the slowest case and the most allocations kept for the summary line.
+class SummaryReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            ++cases;
+            const double ns = r.GetAdjustedRealTime();
+            if (ns > slowestNs) {
+                slowestNs = ns;
+                slowest = r.benchmark_name();
+            }
+            const auto a = r.counters.find("allocs_per_eval");
+            if (a != r.counters.end()) mostAllocs = std::max(mostAllocs, static_cast<double>(a->second));
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    int cases = 0;
+    double slowestNs = 0;
+    std::string slowest;
+    double mostAllocs = 0;
+};
+
 }  // namespace
 
 BENCHMARK(EvaluateLayout)->ArgsProduct({{13, 14}, {1, 2, 3, 4, 5, 6, 7}})->ArgNames({"cards", "groups"});
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf(
+        "meld evaluation of one layout: %d cases, slowest %s %.1f ns, at most %.3f allocations per "
+        "evaluation (goals: < 250 ns, 0 allocations)\n",
+        reporter.cases, reporter.slowest.c_str(), reporter.slowestNs, reporter.mostAllocs);
+    return 0;
+}

@@ -75,6 +75,11 @@ void CardManager::Awake() {
     };
 }
 
+void CardManager::Start() {
+    if (!labelTemplate_) labelTemplate_ = PlayingPrefab("GroupTypeBg");
+    if (!dealCardTemplate_) dealCardTemplate_ = PlayingPrefab("DealCard");
+}
+
 void CardManager::OnDestroy() {
     HandHooks::Group = HandHooks::Sort = HandHooks::LayOut = nullptr;
     HandHooks::MoveToFinishSlot = HandHooks::ReturnFinishCard = nullptr;

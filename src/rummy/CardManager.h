@@ -69,6 +69,8 @@ class CardManager : public engine::Singleton<CardManager> {
     int TotalScore = 0;
 
     void Awake() override;
+    /// Reads the templates the deal and the layout instantiate, so that no frame of theirs reads a file.
+    void Start() override;
     void OnDestroy() override;
 
     // ---- Cards and the hand ----
@@ -241,4 +243,6 @@ class CardManager : public engine::Singleton<CardManager> {
     std::vector<CardController*> slots_;
     std::shared_ptr<engine::Resources> resources_;
     engine::TemplatePtr labelTemplate_;
+    /// Held so that the deal's throw-away cards find it loaded.
+    engine::TemplatePtr dealCardTemplate_;
 };

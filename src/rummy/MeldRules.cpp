@@ -29,11 +29,16 @@ bool sameSuit(std::string_view a, std::string_view b) {
 }
 
 bool printedJoker(std::string_view suit) {
-    return sameSuit(suit, kJokerSuit);
+    return suit.size() == 1 && suit[0] == kJokerSuit[0];
 }
 
 bool isRank(int number) {
     return number >= kAce && number <= kKing;
+}
+
+// A natural card's points: ace and court cards 10, the others their number.
+int naturalPoint(int number) {
+    return number == kAce || number > kCourtPoints ? kCourtPoints : number;
 }
 
 // The numbers of a group as bits (bit n for number n). Runs are tested on it: a repeated number never
@@ -49,24 +54,25 @@ RankMask acesHigh(RankMask mask) {
     return (mask & ~bit(kAce)) | bit(kAceHigh);
 }
 
-// Numbers missing between the lowest and the highest (0 for an unbroken run).
-int gaps(RankMask mask) {
+// Numbers missing between the lowest and the highest of a mask of `count` numbers (0 for an unbroken run).
+int gaps(RankMask mask, int count) {
     const int low = std::countr_zero(mask);
     const int high = std::bit_width(mask) - 1;
-    return high - low + 1 - std::popcount(mask);
+    return high - low + 1 - count;
 }
 
 // The gaps of the run, counted ace low and, when an ace is in it, ace high; the smaller of the two fits
 // whenever either does.
-int fewestGaps(RankMask mask) {
-    const int low = gaps(mask);
-    return (mask & bit(kAce)) ? std::min(low, gaps(acesHigh(mask))) : low;
+int fewestGaps(RankMask mask, int count) {
+    const int low = gaps(mask, count);
+    return (mask & bit(kAce)) ? std::min(low, gaps(acesHigh(mask), count)) : low;
 }
 
 // What the three group tests need of a group, gathered in one pass over its cards.
 struct GroupFacts {
     std::size_t size = 0;
-    // Each fit starts with the group's size and falls at the first card that breaks it.
+    // Each fit starts with the group's size and falls at the first card that breaks it; what a fallen
+    // fit gathered is no longer read.
     // Pure sequence: every card of the first card's suit, none a printed joker, each a rank, none twice.
     bool pureFit = true;
     RankMask all = 0;
@@ -76,8 +82,7 @@ struct GroupFacts {
     RankMask naturals = 0;
     // Set: the natural cards ranks of one number, no suit twice.
     bool setFit = true;
-    std::size_t naturalCount = 0;
-    std::array<std::string_view, kLargestSet> setSuits;
+    int naturalCount = 0;
     int points = 0;
 };
 
@@ -85,66 +90,142 @@ bool runLength(std::size_t size) {
     return size > 2 && size <= kLongestRun;
 }
 
-template <class Card>
-GroupFacts gather(std::span<const Card> group) {
+// The gathering pass over a group's cards, one card at a time, suits compared as texts.
+struct Gathering {
+    using Suit = std::string_view;
     GroupFacts f;
-    f.size = group.size();
-    f.pureFit = f.naturalsFit = runLength(f.size);
-    f.setFit = f.size == 3 || f.size == kLargestSet;
-    if (group.empty()) return f;
-    const std::string_view firstSuit = meld(group.front()).type;
-    std::string_view naturalSuit;
+    Suit firstSuit{};
+    Suit naturalSuit{};
     int naturalNumber = 0;
-    std::size_t i = 0;
-    for (; i < group.size() && (f.pureFit || f.naturalsFit || f.setFit); ++i) {
-        const MeldCard& card = meld(group[i]);
-        const bool rank = isRank(card.number);
-        const RankMask b = rank ? bit(card.number) : 0;
+    std::array<Suit, kLargestSet> setSuits{};
+
+    void start(std::size_t size) {
+        f.size = size;
+        f.pureFit = f.naturalsFit = runLength(size);
+        f.setFit = size == 3 || size == kLargestSet;
+    }
+    void add(Suit suit, int number, bool printed, bool wild) {
+        const bool rank = isRank(number);
+        const RankMask b = rank ? bit(number) : 0;
         // Wild cards count by their own suit and number in a pure sequence.
-        if (printedJoker(card.type) || !sameSuit(card.type, firstSuit) || !rank || (f.all & b)) {
-            f.pureFit = false;
-        } else {
-            f.all |= b;
+        if (f.pureFit) {
+            if (printed || !rank || (f.all & b) || !same(suit, firstSuit)) {
+                f.pureFit = false;
+            } else {
+                f.all |= b;
+            }
         }
-        if (MeldRules::IsJokerCard(card)) {
+        if (printed || wild) {
             ++f.jokers;
-            continue;
+            return;
         }
-        f.points += MeldRules::CardPoint(card);
+        f.points += naturalPoint(number);
+        if (!f.naturalsFit && !f.setFit) return;
         if (!rank) {
             f.naturalsFit = f.setFit = false;
-            continue;
-        }
-        if (f.naturalCount > 0) {
-            if (!sameSuit(card.type, naturalSuit) || (f.naturals & b)) f.naturalsFit = false;
-            if (card.number != naturalNumber) f.setFit = false;
-        }
-        if (f.setFit) {
-            const auto end = f.setSuits.begin() + static_cast<std::ptrdiff_t>(f.naturalCount);
-            if (std::any_of(f.setSuits.begin(), end,
-                            [&](std::string_view s) { return sameSuit(s, card.type); }))
-                f.setFit = false;
-            f.setSuits[f.naturalCount] = card.type;
+            return;
         }
         if (f.naturalCount == 0) {
-            naturalSuit = card.type;
-            naturalNumber = card.number;
+            naturalSuit = suit;
+            naturalNumber = number;
+            setSuits[0] = suit;
+        } else {
+            if (f.naturalsFit && ((f.naturals & b) || !same(suit, naturalSuit))) f.naturalsFit = false;
+            if (f.setFit) {
+                if (number != naturalNumber) {
+                    f.setFit = false;
+                } else {
+                    for (int s = 0; s < f.naturalCount; ++s) {
+                        if (same(setSuits[static_cast<std::size_t>(s)], suit)) f.setFit = false;
+                    }
+                    if (f.setFit) setSuits[static_cast<std::size_t>(f.naturalCount)] = suit;
+                }
+            }
         }
         f.naturals |= b;
         ++f.naturalCount;
     }
-    // No test can pass any more: only the points are left to count.
-    for (; i < group.size(); ++i) f.points += MeldRules::CardPoint(meld(group[i]));
-    return f;
+    static bool same(std::string_view a, std::string_view b) { return sameSuit(a, b); }
+};
+
+// The same pass for a group whose suits are all one letter, as every real card's is: the suits compared
+// as characters and the fits tested without branching; false, leaving `out` alone, for another suit.
+template <class Card>
+bool gatherOneLetterSuits(std::span<const Card> group, GroupFacts& out) {
+    const std::size_t size = group.size();
+    if (size == 0) return false;
+    const std::string& first = meld(group.front()).type;
+    if (first.size() != 1) return false;
+    const char firstSuit = first[0];
+    const bool setSize = size == 3 || size == kLargestSet;
+    bool pureBroken = false, naturalsBroken = false, setBroken = false;
+    RankMask all = 0, naturals = 0;
+    int jokers = 0, naturalCount = 0, points = 0, naturalNumber = 0;
+    char naturalSuit = 0;
+    std::array<char, kLargestSet> setSuits{};
+    for (const Card& c : group) {
+        const MeldCard& card = meld(c);
+        if (card.type.size() != 1) return false;
+        const char suit = card.type[0];
+        const int number = card.number;
+        const bool printed = suit == kJokerSuit[0];
+        const bool rank = isRank(number);
+        const RankMask b = rank ? bit(number) : 0;
+        // Wild cards count by their own suit and number in a pure sequence.
+        pureBroken |= printed | !rank | (suit != firstSuit) | ((all & b) != 0);
+        all |= b;
+        if (printed || card.wildorNot) {
+            ++jokers;
+            continue;
+        }
+        points += naturalPoint(number);
+        if (naturalCount == 0) {
+            naturalSuit = suit;
+            naturalNumber = number;
+        }
+        naturalsBroken |= !rank | (suit != naturalSuit) | ((naturals & b) != 0);
+        naturals |= b;
+        if (setSize && !setBroken) {
+            setBroken = !rank || number != naturalNumber;
+            for (int s = 0; s < naturalCount; ++s) setBroken |= setSuits[static_cast<std::size_t>(s)] == suit;
+            setSuits[static_cast<std::size_t>(naturalCount)] = suit;
+        }
+        ++naturalCount;
+    }
+    out.size = size;
+    out.pureFit = runLength(size) && !pureBroken;
+    out.all = all;
+    out.jokers = jokers;
+    out.naturalsFit = runLength(size) && !naturalsBroken;
+    out.naturals = naturals;
+    out.setFit = setSize && !setBroken;
+    out.naturalCount = naturalCount;
+    out.points = points;
+    return true;
 }
 
+template <class Card>
+GroupFacts gather(std::span<const Card> group) {
+    GroupFacts f;
+    if (gatherOneLetterSuits(group, f)) return f;
+    Gathering g;
+    g.start(group.size());
+    if (!group.empty()) g.firstSuit = meld(group.front()).type;
+    for (const Card& c : group) {
+        const MeldCard& card = meld(c);
+        g.add(card.type, card.number, printedJoker(card.type), card.wildorNot);
+    }
+    return g.f;
+}
+
+// Every card of the group went into the mask, none twice.
 bool pureSequence(const GroupFacts& f) {
-    return f.pureFit && fewestGaps(f.all) == 0;
+    return f.pureFit && fewestGaps(f.all, static_cast<int>(f.size)) == 0;
 }
 
 // Three or more joker cards alone, or natural cards whose gaps the joker cards fill.
 bool impureSequence(const GroupFacts& f) {
-    return f.naturalsFit && (f.naturals == 0 || fewestGaps(f.naturals) <= f.jokers);
+    return f.naturalsFit && (f.naturals == 0 || fewestGaps(f.naturals, f.naturalCount) <= f.jokers);
 }
 
 bool isSet(const GroupFacts& f) {
@@ -171,9 +252,7 @@ bool IsJokerCard(const MeldCard& card) {
 }
 
 int CardPoint(const MeldCard& card) {
-    if (IsJokerCard(card)) return 0;
-    if (card.number == kAce || card.number > kCourtPoints) return kCourtPoints;
-    return card.number;
+    return IsJokerCard(card) ? 0 : naturalPoint(card.number);
 }
 
 bool CheckAllCardIsValidForPureSequence(std::span<const MeldCard> _cardList) {
@@ -258,12 +337,13 @@ bool CheckPureImpureSequence(const HandGroups& groups) {
 }
 
 void EvaluateHand(const HandGroups& groups, HandEvaluation& into) {
-    into.groups.clear();
+    // Every entry is written below; within the kept capacity nothing is allocated.
+    into.groups.resize(groups.size());
     int sequences = 0;
     bool pure = false;
-    for (const std::vector<HandCard>& group : groups) {
-        GroupEvaluation& g = into.groups.emplace_back();
-        const GroupFacts facts = gather(std::span<const HandCard>(group));
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        GroupEvaluation& g = into.groups[i];
+        const GroupFacts facts = gather(std::span<const HandCard>(groups[i]));
         g.meldClass = classify(facts);
         g.points = facts.points;
         pure = pure || g.meldClass == MeldClass::PureSequence;
