@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -793,11 +794,13 @@ class Connection final : public SocketIoConnection,
     std::deque<std::string> queue_;  ///< whole frames waiting, the front one written up to frontWritten_
     std::size_t frontWritten_ = 0;
     std::size_t queuedBytes_ = 0;
-    std::string scratch_;          ///< the frame being written at once
-    bool sendable_ = false;        ///< send() is taken: joined, no close begun
-    bool writeWaiting_ = false;    ///< the I/O thread owns the writing until the queue is empty
-    bool writeWantsRead_ = false;  ///< the TLS session needs a read before the queue can go on
-    bool tlsBroken_ = false;       ///< the TLS session failed: no close_notify
+    std::string scratch_;        ///< the frame being written at once
+    bool sendable_ = false;      ///< send() is taken: joined, no close begun
+    bool writeWaiting_ = false;  ///< the I/O thread owns the writing until the queue is empty
+    /// The TLS session needs a read before the queue can go on: set under sendMutex_, read after a read
+    /// without it (flushQueue takes the lock).
+    std::atomic<bool> writeWantsRead_{false};
+    bool tlsBroken_ = false;  ///< the TLS session failed: no close_notify
     unsigned char masks_[256] = {};
     std::size_t maskAt_ = sizeof masks_;
     // The rest: I/O thread only.
