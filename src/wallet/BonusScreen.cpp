@@ -1,0 +1,98 @@
+#include "wallet/BonusScreen.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tweens.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "shell/AudioManager.h"
+#include "shell/GS.h"
+#include "shell/ShineEffects.h"
+#include "wallet/WalletView.h"
+
+void BonusScreen::ManageAndOpenBonusScreen() {
+    opening_ = startCoroutine(OpenAndAnimateScreen(), "OpenAndAnimateScreen");
+}
+
+bool BonusScreen::IsShowing() const {
+    return opening_.running() || wallet::Shown(&object());
+}
+
+void BonusScreen::OpenBonusScreenAfterMobileVerification() {
+    if (GS::Inst && GS::Inst->IsNewUser) {
+        ManageAndOpenBonusScreen();
+    } else {
+        CloseBonusScreen();
+    }
+}
+
+engine::Routine BonusScreen::OpenAndAnimateScreen() {
+    co_await engine::WaitSeconds(0.5);
+    if (AudioManager::Inst) AudioManager::Inst->StopDashBoardBgSound();
+    OpenBonusScreen();
+    co_await engine::WaitSeconds(0.5);
+    if (AudioManager::Inst) AudioManager::Inst->StartBonusSound();
+    startCoroutine(StopMusicWhenEnded(), "StopMusicWhenEnded");
+    co_await engine::WaitSeconds(0.5);
+    PlayShimerEffectOnBonusPopUp();
+    co_await engine::WaitSeconds(2);
+    PlayBonusMoneyAnimation();
+}
+
+engine::Routine BonusScreen::StopMusicWhenEnded() {
+    engine::SceneObject* o = engine().find(kMusic);
+    engine::Handle<engine::AudioSource> music(o ? o->getComponent<engine::AudioSource>() : nullptr);
+    co_await engine::WaitUntil([music] { return !music || !music->isPlaying(); });
+    if (music) music->stop();
+}
+
+void BonusScreen::OnClickBtn(const std::string& btnName) {
+    if (btnName == "nice") CloseBonusScreen();
+}
+
+void BonusScreen::CloseBonusScreen() {
+    SetDefault();
+    if (AudioManager* audio = AudioManager::Inst.get()) {
+        audio->StopBonusSound();
+        audio->PlayDashBoardBgSound();
+    }
+    GS::ClosePanelWithAnim(object());
+}
+
+void BonusScreen::CloseBonusScreenDirect() {
+    SetDefault();
+    engine::Tweens::cancel(object());
+    wallet::SetScale(&object(), 0);
+}
+
+void BonusScreen::OpenBonusScreen() {
+    GS::OpenPanelWithAnim(object());
+}
+
+void BonusScreen::Shine(bool on) {
+    engine::SceneObject* bg = wallet::Child(*this, "PopUpBg_BonusScreen");
+    auto* shine = bg ? bg->getComponent<Shine_Hendler>() : nullptr;
+    if (!shine) return;
+    if (on) {
+        shine->Shine_Start();
+    } else {
+        shine->Shine_Stop();
+    }
+}
+
+void BonusScreen::PlayAmount(const char* state) {
+    engine::SceneObject* amount = wallet::Child(*this, "Img_Bonus_Rupees");
+    if (auto* a = amount ? amount->getComponent<engine::Animator>() : nullptr) a->play(state);
+}
+
+void BonusScreen::SetDefault() {
+    Shine(false);
+    PlayAmount("Default");
+}
+
+void BonusScreen::PlayShimerEffectOnBonusPopUp() {
+    Shine(true);
+}
+
+void BonusScreen::PlayBonusMoneyAnimation() {
+    PlayAmount("BonusAmount_Animation");
+}
