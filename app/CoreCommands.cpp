@@ -129,6 +129,17 @@ void install(Console& console) {
                              return std::function<bool()>([e, path = a[0]] { return shownAt(*e, path); });
                          },
                          [](const Console::Args& a) { return "no object shown at \"" + a[0] + "\""; }});
+    console.addWaitKind("hidden",
+                        {"hidden PATH",
+                         [](const Console::Args& a, Console& c) {
+                             engine::Engine* e = &c.engine();
+                             return std::function<bool()>([e, path = a[0]] {
+                                 // At scale 0 and no tween still changing it: a closing panel has closed.
+                                 const engine::SceneObject* o = e->findPath(path);
+                                 return o && !(o->transform().localScale().x > 0) && !engine::Tweens::isTweening(*o);
+                             });
+                         },
+                         [](const Console::Args& a) { return "the object at \"" + a[0] + "\" never closed"; }});
     console.addWaitKind(
         "text",
         {"text PATH TEXT",
@@ -140,12 +151,12 @@ void install(Console& console) {
          2});
     console.addCommand(
         "wait",
-        "wait S | wait scene NAME [S] | wait object PATH [S] | wait shown PATH [S] | wait text PATH TEXT [S] "
-        "| "
-        "wait sent EVENT [S]",
+        "wait S | wait scene NAME [S] | wait object PATH [S] | wait shown PATH [S] | wait hidden PATH [S] | "
+        "wait text PATH TEXT [S] | wait sent EVENT [S]",
         "let the loop run S seconds, or until the condition holds (at most S seconds, 30 by "
         "default): scene NAME is active, the object at PATH is active, the object at PATH is "
-        "shown (active, and its scale and its parents' above 0), the active text at PATH reads TEXT, "
+        "shown (active, and its scale and its parents' above 0), the object at PATH is hidden (scale 0, "
+        "no tween running), the active text at PATH reads TEXT, "
         "the app sent EVENT",
         [](const Console::Args& args, Console& c) {
             double s = 0;

@@ -1,5 +1,5 @@
 // The console command `device`: what the app has asked of the phone so far (the screen orientation and
-// every orientation it set, in order); the wait kind "turned ORIENTATION": the screen has that orientation
+// every orientation it set, in order, the text on the clipboard and every text shared); the wait kind "turned ORIENTATION": the screen has that orientation
 // and its size has turned with it (a new orientation takes effect at the next frame, and clicks find their
 // buttons where the turned screen shows them); and the wait kind "call METHOD": the app called a plug-in
 // member of that name after the call the last "wait call METHOD" saw.
@@ -10,8 +10,10 @@
 #include <string>
 
 #include "Console.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/device/Screen.h"
+#include "engine/device/ShareSheet.h"
 
 namespace ventro {
 namespace {
@@ -24,7 +26,7 @@ std::size_t callsOf(const std::string& method) {
 
 void install(Console& console) {
     console.addCommand(
-        "device", "device", "print the phone's state the app set: the screen orientation and its history",
+        "device", "device", "print the phone's state the app set: the screen orientation and its history, the clipboard and the shares",
         [](const Console::Args& args, Console& c) {
             if (!args.empty()) return CommandResult::error("takes no argument");
             c.print(std::string("device orientation ") + engine::Screen::name(engine::Screen::orientation()));
@@ -32,6 +34,9 @@ void install(Console& console) {
             for (engine::ScreenOrientation o : engine::Screen::orientationHistory())
                 history += std::string(" ") + engine::Screen::name(o);
             c.print("device orientation history" + (history.empty() ? " (none)" : history));
+            c.print("device clipboard \"" + engine::Clipboard::text() + "\"");
+            for (const engine::ShareRequest& s : engine::ShareSheet::shared())
+                c.print("device shared \"" + s.text + "\" titled \"" + s.title + "\"");
             return CommandResult::done();
         });
     console.addWaitKind("turned",
