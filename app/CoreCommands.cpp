@@ -129,17 +129,18 @@ void install(Console& console) {
                              return std::function<bool()>([e, path = a[0]] { return shownAt(*e, path); });
                          },
                          [](const Console::Args& a) { return "no object shown at \"" + a[0] + "\""; }});
-    console.addWaitKind("hidden",
-                        {"hidden PATH",
-                         [](const Console::Args& a, Console& c) {
-                             engine::Engine* e = &c.engine();
-                             return std::function<bool()>([e, path = a[0]] {
-                                 // At scale 0 and no tween still changing it: a closing panel has closed.
-                                 const engine::SceneObject* o = e->findPath(path);
-                                 return o && !(o->transform().localScale().x > 0) && !engine::Tweens::isTweening(*o);
-                             });
-                         },
-                         [](const Console::Args& a) { return "the object at \"" + a[0] + "\" never closed"; }});
+    console.addWaitKind(
+        "hidden", {"hidden PATH",
+                   [](const Console::Args& a, Console& c) {
+                       engine::Engine* e = &c.engine();
+                       return std::function<bool()>([e, path = a[0]] {
+                           // At scale 0 and no tween still changing it: a closing panel has closed.
+                           const engine::SceneObject* o = e->findPath(path);
+                           return o && !(o->transform().localScale().x > 0) &&
+                                  !engine::Tweens::isTweening(*o);
+                       });
+                   },
+                   [](const Console::Args& a) { return "the object at \"" + a[0] + "\" never closed"; }});
     console.addWaitKind(
         "text",
         {"text PATH TEXT",

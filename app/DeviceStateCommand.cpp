@@ -1,8 +1,9 @@
 // The console command `device`: what the app has asked of the phone so far (the screen orientation and
-// every orientation it set, in order, the text on the clipboard and every text shared); the wait kind "turned ORIENTATION": the screen has that orientation
-// and its size has turned with it (a new orientation takes effect at the next frame, and clicks find their
-// buttons where the turned screen shows them); and the wait kind "call METHOD": the app called a plug-in
-// member of that name after the call the last "wait call METHOD" saw.
+// every orientation it set, in order, the text on the clipboard and every text shared); the wait kind "turned
+// ORIENTATION": the screen has that orientation and its size has turned with it (a new orientation takes
+// effect at the next frame, and clicks find their buttons where the turned screen shows them); and the wait
+// kind "call METHOD": the app called a plug-in member of that name after the call the last "wait call METHOD"
+// saw.
 
 #include <cstddef>
 #include <map>
@@ -26,7 +27,9 @@ std::size_t callsOf(const std::string& method) {
 
 void install(Console& console) {
     console.addCommand(
-        "device", "device", "print the phone's state the app set: the screen orientation and its history, the clipboard and the shares",
+        "device", "device",
+        "print the phone's state the app set: the screen orientation and its history, the clipboard and the "
+        "shares",
         [](const Console::Args& args, Console& c) {
             if (!args.empty()) return CommandResult::error("takes no argument");
             c.print(std::string("device orientation ") + engine::Screen::name(engine::Screen::orientation()));

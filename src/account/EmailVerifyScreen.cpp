@@ -1,6 +1,7 @@
 #include "account/EmailVerifyScreen.h"
 
 #include "account/ScreenActions.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -34,6 +35,8 @@ void EmailVerifyScreen::OpenEmailVerifyPopUp() {
 }
 
 void EmailVerifyScreen::CloseEmailVerifyPopUp() {
+    // A close during the opening tween wins over it.
+    engine::Tweens::cancel(object());
     GS::ClosePanelWithAnim(object());
 }
 
@@ -67,7 +70,8 @@ void EmailVerifyScreen::OnClickButton(const std::string& BtnName) {
     // What goes out is what is checked here, read from the fields at the click.
     const std::string email = Field("InputField_EmailId_VerifyPopUP");
     const std::string name = Field("InputField_UserName_VerifyPopUP");
-    const std::string caption = Email_StateDropDown ? Email_StateDropDown->captionText() : std::string(kNoState);
+    const std::string caption =
+        Email_StateDropDown ? Email_StateDropDown->captionText() : std::string(kNoState);
     if (!GlobalClass::IsValidEmail(email) || name.empty() || email.empty() || caption == kNoState) {
         ErrorPopUp::ShowOneButtonPopUp("Alert", kEnterData, "");
         return;
@@ -84,7 +88,8 @@ void EmailVerifyScreen::OnClickButton(const std::string& BtnName) {
 void EmailVerifyScreen::OnReceiveEmailVerification(const engine::Json& data) {
     if (const engine::Json* message = engine::getField(data, "message"))
         ErrorPopUp::ShowOneButtonPopUp(
-            "Alert", engine::RichText::escape(engine::trimmedValue(*message, VentrosConfig::TrimChars())), "");
+            "Alert", engine::RichText::escape(engine::trimmedValue(*message, VentrosConfig::TrimChars())),
+            "");
     if (engine::SceneObject* button = engine().find("Btn_EmailVerify")) {
         engine::SceneObject* label = button->childCount() > 0 ? button->child(0) : nullptr;
         if (auto* t = label ? label->getComponent<engine::Text>() : nullptr) t->setText("Pending");

@@ -19,7 +19,8 @@ void ForgotPassword::OnEditEndEmailField(const std::string& /*inputField*/) {
         EmailAdress_ForgotPassword ? EmailAdress_ForgotPassword->getComponent<engine::InputField>() : nullptr;
     const std::string text = input ? input->text() : std::string();
     if (!text.empty())
-        engine::Log::info("<Color=green><b>_______ENTERED EMAIL FOR FORGOT PASSWORD________</b></color>" + text);
+        engine::Log::info("<Color=green><b>_______ENTERED EMAIL FOR FORGOT PASSWORD________</b></color>" +
+                          text);
 }
 
 void ForgotPassword::OnCLickBtn(const std::string& btnName) {

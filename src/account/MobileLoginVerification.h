@@ -9,8 +9,7 @@
 #include "account/OtpPanel.h"
 #include "engine/json/Json.h"
 
-class MobileLoginVerification
-    : public OtpPanelOf<MobileLoginVerification, engine::SingletonRule::Overwrite> {
+class MobileLoginVerification : public OtpPanelOf<MobileLoginVerification, engine::SingletonRule::Overwrite> {
   public:
     void Awake() override;
     void Start() override;

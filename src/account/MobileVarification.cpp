@@ -43,7 +43,8 @@ void MobileVarification::StartLobbyMusicIfSilent() {
 void MobileVarification::Start() {
     engine::Json empty = engine::Json::array();
     engine::Json& held = GS::Inst ? GS::Inst->RemainingEventListForMobile : empty;
-    engine::Log::info("______Remaining List Count________" + std::to_string(held.is_array() ? held.size() : 0));
+    engine::Log::info("______Remaining List Count________" +
+                      std::to_string(held.is_array() ? held.size() : 0));
     if (held.is_array() && !held.empty()) {
         SocketEventReceiver::Replay(held);
     } else {

@@ -99,7 +99,8 @@ void Registration::OnClickBtn(const std::string& btnName) {
         mobileNumer = mobile;
         password = confirm;
         if (LoginProcess::Inst) LoginProcess::Inst->Ult = "number";
-        SendRequest(SocketEventManager::Registration(firstName, lastName, emailAddress, mobileNumer, password));
+        SendRequest(
+            SocketEventManager::Registration(firstName, lastName, emailAddress, mobileNumer, password));
     } else if (btnName == "t&c") {
         AudioManager::ClickSound();
         const auto* image =

@@ -55,6 +55,8 @@ void BonusScreen::CloseBonusScreen() {
         audio->StopBonusSound();
         audio->PlayDashBoardBgSound();
     }
+    // A close during the opening tween wins over it.
+    engine::Tweens::cancel(object());
     GS::ClosePanelWithAnim(object());
 }
 

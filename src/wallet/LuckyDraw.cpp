@@ -1,6 +1,7 @@
 #include "wallet/LuckyDraw.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RichText.h"
@@ -191,6 +192,8 @@ void LuckyDraw::CloseLuckyDrawScreen() {
     }
     if (CFX2_Wandering_Skill) CFX2_Wandering_Skill->setActive(false);
     for (const char* s : kShines) Shine(s, false);
+    // A close during the opening tween wins over it.
+    engine::Tweens::cancel(object());
     GS::ClosePanelWithAnim(object());
 }
 

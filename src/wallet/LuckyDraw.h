@@ -11,8 +11,8 @@
 // "ScrollView_ViewDetails_LuckyDraw", the animators "Mustach", "Img_ChanceToWin", "Img_HurryUp" and the
 // shine sweeps "PopUpBg_LuckyDraw", "Img_ChanceToWin", "Btn_ViewDetails_LuckyDraw", "Btn_Participate".
 
-#include <string>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 

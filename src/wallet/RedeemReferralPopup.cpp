@@ -31,7 +31,8 @@ void RedeemReferralPopup::OnClickBtn(const std::string& btnName) {
         if (code.empty()) {
             wallet::Alert(kEnterCode);
         } else {
-            wallet::Send(btnName == "redeem" ? SocketEventManager::RRB(code) : SocketEventManager::CHECK_RFC(code));
+            wallet::Send(btnName == "redeem" ? SocketEventManager::RRB(code)
+                                             : SocketEventManager::CHECK_RFC(code));
         }
     }
 }
@@ -48,8 +49,9 @@ void RedeemReferralPopup::ClosePopUp() {
 void RedeemReferralPopup::OnReceiveRfcCheck(const engine::Json& data) {
     const auto exists = readFlag(data, "exist", "the code check");
     if (!exists) return;
-    wallet::SetText(wallet::Child(*this, "Txt_CodeExists"),
-                    *exists ? "<Color=green>The code exist.</Color>" : "<Color=red>The code does not exist.</Color>");
+    wallet::SetText(
+        wallet::Child(*this, "Txt_CodeExists"),
+        *exists ? "<Color=green>The code exist.</Color>" : "<Color=red>The code does not exist.</Color>");
 }
 
 void RedeemReferralPopup::OnReceiveIsUserReferOrNot(const engine::Json& data) {
@@ -60,7 +62,8 @@ void RedeemReferralPopup::OnReceiveIsUserReferOrNot(const engine::Json& data) {
         return;
     }
     const std::string code = wallet::FieldOr(data, "code");
-    wallet::Alert("You have already refer with <Color=green>" + engine::RichText::escape(code) + "</Color> code.");
+    wallet::Alert("You have already refer with <Color=green>" + engine::RichText::escape(code) +
+                  "</Color> code.");
 }
 
 void RedeemReferralPopup::ShowRedeemSuccessMsg(const engine::Json& data) {

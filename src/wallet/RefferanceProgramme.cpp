@@ -85,7 +85,8 @@ void RefferanceProgramme::Start() {
     Btn_Home = wallet::Child(*this, "Btn_Home");
     Btn_MyTeam = wallet::Child(*this, "Btn_MyTeam");
     Btn_Earning = wallet::Child(*this, "Btn_Earning");
-    if (!Btn_Home || !Btn_MyTeam || !Btn_Earning) engine::Log::warning("the referral screen lacks a tab button");
+    if (!Btn_Home || !Btn_MyTeam || !Btn_Earning)
+        engine::Log::warning("the referral screen lacks a tab button");
     SetView("myteam");
 }
 
@@ -107,7 +108,9 @@ void RefferanceProgramme::SetView(const std::string& viewName) {
         auto* image = button ? button->getComponent<engine::Image>() : nullptr;
         if (!image) return;
         auto found = LoadAssetBundle::Inst ? LoadAssetBundle::Inst->SetBackUISprite(sprite) : nullptr;
-        if (!found) engine::Log::warning(std::string("the referral tab picture \"") + sprite + "\" is not in the bundle");
+        if (!found)
+            engine::Log::warning(std::string("the referral tab picture \"") + sprite +
+                                 "\" is not in the bundle");
         image->setSprite(found);
     };
     picture(Btn_Home, tab->home);
@@ -199,15 +202,17 @@ void RefferanceProgramme::SetReferralListData(const engine::Json& data) {
         if (!row) continue;
         wallet::SetText(row->find("Txt_UserName"), engine::RichText::escape(m.un));
         wallet::SetText(row->find("Txt_DateAndTime"), "<Color=cyan>" + engine::RichText::escape(m.cd) +
-                                                           "</Color><Color=orange>\n" +
-                                                           engine::RichText::escape(m.time) + "</Color>");
+                                                          "</Color><Color=orange>\n" +
+                                                          engine::RichText::escape(m.time) + "</Color>");
         if (m.pp.empty()) continue;
         const auto avatar = avatarNumber(m.pp);
         if (!avatar) {
-            engine::Log::warning("referral row: the avatar \"" + m.pp + "\" is not a number; the row keeps its picture");
+            engine::Log::warning("referral row: the avatar \"" + m.pp +
+                                 "\" is not a number; the row keeps its picture");
             continue;
         }
-        wallet::SetSprite(row->find("UserProfileMask/UserProfile_Header"), "sprites/Avtar/" + std::to_string(*avatar));
+        wallet::SetSprite(row->find("UserProfileMask/UserProfile_Header"),
+                          "sprites/Avtar/" + std::to_string(*avatar));
     }
 }
 

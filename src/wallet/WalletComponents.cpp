@@ -50,6 +50,7 @@ void RegisterWalletComponents(engine::ComponentRegistry& registry) {
     registry.add<RefferanceProgramme>("RefferanceProgramme")
         .method("OnClickRefferanceProgrammeBtn", &RefferanceProgramme::OnClickRefferanceProgrammeBtn)
         .method("CloseRefferanceProgrammeScreen", &RefferanceProgramme::CloseRefferanceProgrammeScreen);
-    registry.add<RedeemReferralPopup>("RedeemReferralPopup").method("OnClickBtn", &RedeemReferralPopup::OnClickBtn);
+    registry.add<RedeemReferralPopup>("RedeemReferralPopup")
+        .method("OnClickBtn", &RedeemReferralPopup::OnClickBtn);
     RegisterWalletRoutes();
 }

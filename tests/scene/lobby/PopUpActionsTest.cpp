@@ -86,6 +86,10 @@ TEST_F(PopUpActions, LeavingAPracticePoolGameReturnsToTheDashboardInCash) {
 }
 
 TEST_F(PopUpActions, TheRummyDashboardsSideScreensAskTheServerOnlyWhenTheyExist) {
+    // The scene's own referral screen and VIP panel go first: the buttons then find none.
+    engine().destroy(&RefferanceProgramme::Inst->object());
+    engine().destroy(&VIPMember::Inst->object());
+    frames(1);
     for (const char* b :
          {"profile", "feedback", "ReferAndEarn", "vipmember", "settings", "help", "rules", "backdashboard"}) {
         RummyDashBoard::Inst->OnClickBtn(b);
@@ -101,7 +105,7 @@ TEST_F(PopUpActions, TheRummyDashboardsSideScreensAskTheServerOnlyWhenTheyExist)
     EXPECT_EQ(takeSent(),
               (Sent{R"({"en":"MYACCOUNT","data":""})", R"({"en":"GAF","data":{"uid":"u-1"}})",
                     R"({"en":"GET_REFERAL_LIST","data":""})", R"({"en":"VIP_MAMBER","data":""})"}));
-    EXPECT_TRUE(logged("VIPMember.OpenVIPMember"));
+    EXPECT_EQ(VIPMember::Inst->transform().localScale().x, 1.0f);
 }
 
 class SideScreens : public LobbyScene {
@@ -110,6 +114,8 @@ class SideScreens : public LobbyScene {
 };
 
 TEST_F(SideScreens, TheGameSelectionsSideScreensAskTheServerOnlyWhenTheyExist) {
+    engine().destroy(&RefferanceProgramme::Inst->object());
+    frames(1);
     for (const char* b : {"profile", "feedback", "reffProgramme", "addmoney", "addchips", "help",
                           "information", "settings"}) {
         GameSelection::Inst->OnClickBtn(b);
@@ -122,7 +128,7 @@ TEST_F(SideScreens, TheGameSelectionsSideScreensAskTheServerOnlyWhenTheyExist) {
     for (const char* b : {"profile", "feedback", "reffProgramme"}) GameSelection::Inst->OnClickBtn(b);
     EXPECT_EQ(takeSent(), (Sent{R"({"en":"MP","data":{"uid":"u-1"}})", R"({"en":"GAF","data":{"uid":"u-1"}})",
                                 R"({"en":"RU","data":{"code":""}})", R"({"en":"RL","data":""})"}));
-    EXPECT_TRUE(logged("RefferanceProgramme.OpenRefferanceProgrammeScreen"));
+    EXPECT_EQ(RefferanceProgramme::Inst->transform().localScale().x, 1.0f);
 }
 
 TEST_F(SideScreens, TheChessAndPoolDashboardsBackAndPracticeButtons) {
