@@ -41,9 +41,9 @@ class RegistrationPanels : public LinkScene {
     }
     /// The six fields in order: first, last, e-mail, mobile, password, confirmation.
     void fill(const std::array<std::string, 6>& v) {
-        const char* names[] = {"FirstName_Registration", "LastName_Registration", "EmailAddress_Registration",
-                               "PhoneNumber_Registration", "EnterPassword_Registration",
-                               "ConfirmPassword_Registration"};
+        const char* names[] = {"FirstName_Registration",     "LastName_Registration",
+                               "EmailAddress_Registration",  "PhoneNumber_Registration",
+                               "EnterPassword_Registration", "ConfirmPassword_Registration"};
         for (std::size_t i = 0; i < 6; ++i) put(names[i], v[i]);
     }
     std::vector<Json> requests() const {
@@ -90,8 +90,9 @@ TEST_F(RegistrationPanels, RegisterSendsOnlyWhatPassesEveryCheckAtTheClick) {
     fill(good);
     reg().OnClickBtn("register");
     ASSERT_EQ(requests().size(), 1u);
-    EXPECT_EQ(requests()[0], Json::parse(R"({"en":"REG","data":{"fn":"Neha","ln":"Rao","mobile_no":"9988776655",)"
-                                         R"("ue":"neha@example.in","pwd":"pass-1"}})"));
+    EXPECT_EQ(requests()[0],
+              Json::parse(R"({"en":"REG","data":{"fn":"Neha","ln":"Rao","mobile_no":"9988776655",)"
+                          R"("ue":"neha@example.in","pwd":"pass-1"}})"));
     EXPECT_EQ(LoginProcess::Inst->Ult, "number");
     EXPECT_FALSE(logged("pass-1")) << "the password never reaches the log";
 }
@@ -99,9 +100,9 @@ TEST_F(RegistrationPanels, RegisterSendsOnlyWhatPassesEveryCheckAtTheClick) {
 TEST_F(RegistrationPanels, AValueChangedAfterItsEditEndedGoesOutAsItReadsAtTheClick) {
     fill({"Neha", "Rao", "neha@example.in", "9988776655", "pass-1", "pass-1"});
     using Handler = void (Registration::*)(const std::string&);
-    for (Handler handler : {&Registration::OnEditEndFirstName, &Registration::OnEditEndLastName,
-                          &Registration::OnEditEndEmail, &Registration::OnEditEndMobileNumber,
-                          &Registration::OnEditEndConfirmPassword})
+    for (Handler handler :
+         {&Registration::OnEditEndFirstName, &Registration::OnEditEndLastName, &Registration::OnEditEndEmail,
+          &Registration::OnEditEndMobileNumber, &Registration::OnEditEndConfirmPassword})
         (reg().*handler)("");
     EXPECT_EQ(reg().password, "pass-1");
     // The password changed without the confirmation being edited again: no "REG" with the older one.

@@ -163,9 +163,10 @@ TEST_F(Verification, ConfirmSendsTheCodeThenTheStateAndTheEntryHoldsNoMoreThanIt
     EXPECT_EQ(pop().EnterOtp->text(), "654321");
     EXPECT_EQ(textOf(std::string(kOtp) + "/OTPParent/OTP6/Txt"), "1");
     pop().OnClickBtn("confirm");
-    EXPECT_EQ(takeSent(),
-              (Sent{R"({"en":"VERIFY_OTP","data":{"mobile_no":"9988776655","otp":"654321","playStore":true}})",
-                    R"({"en":"UUS","data":{"state":"Kerala","playStore":true}})"}));
+    EXPECT_EQ(
+        takeSent(),
+        (Sent{R"({"en":"VERIFY_OTP","data":{"mobile_no":"9988776655","otp":"654321","playStore":true}})",
+              R"({"en":"UUS","data":{"state":"Kerala","playStore":true}})"}));
 }
 
 TEST_F(Verification, ARefusedCodeShowsTheServersTextLiterallyAndClearsTheEntry) {
@@ -204,7 +205,8 @@ TEST_F(Verification, CloseGoesToTheLoginAndKeepsTheStoredPreferences) {
 class VerificationWithHeld : public Verification {
   protected:
     void SetUp() override {
-        heldAtStart.push_back(Json::parse(R"({"en":"SMOTP","data":{"mobile_no":"9111111111","timer":"20"}})"));
+        heldAtStart.push_back(
+            Json::parse(R"({"en":"SMOTP","data":{"mobile_no":"9111111111","timer":"20"}})"));
         open("RumyyDashboard");
     }
 };
@@ -268,7 +270,8 @@ TEST_F(EmailPopUp, VerifySendsTheValuesItCheckedInOrderAndTheAnswerClosesIt) {
     mail().OnClickButton("Verify");
     EXPECT_EQ(takeSent(),
               (Sent{R"({"en":"VF","data":{"ue":"kiran.r@example.in","uid":"u-1","playStore":true}})",
-                    R"({"en":"UUN","data":{"un":"Kiran"}})", R"({"en":"UUS","data":{"state":"Goa","playStore":true}})"}));
+                    R"({"en":"UUN","data":{"un":"Kiran"}})",
+                    R"({"en":"UUS","data":{"state":"Goa","playStore":true}})"}));
     EXPECT_EQ(GS::Inst->_userData.EmailId, "kiran.r@example.in");
     runFor(0.5);
     answer("VF", "{}");

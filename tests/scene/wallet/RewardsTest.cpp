@@ -178,8 +178,8 @@ class Lucky : public Rewards {
     LuckyDraw& draw() { return *LuckyDraw::Inst; }
     std::string label() { return textOf("Btn_Participate/Txt_Participate"); }
     static constexpr const char* kAnimators[] = {"Mustach", "Img_ChanceToWin", "Img_HurryUp"};
-    static constexpr const char* kShines[] = {"PopUpBg_LuckyDraw", "Img_ChanceToWin", "Btn_ViewDetails_LuckyDraw",
-                                              "Btn_Participate"};
+    static constexpr const char* kShines[] = {"PopUpBg_LuckyDraw", "Img_ChanceToWin",
+                                              "Btn_ViewDetails_LuckyDraw", "Btn_Participate"};
     /// Nothing of an open draw is left: no loop, every animator at "Default", no shine, no draw music, the
     /// lobby music on, the effect object off.
     void expectNothingLeft() {
@@ -201,11 +201,12 @@ TEST_F(Lucky, TheAnswerSetsTheButtonTheTitleAndTheRows) {
         const char* title;
         int rowsShown;
     } cases[] = {
-        {R"({"showParticipate":"true","winnerDeclare":"false"})", "Participate", true, false, "Visit again", 0},
-        {R"({"showParticipate":"false","participate":"TRUE","winnerDeclare":"false"})", "Entry Confirmed", false,
-         true, "Visit again", 0},
-        {R"({"showParticipate":"false","participate":"false","winnerDeclare":"false"})", "Reopen On 1st", false,
-         true, "Visit again", 0},  // "entered" is left as it was
+        {R"({"showParticipate":"true","winnerDeclare":"false"})", "Participate", true, false, "Visit again",
+         0},
+        {R"({"showParticipate":"false","participate":"TRUE","winnerDeclare":"false"})", "Entry Confirmed",
+         false, true, "Visit again", 0},
+        {R"({"showParticipate":"false","participate":"false","winnerDeclare":"false"})", "Reopen On 1st",
+         false, true, "Visit again", 0},  // "entered" is left as it was
         {R"({"showParticipate":"true","winnerDeclare":"true","winner":[{"un":"Ravi","uniq_id":"RV2"},)"
          R"({"un":"<b>Meena</b>","uniq_id":"ME3"}]})",
          "Show Results", true, false, "Winnners of this month", 2},
@@ -230,10 +231,11 @@ TEST_F(Lucky, TheAnswerSetsTheButtonTheTitleAndTheRows) {
 }
 
 TEST_F(Lucky, AnAnswerWithAMissingOrBadKeyIsLoggedAndOpensNothing) {
-    for (const char* data : {R"({"winnerDeclare":"false"})", R"({"showParticipate":"yes","winnerDeclare":"false"})",
-                             R"({"showParticipate":"false","winnerDeclare":"false"})",
-                             R"({"showParticipate":"true","winnerDeclare":"true"})",
-                             R"({"showParticipate":"true","winnerDeclare":"true","winner":[{"un":"Ravi"}]})"}) {
+    for (const char* data :
+         {R"({"winnerDeclare":"false"})", R"({"showParticipate":"yes","winnerDeclare":"false"})",
+          R"({"showParticipate":"false","winnerDeclare":"false"})",
+          R"({"showParticipate":"true","winnerDeclare":"true"})",
+          R"({"showParticipate":"true","winnerDeclare":"true","winner":[{"un":"Ravi"}]})"}) {
         SCOPED_TRACE(data);
         log->clear();
         answer("GLDD", data);
@@ -359,10 +361,13 @@ class Referral : public Rewards {
         open("GameSelection");
         // The lobbies show the pictures of the bundle loaded before "Login", which is still the current one.
         LoadAssetBundle::Inst->assetsLoadAfterBundle("login", "GameSelection");
-        ASSERT_TRUE(runUntil([] {
-            auto b = LoadAssetBundle::Inst ? LoadAssetBundle::Inst->bundle() : nullptr;
-            return b && b->name() == "login" && RefferanceProgramme::Inst && GameSelection::Inst;
-        }, 10)) << dumpLog();
+        ASSERT_TRUE(runUntil(
+            [] {
+                auto b = LoadAssetBundle::Inst ? LoadAssetBundle::Inst->bundle() : nullptr;
+                return b && b->name() == "login" && RefferanceProgramme::Inst && GameSelection::Inst;
+            },
+            10))
+            << dumpLog();
         frames(2);
         GS::Inst->RFCCode = "ASHA10";
         GS::Inst->RFCLink = "https://example.in/r/ASHA10";
