@@ -38,11 +38,18 @@ engine::Routine BonusScreen::OpenAndAnimateScreen() {
     PlayBonusMoneyAnimation();
 }
 
-engine::Routine BonusScreen::StopMusicWhenEnded() {
+engine::AudioSource* BonusScreen::Music() const {
     engine::SceneObject* o = engine().find(kMusic);
-    engine::Handle<engine::AudioSource> music(o ? o->getComponent<engine::AudioSource>() : nullptr);
-    co_await engine::WaitUntil([music] { return !music || !music->isPlaying(); });
-    if (music) music->stop();
+    return o ? o->getComponent<engine::AudioSource>() : nullptr;
+}
+
+engine::Routine BonusScreen::StopMusicWhenEnded() {
+    // The source is looked up at each check: the routine holds nothing of it.
+    co_await engine::WaitUntil([this] {
+        const engine::AudioSource* music = Music();
+        return !music || !music->isPlaying();
+    });
+    if (engine::AudioSource* music = Music()) music->stop();
 }
 
 void BonusScreen::OnClickBtn(const std::string& btnName) {

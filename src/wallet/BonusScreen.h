@@ -9,6 +9,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 
+namespace engine {
+class AudioSource;
+}
+
 class BonusScreen : public engine::Singleton<BonusScreen> {
   public:
     static constexpr const char* kMusic = "BonusBgMusic";
@@ -33,6 +37,7 @@ class BonusScreen : public engine::Singleton<BonusScreen> {
     bool IsShowing() const;
 
   private:
+    engine::AudioSource* Music() const;
     engine::RoutineHandle opening_;
     engine::Routine OpenAndAnimateScreen();
     /// Waits until the bonus music has ended, then stops its source.
