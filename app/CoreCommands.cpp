@@ -133,7 +133,11 @@ void install(Console& console) {
         "hidden", {"hidden PATH",
                    [](const Console::Args& a, Console& c) {
                        engine::Engine* e = &c.engine();
-                       return std::function<bool()>([e, path = a[0]] { return !shownAt(*e, path); });
+                       return std::function<bool()>([e, path = a[0]] {
+                           // Not shown, and no tween still changing it: a closing panel has closed.
+                           const engine::SceneObject* o = e->findPath(path);
+                           return !shownAt(*e, path) && !(o && engine::Tweens::isTweening(*o));
+                       });
                    },
                    [](const Console::Args& a) { return "the object at \"" + a[0] + "\" stayed shown"; }});
     console.addWaitKind(
@@ -147,13 +151,12 @@ void install(Console& console) {
          2});
     console.addCommand(
         "wait",
-        "wait S | wait scene NAME [S] | wait object PATH [S] | wait shown PATH [S] | wait text PATH TEXT [S] "
-        "| "
-        "wait sent EVENT [S]",
+        "wait S | wait scene NAME [S] | wait object PATH [S] | wait shown PATH [S] | wait hidden PATH [S] | "
+        "wait text PATH TEXT [S] | wait sent EVENT [S]",
         "let the loop run S seconds, or until the condition holds (at most S seconds, 30 by "
         "default): scene NAME is active, the object at PATH is active, the object at PATH is "
-        "shown (active, and its scale and its parents' above 0) or hidden, the active text at PATH reads "
-        "TEXT, "
+        "shown (active, and its scale and its parents' above 0) or hidden (not shown, no tween running), the "
+        "active text at PATH reads TEXT, "
         "the app sent EVENT",
         [](const Console::Args& args, Console& c) {
             double s = 0;

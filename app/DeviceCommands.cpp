@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Console.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
 #include "engine/device/LocalNotificationScheduler.h"
 #include "engine/device/OnScreenKeyboard.h"
@@ -16,6 +17,7 @@
 #include "engine/device/PushMessage.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/Screen.h"
+#include "engine/device/ShareSheet.h"
 
 namespace ventro {
 namespace {
@@ -102,7 +104,8 @@ void install(Console& console) {
         "device | device keyboard PIXELS | device packages add|remove NAME | device permission NAME "
         "grant|deny",
         "print the phone (platform, screen, orientation and its history, permissions and the requests for "
-        "them, keyboard, installed packages), or set the on-screen keyboard's height, add or remove an "
+        "them, the clipboard and the shares, keyboard, installed packages), or set the on-screen keyboard's "
+        "height, add or remove an "
         "installed package, or grant or refuse a permission",
         [](const Console::Args& args, Console& c) {
             if (args.size() == 2 && args[0] == "keyboard") {
@@ -141,6 +144,9 @@ void install(Console& console) {
                 c.print("device permission " + name + (granted ? " granted" : " refused"));
             for (const std::string& name : engine::Permissions::requests())
                 c.print("device permission requested " + name);
+            c.print("device clipboard \"" + engine::Clipboard::text() + "\"");
+            for (const engine::ShareRequest& s : engine::ShareSheet::shared())
+                c.print("device shared \"" + s.text + "\" titled \"" + s.title + "\"");
             c.print("device keyboard " + std::to_string(engine::OnScreenKeyboard::height()) +
                     (engine::OnScreenKeyboard::visible() ? " shown" : " hidden"));
             std::string list;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/PluginBridge.h"
+#include "engine/device/ShareSheet.h"
 
 namespace engine {
 
@@ -167,7 +168,22 @@ void packageManager(PluginBridge& bridge) {
         });
 }
 
-// The app's activity: starting another activity sends the app to the background.
+// A chooser over a plain-text send is a share: the share sheet records its text and title.
+void recordShare(const PluginValue& started) {
+    if (started.type() != PluginType::Object) return;
+    const PluginRef& chooser = started.asObject();
+    const PluginValue& inner = chooser ? chooser->field("intent") : PluginValue();
+    if (inner.type() != PluginType::Object || !inner.asObject()) return;
+    const PluginObject& send = *inner.asObject();
+    const PluginValue& action = send.field("action");
+    const PluginValue& text = send.field("android.intent.extra.TEXT");
+    const PluginValue& title = chooser->field("title");
+    if (action.type() != PluginType::Text || action.asText() != "android.intent.action.SEND") return;
+    ShareSheet::share(text.type() == PluginType::Text ? text.asText() : std::string(),
+                      title.type() == PluginType::Text ? title.asText() : std::string());
+}
+
+// The app's activity: starting another activity sends the app to the background; a share is recorded.
 void activity(PluginBridge& bridge) {
     bridge.define(PluginBridge::kActivityClass)
         .method("getPackageManager", {},
@@ -177,6 +193,7 @@ void activity(PluginBridge& bridge) {
         .method("startActivity", {T::Object}, [](PluginCallContext& c) {
             if (c.args[0].isNull())
                 throw PluginError(PluginErrorKind::CallFailed, "startActivity without an intent");
+            recordShare(c.args[0]);
             c.bridge.activityStarted();
             return PluginValue();
         });

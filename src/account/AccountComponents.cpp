@@ -2,12 +2,16 @@
 
 #include "account/AccountRoutes.h"
 #include "account/AvtarScreen.h"
+#include "account/EmailVerifyScreen.h"
 #include "account/FeedBack.h"
 #include "account/FindFriend.h"
+#include "account/ForgotPassword.h"
 #include "account/GoogleLoginProcess.h"
 #include "account/Login.h"
 #include "account/LoginProcess.h"
 #include "account/MobileLoginVerification.h"
+#include "account/MobileVarification.h"
+#include "account/Registration.h"
 #include "account/UserProfile.h"
 #include "account/UserSupport.h"
 
@@ -69,5 +73,32 @@ void RegisterAccountComponents(engine::ComponentRegistry& registry) {
     registry.add<FeedBack>("FeedBack")
         .method("OnClickBtns", &FeedBack::OnClickBtns)
         .method("OnEditEndUserFeedback", &FeedBack::OnEditEndUserFeedback);
+    registry.add<Registration>("Registration")
+        .method("OnEditEndFirstName", &Registration::OnEditEndFirstName)
+        .method("OnEditEndLastName", &Registration::OnEditEndLastName)
+        .method("OnEditEndEmail", &Registration::OnEditEndEmail)
+        .method("OnEditEndMobileNumber", &Registration::OnEditEndMobileNumber)
+        .method("OnEditEndPassword", &Registration::OnEditEndPassword)
+        .method("OnEditEndConfirmPassword", &Registration::OnEditEndConfirmPassword)
+        .method("OnClickBtn", &Registration::OnClickBtn)
+        .method("OnPointerEnterOnBtn", &Registration::OnPointerEnterOnBtn)
+        .method("OnPointerExitOnBtn", &Registration::OnPointerExitOnBtn);
+    registry.add<ForgotPassword>("ForgotPassword")
+        .method("OnEditEndEmailField", &ForgotPassword::OnEditEndEmailField)
+        .method("OnCLickBtn", &ForgotPassword::OnCLickBtn)
+        .method("OnPinterEnterOnBtn", &ForgotPassword::OnPinterEnterOnBtn)
+        .method("OnPointerExitOnBtn", &ForgotPassword::OnPointerExitOnBtn);
+    registry.add<MobileVarification>("MobileVarification")
+        .method("EnterAnOtp", &MobileVarification::EnterAnOtp)
+        .method("OnEditEndPhoneNumber", &MobileVarification::OnEditEndPhoneNumber)
+        .method("OnUpdateState", &MobileVarification::OnUpdateState)
+        .method("OnClickBtn", &MobileVarification::OnClickBtn)
+        .method("OnPointerEnterOnBtn", &MobileVarification::OnPointerEnterOnBtn)
+        .method("OnPointerExitOnBtn", &MobileVarification::OnPointerExitOnBtn);
+    registry.add<EmailVerifyScreen>("EmailVerifyScreen")
+        .method("OnEditEndEmail", &EmailVerifyScreen::OnEditEndEmail)
+        .method("OnEditEndUserName", &EmailVerifyScreen::OnEditEndUserName)
+        .method("OnUpdateState", &EmailVerifyScreen::OnUpdateState)
+        .method("OnClickButton", &EmailVerifyScreen::OnClickButton);
     RegisterAccountRoutes();
 }

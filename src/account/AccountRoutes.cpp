@@ -163,7 +163,7 @@ void RegisterAccountRoutes() {
                      s->OnReceiveResendOtp(r.data);
                  }
              }},
-            {"RESEND_OTP", ToData(&MobileVarification::OnReceiveResendOtp)},
+            {"RESEND_OTP", ToData<MobileVarification>(&MobileVarification::OnReceiveResendOtp)},
             {"SMOTP",
              [](const Received& r) {
                  MobileVarification* s = MobileVarification::Inst.get();

@@ -1,6 +1,8 @@
 #include "account/Login.h"
 
+#include "account/ForgotPassword.h"
 #include "account/GoogleLoginProcess.h"
+#include "account/Registration.h"
 #include "account/ScreenActions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -149,8 +151,10 @@ void Login::OnClickBtn(const std::string& btnName) {
             passWord = pass;
             SendRequest(SocketEventManager::SendLogin("guest", emailId, passWord));
         }
-    } else if (btnName == "signup" || btnName == "forgotpassword") {
-        engine::Log::info("the " + btnName + " screen is not part of this scene yet");
+    } else if (btnName == "signup") {
+        if (Registration::Inst) Registration::Inst->OpenRegistrationScreen();
+    } else if (btnName == "forgotpassword") {
+        if (ForgotPassword::Inst) ForgotPassword::Inst->OpenForgotPasswordScreen();
     } else if (btnName == "t&c") {
         Toggle(Btn_TermsAndConditionCheck);
     } else if (btnName == "AgePolicy") {

@@ -1,10 +1,12 @@
 #pragma once
-// The VIP screen. Until the rewards are built, opening it only notes the call in the log.
+// The VIP information panel of the rummy lobby: this component's object, shown and hidden by its scale.
+// First instance wins.
 
-#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 
 class VIPMember : public engine::Singleton<VIPMember> {
   public:
-    void OpenVIPMember() { engine::Log::info("VIPMember.OpenVIPMember"); }
+    void OpenVIPMember();
+    /// Bound to the panel's close button.
+    void CloseVIPMember();
 };

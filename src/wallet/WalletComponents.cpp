@@ -4,8 +4,13 @@
 #include "wallet/AddChipsScreen.h"
 #include "wallet/AddMoney.h"
 #include "wallet/BankVerification.h"
+#include "wallet/BonusScreen.h"
 #include "wallet/CashFeeCallback.h"
+#include "wallet/LuckyDraw.h"
 #include "wallet/PaymentMethodScreen.h"
+#include "wallet/RedeemReferralPopup.h"
+#include "wallet/RefferanceProgramme.h"
+#include "wallet/VIPMember.h"
 #include "wallet/Verification.h"
 #include "wallet/WalletRoutes.h"
 #include "wallet/Wallete.h"
@@ -49,5 +54,18 @@ void RegisterWalletComponents(engine::ComponentRegistry& registry) {
         if (WebApi::Inst) WebApi::Inst->ForgetDocuments();
         if (Verification::Inst) Verification::Inst->ForgetDocuments();
     };
+    registry.add<BonusScreen>("BonusScreen")
+        .method("OnClickBtn", &BonusScreen::OnClickBtn)
+        .method("ManageAndOpenBonusScreen", &BonusScreen::ManageAndOpenBonusScreen)
+        .method("CloseBonusScreen", &BonusScreen::CloseBonusScreen);
+    registry.add<VIPMember>("VIPMember")
+        .method("OpenVIPMember", &VIPMember::OpenVIPMember)
+        .method("CloseVIPMember", &VIPMember::CloseVIPMember);
+    registry.add<LuckyDraw>("LuckyDraw").method("OnClickButton", &LuckyDraw::OnClickButton);
+    registry.add<RefferanceProgramme>("RefferanceProgramme")
+        .method("OnClickRefferanceProgrammeBtn", &RefferanceProgramme::OnClickRefferanceProgrammeBtn)
+        .method("CloseRefferanceProgrammeScreen", &RefferanceProgramme::CloseRefferanceProgrammeScreen);
+    registry.add<RedeemReferralPopup>("RedeemReferralPopup")
+        .method("OnClickBtn", &RedeemReferralPopup::OnClickBtn);
     RegisterWalletRoutes();
 }

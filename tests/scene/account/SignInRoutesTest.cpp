@@ -298,20 +298,22 @@ TEST_F(Handlers, PopUpEvents) {
 TEST_F(Handlers, AWrongOtpClearsBothOtpScreens) {
     auto* entry = engine().createObject("EnterOtp")->addComponent<engine::InputField>();
     MobileLoginVerification& otp = add<MobileLoginVerification>();
-    add<MobileVarification>();
+    MobileVarification& popUp = add<MobileVarification>();
     entry->setTextWithoutNotify("1234");
     otp.characterotp = {'1', '2', '3', '4'};
+    popUp.characterotp = {'9', '9'};
     receive("WOTP", Json{{"msg", "Wrong OTP"}});
     EXPECT_EQ(entry->text(), "");
     EXPECT_TRUE(otp.characterotp.empty());
-    EXPECT_TRUE(log->contains("MobileVarification.ClearOtp"));
+    EXPECT_TRUE(popUp.characterotp.empty());
 }
 
 TEST_F(Handlers, TheMobileNumberCheckOpensTheOtpScreenOrSaysTheNumberIsUsed) {
-    add<MobileVarification>();
-    receive("VFM", Json{{"success", "\"true\""}});
-    EXPECT_TRUE(log->contains("MobileVarification.SetAndOpenOtpScreen"));
-    EXPECT_TRUE(log->contains("MobileVarification.OpenMobileVarificationScreen"));
+    MobileVarification& popUp = add<MobileVarification>();
+    receive("VFM", Json{{"success", "\"true\""}, {"mobile_no", "9988776655"}, {"timer", "30"}});
+    EXPECT_EQ(popUp.mobileNumber, "9988776655");
+    EXPECT_EQ(popUp.OtpTimer, 30);
+    EXPECT_EQ(popUp.transform().localScale().x, 1.0f);
     receive("VFM", Json{{"success", false}});
     EXPECT_EQ(ErrorPopUp::Inst->MessageText(), "This mobile number already used, Try with another one.");
 }

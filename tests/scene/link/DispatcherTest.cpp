@@ -95,21 +95,12 @@ std::function<void(Dispatch&)> With() {
 // Screens not built yet note each call in the log (the chess table is checked by its effects,
 // TheChessEventsReachTheChessTable; the rummy seats, leave roads, deal, turn start and table cards by the
 // rummy table's own tests, which also cover the picks, discards, strip, finish, declare, invalid declaration,
-// time-out and drop; the sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents; the
-// profile, avatar, friends, support and feedback screens by their own scene tests,
+// time-out and drop; the sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents; the new
+// player's and the reward screens the same way, TheNewPlayerAndRewardScreensGetTheirEvents; the profile,
+// avatar, friends, support and feedback screens by their own scene tests,
 // tests/scene/account/ProfileScreensTest.cpp).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
     const Route routes[] = {
-        {"SREG", With<Registration>(), "Registration.OnReceiveRegistrationData", Gets::Message},
-        {"VF", With<EmailVerifyScreen>(), "EmailVerifyScreen.OnReceiveEmailVerification", Gets::Data},
-        {"VERIFY_OTP", With<MobileVarification>(), "MobileVarification.OnReceiveMobileVarification",
-         Gets::Data},
-        {"VMOBILE", With<MobileVarification>(), "MobileVarification.OnReceiveMobileVarification", Gets::Data},
-        {"RESEND", With<MobileVarification>(), "MobileVarification.OnReceiveResendOtp", Gets::Data},
-        {"RESEND_OTP", With<MobileVarification>(), "MobileVarification.OnReceiveResendOtp", Gets::Data},
-        {"SMOTP", With<MobileVarification>(), "MobileVarification.SetAndOpenOtpScreen", Gets::Data},
-        {"GETMOBILE", With<MobileVarification>(), "MobileVarification.SetAndOpenEnterMobileScreen",
-         Gets::Data},
         {"BVL", With<VentroController>(), "VentroController.OnReceiveBootValueForEightBallPool",
          Gets::Message},
         {"CBVL", With<VentroController>(), "VentroController.OnReceiveBootValueForChess", Gets::Message},
@@ -138,14 +129,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"WUL", With<Winning>(), "Winning.CheckOpponentAndDecideWinner", Gets::Data},
         {"BL", With<GamePlayController>(), "GamePlayController.OnUserExitGame", Gets::Data},
         {"RT", With<TransactionHistory>(), "TransactionHistory.OnReceiveTransactionHistoryData", Gets::Data},
-        {"CHECK_RFC", With<RedeemReferralPopup>(), "RedeemReferralPopup.OnReceiveRfcCheck", Gets::Data},
-        {"CHECK_RF_USER", With<RedeemReferralPopup>(), "RedeemReferralPopup.OnReceiveIsUserReferOrNot",
-         Gets::Data},
-        {"REDEEM", With<RedeemReferralPopup>(), "RedeemReferralPopup.ShowRedeemSuccessMsg", Gets::Data},
-        {"GET_REFERAL_LIST", With<RefferanceProgramme>(), "RefferanceProgramme.OnReceiveReferralList",
-         Gets::Data},
-        {"GLDD", With<LuckyDraw>(), "LuckyDraw.OnReceiveLuckyDrawData", Gets::Data},
-        {"PARTICIPATE", With<LuckyDraw>(), "LuckyDraw.OnReceiveParticipatedData", Gets::Data},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(std::string(r.en) + " -> " + r.handler);
@@ -162,6 +145,53 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         EXPECT_TRUE(rummyList().empty());
         EXPECT_TRUE(gameList().empty());
     }
+}
+
+// The new player's and the reward screens' rows: each event's effect on its screen.
+TEST_F(DispatchRoutes, TheNewPlayerAndRewardScreensGetTheirEvents) {
+    ErrorPopUp& popUp = *ErrorPopUp::Inst;
+    auto alert = [&popUp] {
+        const std::string m = popUp.IsShown() ? popUp.MessageText() : "<none>";
+        popUp.CloseErrorPopUp();
+        return m;
+    };
+    AddAll<Registration, EmailVerifyScreen, MobileVarification, RedeemReferralPopup, RefferanceProgramme,
+           LuckyDraw>();
+    receive("SREG", Json{{"un", "Neha"}});
+    EXPECT_EQ(GS::Inst->_userData.Name, "Neha");
+    receive("VF", Json{{"message", "Link sent"}});
+    EXPECT_EQ(alert(), "Link sent");
+    MobileVarification& mobile = *MobileVarification::Inst;
+    for (const char* en : {"VERIFY_OTP", "VMOBILE"}) {
+        receive(en, Json{{"isMobileVerified", "0"}, {"msg", std::string("No ") + en}});
+        EXPECT_EQ(alert(), std::string("No ") + en);
+    }
+    receive("SMOTP", Json{{"mobile_no", "9111111111"}, {"timer", "9"}});
+    EXPECT_EQ(mobile.mobileNumber, "9111111111");
+    EXPECT_EQ(mobile.OtpTimer, 9);
+    receive("RESEND_OTP", Json{{"timer", "7"}});
+    EXPECT_EQ(mobile.OtpTimer, 7);
+    receive("RESEND", Json{{"timer", "6"}});
+    EXPECT_EQ(mobile.OtpTimer, 6) << "without the sign-in's panel the pop-up takes it";
+    receive("GETMOBILE", Json{{"uid", "u9"}});
+    EXPECT_EQ(mobile.userId, "u9");
+    receive("CHECK_RF_USER", Json{{"flag", "false"}, {"code", "RAVI20"}});
+    EXPECT_EQ(alert(), "You have already refer with <Color=green>RAVI20</Color> code.");
+    receive("CHECK_RF_USER", Json{{"flag", "true"}});
+    EXPECT_EQ(RedeemReferralPopup::Inst->transform().localScale().x, 1.0f);
+    log->clear();
+    receive("CHECK_RFC", Json::object());
+    EXPECT_TRUE(log->contains("the code check without a true or false \"exist\""));
+    receive("REDEEM", Json{{"msg", "Redeemed"}});
+    EXPECT_EQ(alert(), "Redeemed");
+    receive("GET_REFERAL_LIST", Json{{"refferalUser", Json::array()}});
+    EXPECT_EQ(RefferanceProgramme::Inst->transform().localScale().x, 1.0f);
+    receive("GLDD", Json{{"showParticipate", "true"}, {"winnerDeclare", "false"}});
+    EXPECT_TRUE(LuckyDraw::Inst->isOpen);
+    receive("PARTICIPATE", Json::object());
+    EXPECT_TRUE(LuckyDraw::Inst->isOpen);
+    EXPECT_TRUE(rummyList().empty());
+    EXPECT_TRUE(gameList().empty());
 }
 
 // The chess table's rows reach the real table: each event's effect on it.

@@ -89,6 +89,10 @@ TEST_F(PopUpActions, TheRummyDashboardsSideScreensAskTheServerOnlyWhenTheyExist)
     // The scene's own profile and feedback screens go first: the buttons then find no screen.
     engine().destroy(find("UserProfileScreen"));
     engine().destroy(find("FeedBackScreen"));
+    // The scene's own referral screen and VIP panel go first: the buttons then find none.
+    engine().destroy(&RefferanceProgramme::Inst->object());
+    engine().destroy(&VIPMember::Inst->object());
+    frames(1);
     for (const char* b :
          {"profile", "feedback", "ReferAndEarn", "vipmember", "settings", "help", "rules", "backdashboard"}) {
         RummyDashBoard::Inst->OnClickBtn(b);
@@ -104,7 +108,7 @@ TEST_F(PopUpActions, TheRummyDashboardsSideScreensAskTheServerOnlyWhenTheyExist)
     EXPECT_EQ(takeSent(),
               (Sent{R"({"en":"MYACCOUNT","data":""})", R"({"en":"GAF","data":{"uid":"u-1"}})",
                     R"({"en":"GET_REFERAL_LIST","data":""})", R"({"en":"VIP_MAMBER","data":""})"}));
-    EXPECT_TRUE(logged("VIPMember.OpenVIPMember"));
+    EXPECT_EQ(VIPMember::Inst->transform().localScale().x, 1.0f);
 }
 
 class SideScreens : public LobbyScene {
@@ -116,6 +120,8 @@ TEST_F(SideScreens, TheGameSelectionsSideScreensAskTheServerOnlyWhenTheyExist) {
     // The scene's own profile and feedback screens go first: the buttons then find no screen.
     engine().destroy(find("UserProfileScreen"));
     engine().destroy(find("FeedBackScreen"));
+    engine().destroy(&RefferanceProgramme::Inst->object());
+    frames(1);
     for (const char* b : {"profile", "feedback", "reffProgramme", "addmoney", "addchips", "help",
                           "information", "settings"}) {
         GameSelection::Inst->OnClickBtn(b);
@@ -128,7 +134,7 @@ TEST_F(SideScreens, TheGameSelectionsSideScreensAskTheServerOnlyWhenTheyExist) {
     for (const char* b : {"profile", "feedback", "reffProgramme"}) GameSelection::Inst->OnClickBtn(b);
     EXPECT_EQ(takeSent(), (Sent{R"({"en":"MP","data":{"uid":"u-1"}})", R"({"en":"GAF","data":{"uid":"u-1"}})",
                                 R"({"en":"RU","data":{"code":""}})", R"({"en":"RL","data":""})"}));
-    EXPECT_TRUE(logged("RefferanceProgramme.OpenRefferanceProgrammeScreen"));
+    EXPECT_EQ(RefferanceProgramme::Inst->transform().localScale().x, 1.0f);
 }
 
 TEST_F(SideScreens, TheChessAndPoolDashboardsBackAndPracticeButtons) {
