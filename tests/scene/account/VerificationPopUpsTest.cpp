@@ -278,8 +278,13 @@ TEST_F(EmailPopUp, VerifySendsTheValuesItCheckedInOrderAndTheAnswerClosesIt) {
     EXPECT_EQ(takeAlert(), "") << "no \"message\": no alert";
     runFor(0.3);
     EXPECT_EQ(mail().transform().localScale().x, 0.0f);
-    engine::SceneObject* profileButton = engine().createObject("Btn_EmailVerify");
-    auto* label = engine().createObject("Label", profileButton)->addComponent<engine::Text>();
+    // The profile's verify button (the scene's own, or one made here) shows the state.
+    engine::SceneObject* profileButton = engine().find("Btn_EmailVerify");
+    if (!profileButton) profileButton = engine().createObject("Btn_EmailVerify");
+    if (profileButton->childCount() == 0) engine().createObject("Label", profileButton);
+    engine::SceneObject* labelObject = profileButton->child(0);
+    auto* label = labelObject->getComponent<engine::Text>();
+    if (!label) label = labelObject->addComponent<engine::Text>();
     answer("VF", R"({"message":"Check your inbox"})");
     EXPECT_EQ(takeAlert(), "Check your inbox");
     EXPECT_EQ(label->text(), "Pending");
