@@ -13,7 +13,9 @@
 #include "chess/ChessBoardController.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineRenderer.h"
 #include "engine/ui/MeshRenderer.h"
+#include "pool/DrawLineHandler.h"
 #include "rummy/CardController.h"
 
 using namespace engine;
@@ -39,7 +41,8 @@ std::string box(const std::string& name, int x, int y, int w, int h, const std::
 }
 
 const std::string kGreenImage = R"({"type": "Image", "fields": {"color": [0, 1, 0, 1]}})";
-const std::string kTable = box("Table", 0, 0, 320, 180, R"({"type": "Image", "fields": {"color": [0, 0.3, 0, 1]}})");
+const std::string kTable =
+    box("Table", 0, 0, 320, 180, R"({"type": "Image", "fields": {"color": [0, 0.3, 0, 1]}})");
 
 struct Ink {
     int red = 0, dark = 0, light = 0, gold = 0, blue = 0, green = 0;
@@ -101,7 +104,7 @@ TEST(CardPictureText, RummyCardsReadAsRankAndSuit) {
         const char* text;
     };
     const Case cases[] = {
-        {"f", 1, false, "AC"},  {"k", 13, false, "KS"},  {"l", 10, true, "10H*"},
+        {"f", 1, false, "AC"},  {"k", 13, false, "KS"},   {"l", 10, true, "10H*"},
         {"c", 12, false, "QD"}, {"j", 1, false, "JOKER"}, {"j", 2, true, "JOKER*"},
         {"x", 5, false, ""},    {"f", 0, false, ""},      {"c", 14, false, ""},
     };
@@ -147,9 +150,10 @@ TEST_F(TableDrawing, ACardObjectWithoutACardDrawsAsTheSceneSays) {
 }
 
 TEST_F(TableDrawing, TheDecksGlowAsAFrameAroundTheCard) {
-    draw(scene(kTable + "," + box("CloseCard", 0, 0, 60, 90, kGreenImage + R"(, {"type": "CardController"})") +
-               "," + box("CloseCardGlow", 0, 0, 70, 100, R"({"type": "Image"})")),
-         [this] { spriteOf("CloseCard", "card_back"); });
+    draw(
+        scene(kTable + "," + box("CloseCard", 0, 0, 60, 90, kGreenImage + R"(, {"type": "CardController"})") +
+              "," + box("CloseCardGlow", 0, 0, 70, 100, R"({"type": "Image"})")),
+        [this] { spriteOf("CloseCard", "card_back"); });
     EXPECT_GT(ink(125, 40, 195, 44).gold, 100) << "the glow's top edge";
     EXPECT_GT(ink(140, 60, 180, 120).blue, 40 * 60 - 10) << "the card shows through the glow";
 }
@@ -157,8 +161,8 @@ TEST_F(TableDrawing, TheDecksGlowAsAFrameAroundTheCard) {
 // Squares 40 x 40: "Light" at picture (20-60, 70-110), "Dark" at (60-100, ...), "Marked" at (100-140, ...).
 std::string square(const std::string& name, int x, bool highlight) {
     return box(name, x, 0, 40, 40, kGreenImage + R"(, {"type": "ChessBox"})",
-               box("Highlight", 0, 0, 40, 40, kGreenImage, "", highlight ? "" : R"(, "scale": [0, 0, 0])") + "," +
-                   box("RedBox", 0, 0, 40, 40, kGreenImage, "", R"(, "scale": [0, 0, 0])"));
+               box("Highlight", 0, 0, 40, 40, kGreenImage, "", highlight ? "" : R"(, "scale": [0, 0, 0])") +
+                   "," + box("RedBox", 0, 0, 40, 40, kGreenImage, "", R"(, "scale": [0, 0, 0])"));
 }
 
 std::string piece(const std::string& name, int x) {
@@ -213,8 +217,7 @@ const std::string kPool = R"(
    "children": [{"name": "StickTrans", "position": [0, 0, -3.6], "components": [{"type": "MeshRenderer"}]}]})";
 
 TEST_F(TableDrawing, PoolBallsAreSeenFromAboveAndAPottedBallIsGone) {
-    draw(scene("", kPool),
-         [this] { obj("5").getComponent<MeshRenderer>()->setEnabled(false); });
+    draw(scene("", kPool), [this] { obj("5").getComponent<MeshRenderer>()->setEnabled(false); });
     const Rgba solid = picture.pixel(160 - 90 + 16, 90);  // ball 3 off its number spot: red
     EXPECT_GT(solid.r, 180);
     EXPECT_LT(solid.g, 60);
@@ -230,6 +233,25 @@ TEST_F(TableDrawing, PoolBallsAreSeenFromAboveAndAPottedBallIsGone) {
     const Rgba wood = picture.pixel(160 - 135, 90 - 54);
     EXPECT_GT(wood.r, wood.b + 40) << "the cue stick's wood";
     EXPECT_EQ(picture.pixel(160 - 135, 90 - 54 - 12), (Rgba{0, 0, 0, 255})) << "a stick, not a bar";
+}
+
+TEST_F(TableDrawing, TheGuidesRingLiesWhereTheCueBallWouldTouchTheBall) {
+    const std::string guide = R"(,
+  {"name": "Guide", "components": [{"type": "DrawLineHandler"}]},
+  {"name": "DummyCueBall", "components": [{"type": "LineRenderer", "fields": {"positions": [[-2, 0, 1.2], [1, 0, 1.2]], "width": 0.04}}]})";
+    draw(scene("", kPool + guide));
+    auto* handler = obj("Guide").getComponent<DrawLineHandler>();
+    handler->LRDummyCueBall = obj("DummyCueBall").getComponent<LineRenderer>();
+    handler->hasHit = false;
+    renderer.draw(picture);
+    const Rgba none = picture.pixel(160 + 45 + 10, 90 - 54);  // on the ring's right edge
+    handler->hasHit = true;
+    handler->hitTag = "ball";
+    renderer.draw(picture);
+    const Rgba ring = picture.pixel(160 + 45 + 10, 90 - 54);
+    EXPECT_EQ(none, (Rgba{0, 0, 0, 255})) << "no ring while the aim meets nothing";
+    EXPECT_GT(ring.r + ring.g + ring.b, 600) << "a white ring at the ghost ball";
+    EXPECT_EQ(picture.pixel(160 + 45, 90 - 54 - 5), (Rgba{0, 0, 0, 255})) << "a ring, not a disc";
 }
 
 }  // namespace
