@@ -152,11 +152,13 @@ bool drawStick(const StickController& stick, WorldContext& w) {
     const engine::Vec3 tip = centre + along * kTip, butt = centre - along * kButt;
     if (!w.inView(tip) || !w.inView(butt)) return false;
     const engine::Vec2 a = w.toPicture(tip), b = w.toPicture(butt);
-    w.picture.line(a.x, a.y, b.x, b.y, std::max(2.0f, w.pixels(tip, 0.1f)), std::max(3.0f, w.pixels(butt, 0.22f)),
-                   Color::bytes(235, 215, 170), Color::bytes(110, 60, 30));
+    w.picture.line(a.x, a.y, b.x, b.y, std::max(2.0f, w.pixels(tip, 0.1f)),
+                   std::max(3.0f, w.pixels(butt, 0.22f)), Color::bytes(235, 215, 170),
+                   Color::bytes(110, 60, 30));
     const engine::Vec2 c = w.toPicture(tip + along * -0.12f);
-    w.picture.line(a.x, a.y, c.x, c.y, std::max(2.0f, w.pixels(tip, 0.1f)), std::max(2.0f, w.pixels(tip, 0.1f)),
-                   Color::bytes(70, 110, 200), Color::bytes(70, 110, 200));
+    w.picture.line(a.x, a.y, c.x, c.y, std::max(2.0f, w.pixels(tip, 0.1f)),
+                   std::max(2.0f, w.pixels(tip, 0.1f)), Color::bytes(70, 110, 200),
+                   Color::bytes(70, 110, 200));
     return true;
 }
 
@@ -173,7 +175,8 @@ bool drawGhostRing(const DrawLineHandler& guide, WorldContext& w) {
     const engine::Vec2 p = w.toPicture(ghost);
     const float r = w.pixels(ghost, 0.25f);
     const bool red = guide.RingSprite() == engine::AssetLookup::nameOf(DrawLineHandler::kRedRing);
-    w.picture.fillRing(p.x, p.y, std::max(1.0f, r - 2), r, red ? Color::bytes(230, 40, 40) : Color::bytes(250, 250, 250));
+    w.picture.fillRing(p.x, p.y, std::max(1.0f, r - 2), r,
+                       red ? Color::bytes(230, 40, 40) : Color::bytes(250, 250, 250));
     return true;
 }
 
