@@ -1,5 +1,7 @@
 #include "Modules.h"
 
+#include "TableDrawers.h"
+
 #include "account/AccountComponents.h"
 #include "chess/ChessComponents.h"
 #include "engine/core/Engine.h"
@@ -24,6 +26,7 @@ void registerSubsystems() {
     RegisterPoolComponents();
     RegisterChessComponents();
     RegisterWalletComponents();
+    registerTableDrawers();  // how the tables look in the window and in screenshots
 }
 
 void registerModules(engine::Engine& engine) {

@@ -10,7 +10,7 @@ namespace ventro {
 /// Registers every module's component types; call once before the first scene loads.
 void registerModules(engine::Engine& engine);
 /// The engine's physics types, then each game subsystem's registration (its component types, dispatcher rows
-/// and hand-overs), in order.
+/// and hand-overs), in order, and the drawers of the game tables.
 void registerSubsystems();
 
 }  // namespace ventro

@@ -1,8 +1,9 @@
-// Drawing on the CPU at 1920 x 1080: the rummy lobby screen as the runner shows it (scene "RumyyDashboard"
-// with the app's components), every frame. Goals: median under 8 ms, worst under 16 ms, no allocation per
-// frame once running (the run fails otherwise). Beside it, the same scene's frame loop without drawing:
-// the headless loop, which drawing leaves alone (compare bench_core_frame in the same run).
-// The six-seat rummy table comes when the table screen lands.
+// Drawing on the CPU at 1920 x 1080, every frame: the rummy lobby screen as the runner shows it (scene
+// "RumyyDashboard" with the app's components) and a six-seat rummy table mid-deal (scene "Rummy": six players
+// seated, the wild-card indicator, the open deck and the player's thirteen cards sorted into labelled
+// groups, drawn by the table's drawers). Goals: median under 8 ms, worst under 16 ms, no allocation per frame
+// once running (the run fails otherwise). Beside them, the same scenes' frame loops without drawing: the
+// headless loop, which drawing leaves alone (compare bench_core_frame in the same run).
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +16,15 @@
 
 #include "Modules.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ManualClock.h"
 #include "engine/device/Screen.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Facilities.h"
+#include "rummy/CardManager.h"
+#include "rummy/PlayingController.h"
+#include "rummy/RummyPlayingManager.h"
+#include "shell/GS.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -42,14 +48,18 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
+void registerOnce() {
+    static const bool registered = [] {
+        engine::Log::clearSinks();
+        ventro::registerSubsystems();
+        return true;
+    }();
+    (void)registered;
+}
+
 struct Lobby {
     Lobby() {
-        static const bool registered = [] {
-            engine::Physics::registerComponents();
-            ventro::registerSubsystems();
-            return true;
-        }();
-        (void)registered;
+        registerOnce();
         engine::Screen::reset();  // 1920 x 1080, landscape
         ok = e.loadSceneNow("RumyyDashboard").empty();
         for (int i = 0; i < 10; ++i) e.runFrame(1 / 60.0);
@@ -64,6 +74,65 @@ struct Lobby {
     bool ok = false;
 };
 
+/// Scene "Rummy" on a manual clock: a six-seat table with the player at seat 3, the deal of "SDC" and "SMC"
+/// played to its end and the hand sorted.
+struct Table {
+    Table() {
+        registerOnce();
+        engine::Screen::reset();
+        ok = e.loadSceneNow("Rummy").empty();
+        if (!ok) return;
+        engine::SceneObject* shared = e.createObject("Shared");
+        shared->addComponent<GS>()->_userData.Id = "u-3";
+        RummyPlayingManager* model = shared->addComponent<RummyPlayingManager>();
+        clock.advanceFrames(2);
+        if (!PlayingController::Inst || !CardManager::Inst) {
+            ok = false;
+            return;
+        }
+        model->_TableData.MaximumSeatOnTable = 6;
+        model->_TypeOfRummy = TypeOfRummy::POINTS_RUMMY;
+        model->_MyData.seatIndex = 3;
+        static const char* kNames[] = {"Ravi", "Meena", "Kabir", "Asha", "Dev", "Noor"};
+        engine::Json pi = engine::Json::array();
+        for (int si = 0; si < 6; ++si) {
+            pi.push_back({{"si", std::to_string(si)},
+                          {"uid", "u-" + std::to_string(si)},
+                          {"un", kNames[si]},
+                          {"pp", std::to_string(si + 1)},
+                          {"Chips", "1500"},
+                          {"totalCash", "75.5"},
+                          {"upc", "1200"},
+                          {"s", "playing"},
+                          {"dps", "0"},
+                          {"tdps", "0"}});
+        }
+        model->AllUserOnTableData = pi;
+        PlayingController::Inst->SetAndShowOnTable();
+        PlayingController::Inst->SetOtherPlayerSitPositionBasedOnMySeatInsex();
+        CardManager::Inst->SetWildCardAndOpenDeck(
+            engine::Json::parse(R"({"wildCard":"k-7-2","tCard":"f-9-1"})"));
+        PlayingController::Inst->SetCardAndStartGame(engine::Json::parse(
+            R"({"cards":["k-12-1","f-3-1","l-2-1","c-9-1","f-6-1","k-10-1","j-1-1","f-5-1","l-7-1","c-2-2",)"
+            R"("k-11-1","f-4-1","l-9-1"]})"));
+        for (int i = 0; i < 60 * 8 && model->_TableData.TableStatus != "CardsDealt"; ++i)
+            clock.advanceFrames(1);
+        clock.advanceFrames(60 * 6);  // the dealing animation's cards are gone
+        CardManager::Inst->OnClickShortButton();
+        clock.advanceFrames(60);
+        ok = CardManager::Inst->Cards().size() >= 13;
+    }
+    static engine::Engine::Settings settings() {
+        engine::Engine::Settings s;
+        s.assetsDir = VENTRO_ASSETS_DIR;
+        return s;
+    }
+    engine::Engine e{settings()};
+    engine::Facilities f{e};
+    engine::ManualClock clock{e};
+    bool ok = false;
+};
+
 void report(benchmark::State& state, std::vector<double>& ms) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
@@ -71,10 +140,8 @@ void report(benchmark::State& state, std::vector<double>& ms) {
     state.counters["worst_ms"] = ms.back();
 }
 
-void LobbyDrawn1920x1080(benchmark::State& state) {
-    Lobby lobby;
-    if (!lobby.ok) return state.SkipWithError("the lobby scene did not load");
-    engine::SceneRenderer renderer(lobby.e, VENTRO_ASSETS_DIR);
+void drawFrames(benchmark::State& state, engine::Engine& e) {
+    engine::SceneRenderer renderer(e, VENTRO_ASSETS_DIR);
     engine::Picture picture;
     for (int i = 0; i < 3; ++i) renderer.draw(picture, 1920, 1080);  // fills the glyph and picture caches
     std::vector<double> ms;
@@ -95,6 +162,12 @@ void LobbyDrawn1920x1080(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     if (allocations > 0) state.SkipWithError("drawing allocated once running");
 }
+
+void LobbyDrawn1920x1080(benchmark::State& state) {
+    Lobby lobby;
+    if (!lobby.ok) return state.SkipWithError("the lobby scene did not load");
+    drawFrames(state, lobby.e);
+}
 BENCHMARK(LobbyDrawn1920x1080)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void LobbyFrameHeadless(benchmark::State& state) {
@@ -103,6 +176,20 @@ void LobbyFrameHeadless(benchmark::State& state) {
     for (auto _ : state) lobby.e.runFrame(1 / 60.0);
 }
 BENCHMARK(LobbyFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void SixSeatTableDrawn1920x1080(benchmark::State& state) {
+    Table table;
+    if (!table.ok) return state.SkipWithError("the rummy table was not dealt");
+    drawFrames(state, table.e);
+}
+BENCHMARK(SixSeatTableDrawn1920x1080)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void SixSeatTableFrameHeadless(benchmark::State& state) {
+    Table table;
+    if (!table.ok) return state.SkipWithError("the rummy table was not dealt");
+    for (auto _ : state) table.clock.advanceFrames(1);
+}
+BENCHMARK(SixSeatTableFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

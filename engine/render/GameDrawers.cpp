@@ -149,15 +149,13 @@ bool drawCard(Picture& picture, TextPainter& text, const PictureRect& r, std::st
                   {inner.x, inner.y + inner.height * 0.12f, inner.width, inner.height * 0.88f}, style);
     }
     if (c.wild) {
-        // The wild mark: a gold star in the top right corner.
-        style.fontSize = r.height * 0.18f;
+        // The wild mark: a gold star under the corner's suit, where a fanned hand still shows it.
+        style.fontSize = r.height * 0.15f;
         style.color = Color::bytes(230, 170, 0);
-        style.alignment = "UpperRight";
+        style.alignment = "UpperLeft";
         style.bold = false;
-        text.draw(
-            picture, "\u2605",
-            {inner.x, inner.y + inner.height * 0.03f, inner.width - inner.width * 0.06f, inner.height * 0.3f},
-            style);
+        text.draw(picture, "\u2605", {corner.x, corner.y + r.height * 0.36f, corner.width, corner.height},
+                  style);
     }
     return true;
 }

@@ -13,8 +13,9 @@ class TextPainter;
 
 /// A playing card from its text: a rank (A, 2-10, J, Q, K) and a suit (S, H, D, C or the signs
 /// U+2660..U+2667), either way round, with "-", "_" or spaces between allowed; "*" anywhere marks it
-/// wild; "JOKER" (any case) is the joker. Hearts and diamonds are red. A face-down card when `faceUp`
-/// is false. Returns false, drawing a blank card with the text, when the text is no card.
+/// wild (a gold star under the corner's suit); "JOKER" (any case) is the joker. Hearts and diamonds are red.
+/// A face-down card when `faceUp` is false. Returns false, drawing a blank card with the text, when the text
+/// is no card.
 bool drawCard(Picture& picture, TextPainter& text, const PictureRect& rect, std::string_view card,
               bool faceUp = true);
 

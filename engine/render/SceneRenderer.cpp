@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LineRenderer.h"
+#include "engine/ui/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -66,6 +67,25 @@ bool safeName(const std::string& name) {
 std::vector<SceneRenderer::AnyDrawer>& SceneRenderer::drawers() {
     static std::vector<AnyDrawer> all;
     return all;
+}
+
+std::vector<SceneRenderer::AnyWorldDrawer>& SceneRenderer::worldDrawers() {
+    static std::vector<AnyWorldDrawer> all;
+    return all;
+}
+
+Vec2 WorldContext::toPicture(Vec3 world, float* depth) const {
+    return renderer_.worldToPicture(camera_, world, depth);
+}
+
+float WorldContext::pixels(Vec3 at, float worldLength) const {
+    const Vec2 a = renderer_.worldToPicture(camera_, at);
+    const Vec2 b = renderer_.worldToPicture(camera_, at + camera_.transform().right() * worldLength);
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+bool WorldContext::inView(Vec3 world) const {
+    return camera_.worldToScreenPoint(world).z >= camera_.nearClip();
 }
 
 SceneRenderer::SceneRenderer(Engine& engine, std::filesystem::path assetsDir)
@@ -160,8 +180,8 @@ void SceneRenderer::draw(Picture& picture, int width, int height) {
 
     layers_.clear();
     world_.clear();
-    for (const auto& r : engine_.graph().sceneRoots()) collect(*r, false);
-    for (const auto& r : engine_.graph().persistentRoots()) collect(*r, false);
+    for (const auto& r : engine_.graph().sceneRoots()) collect(*r, nullptr);
+    for (const auto& r : engine_.graph().persistentRoots()) collect(*r, nullptr);
     if (camera) drawWorld(picture, *camera);
 
     std::sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
@@ -169,21 +189,25 @@ void SceneRenderer::draw(Picture& picture, int width, int height) {
     });
     for (const Layer& l : layers_) {
         viewports_.clear();
-        drawUi(picture, *l.root, *l.canvas, picture.bounds(), true);
+        drawUi(picture, *l.root, *l.space, picture.bounds(), true);
     }
     picture.setClip(picture.bounds());
 }
 
-void SceneRenderer::collect(const SceneObject& o, bool underCanvas) {
+void SceneRenderer::collect(const SceneObject& o, const Canvas* rootCanvas) {
     if (hidden(o)) return;
     const UiIndexEntry* entry = ui_ ? ui_->find(o) : nullptr;
     if (entry && entry->canvas && entry->canvas->isActiveAndEnabled()) {
+        // A nested canvas that overrides the sorting draws at its own order, placed by the root canvas.
         const Canvas* c = entry->canvas;
-        if (!underCanvas || c->overrideSorting()) {
-            layers_.push_back({c->sortingOrder(), layers_.size(), &o, c});
+        if (!rootCanvas) {
+            rootCanvas = c;
+            layers_.push_back({c->sortingOrder(), layers_.size(), &o, c, c});
+        } else if (c->overrideSorting()) {
+            layers_.push_back({c->sortingOrder(), layers_.size(), &o, c, rootCanvas});
         }
-        underCanvas = true;
     }
+    const bool underCanvas = rootCanvas != nullptr;
     const std::size_t seq = world_.size();
     if (const auto* s = findEnabled<SpriteRenderer>(o)) {
         world_.push_back({WorldItem::Kind::Sprite, s, &o, 0, s->sortingOrder(), seq});
@@ -191,15 +215,27 @@ void SceneRenderer::collect(const SceneObject& o, bool underCanvas) {
     if (const auto* l = findEnabled<LineRenderer>(o)) {
         world_.push_back({WorldItem::Kind::Line, l, &o, 0, 0, seq});
     }
-    if (!underCanvas) {
-        if (const auto* b = findEnabled<BoxCollider>(o); b && !b->isTrigger()) {
-            world_.push_back({WorldItem::Kind::Box, b, &o, 0, 0, seq});
+    // A 3-D object: through a registered drawer, else as its collider; hidden by a disabled mesh renderer.
+    const MeshRenderer* mesh = underCanvas ? nullptr : o.getComponent<MeshRenderer>();
+    if (!underCanvas && !(mesh && !mesh->enabled())) {
+        bool custom = false;
+        const auto& custom3d = worldDrawers();
+        for (std::size_t i = 0; i < custom3d.size() && !custom; ++i) {
+            if (const void* c = custom3d[i].find(o)) {
+                world_.push_back({WorldItem::Kind::Custom, c, &o, 0, 0, seq, i});
+                custom = true;
+            }
         }
-        if (const auto* s = findEnabled<SphereCollider>(o); s && !s->isTrigger()) {
-            world_.push_back({WorldItem::Kind::Ball, s, &o, 0, 0, seq});
+        if (!custom) {
+            if (const auto* b = findEnabled<BoxCollider>(o); b && !b->isTrigger()) {
+                world_.push_back({WorldItem::Kind::Box, b, &o, 0, 0, seq});
+            }
+            if (const auto* s = findEnabled<SphereCollider>(o); s && !s->isTrigger()) {
+                world_.push_back({WorldItem::Kind::Ball, s, &o, 0, 0, seq});
+            }
         }
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), underCanvas);
+    for (std::size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), rootCanvas);
 }
 
 void SceneRenderer::drawWorld(Picture& picture, const Camera& camera) {
@@ -213,6 +249,7 @@ void SceneRenderer::drawWorld(Picture& picture, const Camera& camera) {
             case WorldItem::Kind::Box:
                 return 0;
             case WorldItem::Kind::Ball:
+            case WorldItem::Kind::Custom:
                 return 1;
             case WorldItem::Kind::Sprite:
                 return 2;
@@ -224,7 +261,7 @@ void SceneRenderer::drawWorld(Picture& picture, const Camera& camera) {
     std::sort(world_.begin(), world_.end(), [&](const WorldItem& a, const WorldItem& b) {
         if (rank(a.kind) != rank(b.kind)) return rank(a.kind) < rank(b.kind);
         if (a.kind == WorldItem::Kind::Sprite && a.order != b.order) return a.order < b.order;
-        if (a.kind <= WorldItem::Kind::Ball && a.depth != b.depth) return a.depth > b.depth;
+        if (rank(a.kind) <= 1 && a.depth != b.depth) return a.depth > b.depth;
         return a.sequence < b.sequence;
     });
     const float near = camera.nearClip();
@@ -275,6 +312,13 @@ void SceneRenderer::drawWorld(Picture& picture, const Camera& camera) {
                 const Vec2 q = worldToPicture(camera, centre + right * (s->radius() * k));
                 const float r = std::hypot(q.x - p.x, q.y - p.y);
                 drawPoolBall(picture, text_, p.x, p.y, r, ballNumber(w.object->name()));
+                break;
+            }
+            case WorldItem::Kind::Custom: {
+                if (w.depth < near) break;
+                WorldContext context(picture, text_, *this, camera);
+                worldDrawers()[w.drawer].draw(w.component, context);
+                picture.setClip(picture.bounds());
                 break;
             }
             case WorldItem::Kind::Sprite: {
@@ -361,12 +405,14 @@ void SceneRenderer::drawUi(Picture& picture, const SceneObject& o, const Canvas&
     float scale = 1;
     const bool hasRect = pictureRectOf(o, canvas, r, scale);
     picture.setClip(clip);
+    bool childrenDrawn = false;
     if (hasRect && !clip.empty()) {
         DrawContext context{picture, text_, r, scale};
         bool custom = false;
         for (const AnyDrawer& d : drawers()) {
             if (d(o, context)) {
                 custom = true;
+                childrenDrawn = context.childrenDrawn;
                 break;
             }
         }
@@ -401,6 +447,7 @@ void SceneRenderer::drawUi(Picture& picture, const SceneObject& o, const Canvas&
             }
         }
     }
+    if (childrenDrawn) return;
     // A scroll view's viewport (itself unless it names one) clips everything under it.
     if (const ScrollRect* scroll = findEnabled<ScrollRect>(o)) {
         if (const RectTransform* vp = scroll->viewport()) viewports_.push_back(&vp->object());

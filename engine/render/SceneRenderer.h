@@ -16,7 +16,9 @@
 // vertical from the bottom, radial clockwise from the top). Texts draw through the real font.
 //
 // Game screens whose objects need their own pictures (cards, boards, balls) register a drawer for a
-// component type; it draws instead of the object's image and text.
+// component type; it draws instead of the object's image and text (and, when it says so, its children).
+// 3-D objects with a registered world drawer's component draw through it instead of their collider; a 3-D
+// object whose mesh renderer is disabled is hidden (a potted ball).
 //
 // Drawing only reads the scene. The picture's buffer and every cache are kept, so drawing a screen
 // again allocates nothing.
@@ -40,6 +42,7 @@ class Camera;
 class Canvas;
 class Engine;
 class SceneObject;
+class SceneRenderer;
 class UiSystem;
 
 /// What a registered drawer gets: where the object lies in the picture and the painters.
@@ -48,6 +51,28 @@ struct DrawContext {
     TextPainter& text;
     PictureRect rect;  ///< the object's rect transform in picture pixels
     float scale = 1;   ///< picture pixels per unit of the object's rect
+    /// Set by a drawer that has drawn the object's children too (their images are its parts): they are
+    /// then not drawn again.
+    bool childrenDrawn = false;
+};
+
+/// What a registered drawer of 3-D objects gets: the painters and the main camera's view of the world.
+class WorldContext {
+  public:
+    WorldContext(Picture& target, TextPainter& painter, const SceneRenderer& renderer, const Camera& camera)
+        : picture(target), text(painter), renderer_(renderer), camera_(camera) {}
+    Picture& picture;
+    TextPainter& text;
+    /// Picture pixels of a world point; `depth` (when given) is its distance along the view.
+    Vec2 toPicture(Vec3 world, float* depth = nullptr) const;
+    /// Picture pixels of a world length across the view at `at`.
+    float pixels(Vec3 at, float worldLength) const;
+    /// The world point lies in front of the camera's near plane.
+    bool inView(Vec3 world) const;
+
+  private:
+    const SceneRenderer& renderer_;
+    const Camera& camera_;
 };
 
 class SceneRenderer {
@@ -68,6 +93,18 @@ class SceneRenderer {
         });
     }
 
+    /// Draws a 3-D object with an enabled T (seen through the main camera, among the balls by depth)
+    /// instead of its collider; return false to leave the object undrawn.
+    template <class T>
+    using WorldDrawer = std::function<bool(const T& component, WorldContext& context)>;
+    template <class T>
+    static void addWorldDrawer(WorldDrawer<T> drawer) {
+        worldDrawers().push_back({[](const SceneObject& o) -> const void* { return findEnabled<T>(o); },
+                                  [d = std::move(drawer)](const void* t, WorldContext& c) {
+                                      return d(*static_cast<const T*>(t), c);
+                                  }});
+    }
+
     /// The size the screen is drawn at now.
     void pictureSize(int& width, int& height) const;
     /// Draws the active scene into `picture`, resized to pictureSize().
@@ -84,8 +121,14 @@ class SceneRenderer {
     static Color nameColor(std::string_view name);
 
   private:
+    friend class WorldContext;
     using AnyDrawer = std::function<bool(const SceneObject&, DrawContext&)>;
     static std::vector<AnyDrawer>& drawers();
+    struct AnyWorldDrawer {
+        std::function<const void*(const SceneObject&)> find;
+        std::function<bool(const void*, WorldContext&)> draw;
+    };
+    static std::vector<AnyWorldDrawer>& worldDrawers();
     template <class T>
     static const T* findEnabled(const SceneObject& o);
 
@@ -93,18 +136,20 @@ class SceneRenderer {
         int order = 0;
         std::size_t sequence = 0;
         const SceneObject* root = nullptr;
-        const Canvas* canvas = nullptr;
+        const Canvas* canvas = nullptr;  ///< the canvas whose sorting order places the layer
+        const Canvas* space = nullptr;   ///< the root canvas, which places the layer's rects on the screen
     };
     struct WorldItem {
-        enum class Kind { Box, Ball, Sprite, Line } kind;
+        enum class Kind { Box, Ball, Custom, Sprite, Line } kind;
         const void* component = nullptr;
         const SceneObject* object = nullptr;
         float depth = 0;
         int order = 0;
         std::size_t sequence = 0;
+        std::size_t drawer = 0;  ///< Custom: the world drawer
     };
 
-    void collect(const SceneObject& o, bool underCanvas);
+    void collect(const SceneObject& o, const Canvas* rootCanvas);
     void drawWorld(Picture& picture, const Camera& camera);
     void drawUi(Picture& picture, const SceneObject& o, const Canvas& canvas, const PixelRect& clip,
                 bool layerRoot);

@@ -383,6 +383,23 @@ TEST_F(Drawing, ThreeDObjectsAreSeenFromTheirCamera) {
     EXPECT_LT(line.b, 60);
 }
 
+TEST_F(Drawing, ANestedCanvasOfItsOwnOrderIsPlacedByTheRootCanvasSeenThroughItsCamera) {
+    // The piece's canvas overrides the sorting (and has no render mode of its own): it still lies where its
+    // rect is on the camera's canvas, above the panel that comes after it.
+    draw(R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"},
+        {"type": "Canvas", "fields": {"renderMode": "camera", "referenceResolution": [320, 180]}}],
+       "children": [)" +
+         box("Back", 0, 0, 320, 180, image(kBlue)) + "," +
+         box("Piece", 60, 0, 40, 40,
+             R"({"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 1}}, )" +
+                 image(kGreen)) +
+         "," + box("Panel", 0, 0, 200, 100, image(kRed)) + "]}]}");
+    EXPECT_EQ(px(60, 0), kGreenPx);
+    EXPECT_EQ(px(-60, 0), kRedPx);
+    EXPECT_EQ(px(140, 0), kBluePx);
+}
+
 // A game screen's component whose objects draw as cards.
 class CardFace : public Component {
   public:
