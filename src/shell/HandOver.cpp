@@ -33,4 +33,5 @@ void HandOver::Reset() {
     SetMatchMyTurnSet = nullptr;
     RummySeat = nullptr;
     PoolBallOwners = nullptr;
+    PoolSeats = nullptr;
 }
