@@ -58,7 +58,8 @@ void MouseController::OnDrag() {
 
 void MouseController::OnPointerUp() {
     if (StickController::Inst) StickController::Inst->SetStickPositionValue();
-    if (HandOver::MatchMode() == GameMode::Cash && RadivezIvarevUravere::Inst && RadivezIvarevUravere::Inst->isServer)
+    if (HandOver::MatchMode() == GameMode::Cash && RadivezIvarevUravere::Inst &&
+        RadivezIvarevUravere::Inst->isServer)
         engine::Log::info("pool: room event 16 (stick released)");
     CloseSettings();
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "pool/PoolView.h"
 #include "pool/GamePlayController.h"
+#include "pool/PoolView.h"
 #include "pool/UserController.h"
 #include "pool/Winning.h"
 #include "shell/AudioManager.h"
@@ -151,12 +151,14 @@ void PlayingInstructionController::HideDisconnectionFooterInstruction() {
 }
 
 std::string PlayingInstructionController::FooterShown() const {
-    return poolview::Shown(FooterInstruction.get()) ? poolview::TextOf(FooterInstruction.get()) : std::string();
+    return poolview::Shown(FooterInstruction.get()) ? poolview::TextOf(FooterInstruction.get())
+                                                    : std::string();
 }
 
 std::string PlayingInstructionController::DisconnectionShown() const {
-    return poolview::Shown(FooterDisconnectInstruction.get()) ? poolview::TextOf(FooterDisconnectInstruction.get())
-                                                           : std::string();
+    return poolview::Shown(FooterDisconnectInstruction.get())
+               ? poolview::TextOf(FooterDisconnectInstruction.get())
+               : std::string();
 }
 
 // ---- Banners ----

@@ -29,9 +29,9 @@ std::string PlayingSetting::Shows(const char* button) const {
 
 void PlayingSetting::SetPair(const char* on, const char* off, bool isOn) {
     poolview::SetSprite(poolview::Find(*this, on),
-                     std::string("sprites/settings/") + (isOn ? "on_selected" : "on_unselected"));
+                        std::string("sprites/settings/") + (isOn ? "on_selected" : "on_unselected"));
     poolview::SetSprite(poolview::Find(*this, off),
-                     std::string("sprites/settings/") + (isOn ? "off_unselected" : "off_selected"));
+                        std::string("sprites/settings/") + (isOn ? "off_unselected" : "off_selected"));
 }
 
 void PlayingSetting::OpenPlayingPopUp() {

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "pool/PoolView.h"
 #include "pool/GamePlayController.h"
 #include "pool/PlayingSetting.h"
+#include "pool/PoolView.h"
 #include "pool/PracticeGameHandler.h"
 #include "pool/RadivezIvarevUravere.h"
 #include "pool/StickController.h"
@@ -93,7 +93,8 @@ void PlayingUI::SetPlayingBasedOnGame() {
     }
     if (eight) {
         for (auto [name, y] : {std::pair{"chipsIcon_8ball", 8.5f}, std::pair{"chipsValue_8ball", -12.5f}})
-            if (auto* r = Named(name)->getComponent<engine::RectTransform>()) r->setAnchoredPosition3D({0, y, 0});
+            if (auto* r = Named(name)->getComponent<engine::RectTransform>())
+                r->setAnchoredPosition3D({0, y, 0});
     }
     engine::SceneObject* chips = Chips_Bg.get();
     auto* image = chips ? chips->getComponent<engine::Image>() : nullptr;

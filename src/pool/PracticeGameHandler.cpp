@@ -3,8 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "pool/PoolView.h"
 #include "pool/PlayingInstructionController.h"
+#include "pool/PoolView.h"
 #include "shell/HandOver.h"
 
 namespace {
@@ -75,11 +75,13 @@ void PracticeGameHandler::StopCueBallInHandIndicator() {
 }
 void PracticeGameHandler::GameDiscription8ball() {
     if (PlayingInstructionController::Inst)
-        PlayingInstructionController::Inst->ShowPracticeInstructionOnFooter("You have to Pot All Stripes Ball.");
+        PlayingInstructionController::Inst->ShowPracticeInstructionOnFooter(
+            "You have to Pot All Stripes Ball.");
 }
 void PracticeGameHandler::GameDiscription9ball() {
     if (PlayingInstructionController::Inst)
-        PlayingInstructionController::Inst->ShowPracticeInstructionOnFooter("You have to Pot Lowest Ball First.");
+        PlayingInstructionController::Inst->ShowPracticeInstructionOnFooter(
+            "You have to Pot Lowest Ball First.");
 }
 
 // ---- Entry points ----
@@ -112,7 +114,8 @@ void PracticeGameHandler::StopTapIndicator() {
 
 void PracticeGameHandler::CueAdjustIndicate() {
     if (PracticeGame())
-        reinvoke("StartCueAdjusterIndicator", kCueAdjustAfter, &PracticeGameHandler::StartCueAdjusterIndicator);
+        reinvoke("StartCueAdjusterIndicator", kCueAdjustAfter,
+                 &PracticeGameHandler::StartCueAdjusterIndicator);
 }
 
 void PracticeGameHandler::StopCueAdjust() {

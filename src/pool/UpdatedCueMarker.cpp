@@ -6,9 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "pool/PoolView.h"
 #include "pool/GamePlayController.h"
 #include "pool/PlayingUI.h"
+#include "pool/PoolView.h"
 #include "pool/PracticeGameHandler.h"
 #include "shell/HandOver.h"
 
@@ -33,12 +33,18 @@ void UpdatedCueMarker::Update() {
     const engine::ScreenTouch& touch = in.touch(0);
     const bool held = touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Moved ||
                       touch.phase == engine::TouchPhase::Stationary;
+    engine::SceneObject* centre = poolview::Find(*this, "CueBg");
+    auto* centreRect = centre ? centre->getComponent<engine::RectTransform>() : nullptr;
+    if (touch.phase == engine::TouchPhase::Began && !IsPointerOnCue && centreRect) {
+        // A panel opened under a still pointer gets no enter: a touch that begins inside the area is on it.
+        engine::Vec2 at;
+        IsPointerOnCue = engine::Canvas::screenPointToLocal(*centreRect, touch.position, at) &&
+                         centreRect->rect().contains(at);
+    }
     if (held && !IsPointerOnCue) {
         ClosePanel();
         return;
     }
-    engine::SceneObject* centre = poolview::Find(*this, "CueBg");
-    auto* centreRect = centre ? centre->getComponent<engine::RectTransform>() : nullptr;
     if (held) {
         isMouseDraging = true;
         engine::Vec2 local;

@@ -70,7 +70,8 @@ void Winning::ShareWinningData(int seat) {
     SocketHandler::Send(SocketEventManager::WD(id));
 }
 
-void Winning::CheckOpponentAndDecideWinner(const Json&) {
+void Winning::CheckOpponentAndDecideWinner(const Json& data) {
+    engine::Log::info("Winning.CheckOpponentAndDecideWinner " + engine::writeJson(data));
     const GamePlayController* gp = GamePlayController::Inst.get();
     const bool decided = (gp && gp->IsWinnerDecided) || WinnerReported;
     const RadivezIvarevUravere* rooms = RadivezIvarevUravere::Inst.get();
@@ -85,6 +86,7 @@ void Winning::CheckOpponentAndDecideWinner(const Json&) {
 }
 
 void Winning::OnReceiveWinningData(const Json& data) {
+    engine::Log::info("Winning.OnReceiveWinningData " + engine::writeJson(data));
     const std::string uid = engine::fieldText(data, "uid").value_or("");
     if (const auto chips = engine::fieldText(data, "chips"))
         poolview::SetText(Part("Txt_TotalWinningChips"), *chips);

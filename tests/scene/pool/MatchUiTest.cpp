@@ -2,9 +2,9 @@
 // the banners, the result screen's timeline on both sides of a "WD" answer and the reports' mends, the HUD
 // per game and mode with its buttons' gates, the spin marker, the settings pop-up and the practice tutorial.
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "PoolPlayerFixture.h"
 #include "engine/anim/Animator.h"
@@ -91,19 +91,22 @@ TEST_F(MatchUi, EveryFooterTextAndItsLoggedWordingByTheTurn) {
     const Case cases[] = {
         {0, [&] { hints().ShowUserBreakingInstruction(); }, "You are Breaking!", "You are Breaking!"},
         {1, [&] { hints().ShowUserBreakingInstruction(); }, "Opponent is Breaking!", "Opponent is Breaking!"},
-        {1, [&] { hints().ShowCueBallPotedInstruction(); }, "Opponent Pot the CueBall", "Opponent Pot a CueBall"},
+        {1, [&] { hints().ShowCueBallPotedInstruction(); }, "Opponent Pot the CueBall",
+         "Opponent Pot a CueBall"},
         {0, [&] { hints().ShowCueBallPotedInstruction(); }, "You Pot the CueBall", "You Pot a CueBall"},
         {0, [&] { hints().ballInhand(); }, "You have a CueBall In Hand!", "You have a CueBall In Hand!"},
         {1, [&] { hints().ShowBallInHandInstruction(); }, "Opponent has a CueBall In Hand!",
          "Opponent has a CueBall In Hand!"},
-        {0, [&] { hints().ShowNoBallHitToBorderInstruction(); }, "No balls hit the rail.", "No balls hit the rail."},
+        {0, [&] { hints().ShowNoBallHitToBorderInstruction(); }, "No balls hit the rail.",
+         "No balls hit the rail."},
         {1, [&] { hints().ShowCueNotHitAnyBallInstruction(" Failed to hit Stripe ball."); },
          "Opponent Failed to hit Stripe ball.", "Opponent Failed to hit Stripe ball."},
         {0, [&] { hints().ShowWrongBallHitedInstruction(" need to hit lowest ball."); },
          "You need to hit lowest ball.", "You need to hit lowest ball."},
         {0, [&] { hints().ShowEightBallPotEarlyMsgs("Opponent Pot the 8 ball early."); },
          "Opponent Pot the 8 ball early.", "Opponent Pot the 8 ball early."},
-        {0, [&] { hints().ShowInstructionOnFooter("You have only 8ball to Pot"); }, "You have only 8ball to Pot", ""},
+        {0, [&] { hints().ShowInstructionOnFooter("You have only 8ball to Pot"); },
+         "You have only 8ball to Pot", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.footer);
@@ -194,7 +197,8 @@ TEST_F(MatchUi, TheResultTimelineOnBothSidesOfAWdAnswer) {
         float chipsAngle;
         std::string crownOwner;
     };
-    for (const Case& c : {Case{"u-1", 0, 2.0, 180, "Winning_User"}, Case{"u-2", 1, 0.2, 0, "Winning_Opponent"}}) {
+    for (const Case& c :
+         {Case{"u-1", 0, 2.0, 180, "Winning_User"}, Case{"u-2", 1, 0.2, 0, "Winning_Opponent"}}) {
         SCOPED_TRACE(c.winner);
         table(VentroSelectionType::EightBallPool, GameMode::Cash, {Seat("u-1", "Asha", 5000, 0)});
         result().OnReceiveWinningData(Json{{"uid", c.winner}, {"chips", "190"}, {"players", players}});
@@ -247,7 +251,8 @@ TEST_F(MatchUi, TheReasonLineAndTheSoundsOff) {
         runFor(3.5);
         EXPECT_EQ(text("Txt_WinReson"), c.reason);
         EXPECT_EQ(scale("WinningChipsAnim"), 1);
-        EXPECT_FALSE(need(result().getComponent<engine::AudioSource>()).isPlaying()) << "no coin sound with sounds off";
+        EXPECT_FALSE(need(result().getComponent<engine::AudioSource>()).isPlaying())
+            << "no coin sound with sounds off";
     }
 }
 
@@ -356,8 +361,9 @@ TEST_F(MatchUi, TheHudPerGameAndMode) {
         EXPECT_EQ(scale("chipsIcon_8ball"), c.eight ? 1 : 0);
         EXPECT_FLOAT_EQ(need(find("Chips_Bg")->getComponent<engine::Image>()).color().a, c.eight ? 1 : 0);
         if (c.eight) {
-            EXPECT_FLOAT_EQ(find("chipsValue_8ball")->getComponent<engine::RectTransform>()->anchoredPosition().y,
-                            -12.5f);
+            EXPECT_FLOAT_EQ(
+                find("chipsValue_8ball")->getComponent<engine::RectTransform>()->anchoredPosition().y,
+                -12.5f);
             EXPECT_FLOAT_EQ(find("Chips_Bg")->getComponent<engine::RectTransform>()->sizeDelta().y, 7.5f);
         }
     }
@@ -366,7 +372,8 @@ TEST_F(MatchUi, TheHudPerGameAndMode) {
 TEST_F(MatchUi, TheHeaderSeatsByIdNeverByPosition) {
     table(VentroSelectionType::EightBallPool, GameMode::Cash,
           {Seat("u-2", "<i>Ravi</i>", 100, 1), Seat("u-1", "Asha", 5000, 0)});
-    EXPECT_EQ(PlayingUI::Inst->User->find("Seat/Username_Bg/Txt_Name")->getComponent<engine::Text>()->text(), "Asha");
+    EXPECT_EQ(PlayingUI::Inst->User->find("Seat/Username_Bg/Txt_Name")->getComponent<engine::Text>()->text(),
+              "Asha");
     const std::string opponent =
         PlayingUI::Inst->Opponent->find("Seat/Username_Bg/Txt_Name")->getComponent<engine::Text>()->text();
     EXPECT_NE(opponent, "<i>Ravi</i>");
@@ -374,9 +381,11 @@ TEST_F(MatchUi, TheHeaderSeatsByIdNeverByPosition) {
     EXPECT_EQ(PlayingUI::Inst->User->getComponent<User>()->UserSeatIndex, 0);
     EXPECT_EQ(PlayingUI::Inst->Opponent->getComponent<User>()->UserSeatIndex, 1);
     // Neither is the player: both go to the opponent's seat, the later last.
-    table(VentroSelectionType::EightBallPool, GameMode::Cash, {Seat("u-7", "A", 1, 3), Seat("u-8", "B", 1, 4)});
+    table(VentroSelectionType::EightBallPool, GameMode::Cash,
+          {Seat("u-7", "A", 1, 3), Seat("u-8", "B", 1, 4)});
     EXPECT_EQ(PlayingUI::Inst->Opponent->getComponent<User>()->UserSeatIndex, 4);
-    EXPECT_EQ(PlayingUI::Inst->User->find("Seat/Username_Bg/Txt_Name")->getComponent<engine::Text>()->text(), "You");
+    EXPECT_EQ(PlayingUI::Inst->User->find("Seat/Username_Bg/Txt_Name")->getComponent<engine::Text>()->text(),
+              "You");
 }
 
 TEST_F(MatchUi, TheCueAdjustersGates) {
@@ -457,13 +466,22 @@ TEST_F(MatchUi, TheSpinMarkersReleaseRuleAndTheSpinTheCueBallUses) {
     EXPECT_TRUE(gp().IsCueAdjusterActive);
     EXPECT_EQ(gp().AfterCueAdjustCueDir, spin);
 
+    // A panel opened under a pointer resting on its area: a touch beginning there is on the area.
+    ui().driver().tap(screen(0, 0));
+    drain();
+    PlayingUI::Inst->OnClickBtn("cueadjuster");
+    frames(2);
+    dragTo(0, -100);
+    EXPECT_FALSE(PlayingUI::Inst->CueAdjusterOpen());
+    EXPECT_LT(gp().AfterCueAdjustCueDir.z, 0) << "the new spin, toward the player";
+
     // The cue ball's first contact with a ball uses it and puts the small marker back.
     cue().body->setVelocity({0, 0, 5});
     cue().OnCollisionEnter(Contact(*find("1"), {0, 0, -1}, {0, 0, 5}));
     EXPECT_FALSE(gp().IsCueAdjusterActive);
     EXPECT_EQ(find("Btn_Marker")->transform().localPosition(), engine::Vec3());
     const engine::Vec3 v = cue().body->velocity().normalized();
-    EXPECT_NEAR(v.z, 1, 1e-3) << "the cue ball leaves along the spin";
+    EXPECT_NEAR(v.z, -1, 1e-3) << "the cue ball leaves along the spin";
     RadivezIvarevUravere::Inst->isServer = false;
 }
 
@@ -598,7 +616,8 @@ TEST_F(MatchUi, TheFirstShotBringsTheTapHandOnceAndCashShowsNoHints) {
     ASSERT_TRUE(rest());
     EXPECT_TRUE(PracticeGameHandler::Inst->IsCueAdjusterTapIndicationDone);
     EXPECT_TRUE(PracticeGameHandler::Inst->IsTapIndicatorRunning);
-    EXPECT_FALSE(PracticeGameHandler::Inst->IsDragIndicatorRunning) << "the stick press ended the first hands";
+    EXPECT_FALSE(PracticeGameHandler::Inst->IsDragIndicatorRunning)
+        << "the stick press ended the first hands";
 
     table(VentroSelectionType::EightBallPool, GameMode::Cash);
     PracticeGameHandler& t = *PracticeGameHandler::Inst;
