@@ -369,6 +369,15 @@ TEST_F(MatchUi, TheHudPerGameAndMode) {
     }
 }
 
+TEST_F(MatchUi, ALayoutObjectMissingFromTheSceneIsLogged) {
+    table();
+    engine().destroy(find("9BallChipBg"));
+    frames(1);
+    PlayingUI::Inst->SetPlayingBasedOnGame();
+    EXPECT_TRUE(log->contains("pool HUD: the scene has no \"9BallChipBg\""));
+    EXPECT_TRUE(log->contains("the layout stops at the missing object"));
+}
+
 TEST_F(MatchUi, TheHeaderSeatsByIdNeverByPosition) {
     table(VentroSelectionType::EightBallPool, GameMode::Cash,
           {Seat("u-2", "<i>Ravi</i>", 100, 1), Seat("u-1", "Asha", 5000, 0)});
