@@ -14,6 +14,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Facilities.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Light.h"
@@ -26,6 +27,7 @@
 #include "pool/DrawLineHandler.h"
 #include "pool/GamePlayController.h"
 #include "pool/NineBallPoolGameController.h"
+#include "pool/PlayingUI.h"
 #include "pool/PotedBall.h"
 #include "pool/TableCustomization.h"
 #include "pool/UserController.h"
@@ -181,9 +183,35 @@ CommandResult aimTo(Console& c, engine::Input& in, float heading) {
         60, "pool: the aim did not settle");
 }
 
+/// The spin marker pressed at the panel's centre, dragged to (x, y) of the panel and released there.
+CommandResult spin(Console& c, engine::InputDriver& d, float x, float y) {
+    engine::SceneObject* centre = c.engine().find("CueBg");
+    const engine::Canvas* canvas = centre ? engine::Canvas::rootOf(*centre) : nullptr;
+    if (!canvas || !PlayingUI::Inst) return CommandResult::error("no cue adjuster on this table");
+    if (!PlayingUI::Inst->CueAdjusterOpen()) return CommandResult::error("the cue adjuster is closed");
+    const engine::Vec2 from = canvas->worldToScreen(centre->transform().position());
+    const engine::Vec2 to = canvas->worldToScreen(centre->transform().transformPoint({x, y, 0}));
+    d.drag(from, to, 0.2);
+    return CommandResult::waitUntil(
+        [&d, &c] {
+            if (d.busy()) return false;
+            const GamePlayController* gp = GamePlayController::Inst.get();
+            if (gp && gp->IsCueAdjusterActive)
+                c.print("pool: spin " + engine::formatFixed(gp->AfterCueAdjustCueDir.x, 3) + " " +
+                        engine::formatFixed(gp->AfterCueAdjustCueDir.z, 3) + " adjuster " +
+                        (PlayingUI::Inst && PlayingUI::Inst->CueAdjusterOpen() ? "open" : "closed"));
+            else
+                c.print(
+                    "pool: no spin set; adjuster " +
+                    std::string(PlayingUI::Inst && PlayingUI::Inst->CueAdjusterOpen() ? "open" : "closed"));
+            return true;
+        },
+        10, "pool: the marker's drag did not end");
+}
+
 const char* kUsage =
     "usage: pool table | pool wait rest [S] | pool aim DEGREES | pool aim-at BALL | pool shoot POWER | "
-    "pool place X Z | pool guide";
+    "pool place X Z | pool guide | pool spin X Y";
 
 CommandResult pool(const Console::Args& a, Console& c, engine::InputDriver& d, engine::Input& in) {
     if (a.empty()) return CommandResult::error(kUsage);
@@ -229,6 +257,13 @@ CommandResult pool(const Console::Args& a, Console& c, engine::InputDriver& d, e
         return CommandResult::waitUntil([&d] { return !d.busy(); }, 10,
                                         "pool: the handler's drag did not end");
     }
+    if (a[0] == "spin" && a.size() == 3) {
+        const auto x = engine::parseDouble(a[1]);
+        const auto y = engine::parseDouble(a[2]);
+        if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+            return CommandResult::error("usage: pool spin X Y");
+        return spin(c, d, static_cast<float>(*x), static_cast<float>(*y));
+    }
     return CommandResult::error(kUsage);
 }
 
@@ -244,6 +279,7 @@ void install(Console& con) {
     con.addCommand(
         "pool",
         "pool table | pool wait rest [S] | pool aim DEGREES | pool aim-at BALL | pool shoot POWER | "
+        "pool spin X Y | "
         "pool place X Z | pool guide",
         "the pool table: print it or its guide, wait until it rests, aim, shoot or place the cue ball",
         [&d, &in, owned](const Console::Args& a, Console& c) { return pool(a, c, d, in); });

@@ -86,5 +86,12 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     HandOver::MatchTableLevel = [] {
         return VentroController::Inst ? VentroController::Inst->PoolTableType : std::string();
     };
+    HandOver::PoolSeats = [] {
+        std::vector<HandOver::PoolSeat> seats;
+        if (VentroController::Inst)
+            for (const PoolUsersData& r : VentroController::Inst->_PoolUsersData)
+                seats.push_back({r.UserName, r.UserId, r.UserProfilePic, r.UserChips, r.Index});
+        return seats;
+    };
     InstallPopUpActions();
 }

@@ -1,5 +1,8 @@
 #include "pool/CueBallMoveHandler.h"
 
+#include "pool/PracticeGameHandler.h"
+#include "shell/HandOver.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -125,6 +128,8 @@ void CueBallMoveHandler::DragBegin() {
         OffSet = {here.x - t.x, here.y - t.y, 0};
     }
     SetBallForMove(false);
+    if (PracticeGameHandler::Inst && HandOver::MatchMode() == GameMode::Practice)
+        PracticeGameHandler::Inst->StopCueBallMoveAnimation();
     if (CashShooter()) engine::Log::info("pool: room event 13 (cue ball drag starts)");
 }
 

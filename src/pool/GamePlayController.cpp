@@ -19,8 +19,10 @@
 #include "pool/DrawLineHandler.h"
 #include "pool/NineBallPoolGameController.h"
 #include "pool/PlayingInstructionController.h"
+#include "pool/PlayingUI.h"
 #include "pool/PoolTags.h"
 #include "pool/PotedBall.h"
+#include "pool/PracticeGameHandler.h"
 #include "pool/RadivezIvarevUravere.h"
 #include "pool/StickController.h"
 #include "pool/StickDragController.h"
@@ -167,6 +169,12 @@ void GamePlayController::FirstFrame() {
     if (GS* gs = GS::Inst.get()) {
         SocketEventReceiver::Replay(gs->RemainingEventList);
         gs->RemainingEventList = engine::Json::array();
+    }
+    if (PlayingUI* hud = PlayingUI::Inst.get()) {
+        if (Practice())
+            hud->SetHeaderForPracticeMode();
+        else
+            hud->SetPlayingBasedOnGame();
     }
     UpdateStickPos();
 }
@@ -344,6 +352,11 @@ void GamePlayController::ShotEndInPractice() {
         uc->IsTimeOut = false;
         if (PlayingInstructionController::Inst) PlayingInstructionController::Inst->ShowTimeUpInstruction();
     }
+    PracticeGameHandler* hints = PracticeGameHandler::Inst.get();
+    if (hints && !hints->IsCueAdjusterTapIndicationDone && !uc->IsTimeOut && Result.winner < 0) {
+        hints->IsCueAdjusterTapIndicationDone = true;
+        hints->ShowTapIndicator();
+    }
     const ShotFacts facts = CurrentShotFacts();
     const bool keep = KeepsTurn(facts);
     LastDecision = std::string(keep ? "keep" : "pass") + (IsCueBallMovable ? " ballinhand" : "");
@@ -374,6 +387,11 @@ void GamePlayController::PracticeBallInHand() {
     hand->EnableObjectForTouch(true);
     hand->ShowHandOnCueBall(true);
     const int turn = UserController::Inst ? UserController::Inst->turnCount : 0;
+    PracticeGameHandler* hints = PracticeGameHandler::Inst.get();
+    if (hints && turn > 1 && !hints->IsCueBallMoveAnimationStart && !hints->IsTapIndicatorRunning) {
+        hints->IsCueBallMoveAnimationStart = true;
+        hints->StartCueBallMoveAnimation();
+    }
     double wait = 0.2;
     if (turn == 1) {
         if (PlayingInstructionController::Inst)
@@ -393,6 +411,10 @@ void GamePlayController::OnStickSliderUp(float stickSliderValue) {
     // A release that cannot strike is no shot: nothing of a shot is recorded, and every ball stays solid.
     const CueBall* cue = CueBall::Inst.get();
     const bool cueStill = cue && cue->body && cue->body->velocity().magnitude() < kStableSpeed;
+    if (Result.winner >= 0 || IsWinnerDecided) {
+        engine::Log::info("pool: the frame is decided; no further shot");
+        return;
+    }
     if (stickSliderValue <= 0 || !IsAllBallStable() || !cueStill) {
         engine::Log::info("pool: the release strikes nothing (power 0 or the table moving)");
         return;

@@ -156,8 +156,9 @@ void NineBallPoolGameController::CheckUserWinning() {
     if (Cash()) {
         if (Winning::Inst) Winning::Inst->ShareWinningData(1);
     } else if (Winning::Inst) {
-        startCoroutine(Winning::Inst->SetAndOpenWinningScreen(1, 0.2, engine::Json::object()),
-                       "SetAndOpenWinningScreen");
+        Winning::Inst->startCoroutine(
+            Winning::Inst->SetAndOpenWinningScreen(1, Winning::kLoserWaitSeconds, engine::Json::object()),
+            "SetAndOpenWinningScreen");
     }
 }
 

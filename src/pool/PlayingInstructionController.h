@@ -1,54 +1,95 @@
 #pragma once
-// The pool footer hints and the table's messages. Until the match UI is built each hint is only noted in
-// the log and kept in the hint history; the result calls are noted the same way.
+// The pool table's short messages: the footer strip (who breaks, fouls, ball in hand, the groups), the
+// practice hints' footer, the opponent-disconnected footer, the group banner, the time-up banner and the
+// winner banner that leads into the result screen. It decides nothing: the referee, the cue ball and the
+// room call it.
+//
+// The footer is sized to its text (the background 50 wider) and placed at the x of "InstructionX"; a new
+// message replaces the one on screen and its hide (a keyed timed call) restarts: 2 s, or 3 s for a practice
+// hint. In a practice game the match messages show nothing (practice has its own footer). The disconnection
+// footer stands at the x of "DisconnectionInstructionX", height 18, and stays until the opponent is back.
+// `MsgList` keeps the match's messages in their logged wording (the cue-ball pot is logged as "... a
+// CueBall").
+//
+// Scene objects: "FooterInstruction_Bg", "FooterInstruction", "BallDeciderInstruction", "TimesUpInstruction",
+// "FooterDisconnectInstruction", "FooterDisconnectionInstruction_Bg", "InstructionX",
+// "DisconnectionInstructionX", "UserWinInstruction", "WinningAnimationScreen", "YouWin". One missing when
+// the component is created is logged.
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
-#include "pool/UserController.h"
+
+namespace engine {
+class SceneObject;
+}
 
 class PlayingInstructionController : public engine::Singleton<PlayingInstructionController> {
   public:
-    /// Every hint shown, oldest first.
-    std::vector<std::string> History;
+    static constexpr double kFooterSeconds = 2;
+    static constexpr double kPracticeFooterSeconds = 3;
+    static constexpr float kBackgroundExtra = 50;
+    static constexpr float kDisconnectionHeight = 18;
+    static constexpr double kReplaySeconds = 3;
+    static constexpr double kWinnerBannerSeconds = 2;
 
-    void ShowTimeUpInstruction() { Show("Time Up", "Time Up"); }
-    /// "You Pot the CueBall" or "Opponent Pot the CueBall", by the seat with the turn.
-    void ShowCueBallPotedInstruction() {
-        const bool own = Own();
-        Show(own ? "You Pot the CueBall" : "Opponent Pot the CueBall",
-             own ? "You Pot a CueBall" : "Opponent Pot a CueBall");
-    }
-    /// "You" or "Opponent" followed by `msg`.
-    void ShowWrongBallHitedInstruction(const std::string& msg) {
-        const std::string text = (Own() ? "You" : "Opponent") + msg;
-        Show(text, text);
-    }
-    void ShowInstructionOnFooter(const std::string& msg) { Show(msg, msg); }
-    /// The group the player now owns: "solid" or "stripes".
-    void ShowBallDecision(const std::string& group) { Show("group " + group, "group " + group); }
-    void ShowNoBallHitToBorderInstruction() { Show("No ball hit a cushion", "No ball hit a cushion"); }
-    /// The shooter's name, then `suffix`.
-    void ShowCueNotHitAnyBallInstruction(const std::string& suffix) {
-        const std::string text = (Own() ? "You" : "Opponent") + suffix;
-        Show(text, text);
-    }
-    void ShowBallInHandInstruction() { Show("Ball in hand", "Ball in hand"); }
-    void ShowUserBreakingInstruction() { Show("Break", "Break"); }
-    void ShowEightBallPotEarlyMsgs(const std::string& msg) { Show(msg, msg); }
-    /// The winner's message; the result screen comes with the match UI.
-    void ShowResultInstruction(int seat, const engine::Json&) {
-        const std::string text = std::string(seat == 0 ? "You" : "Opponent") + " Won The Game.";
-        Show(text, text);
-    }
+    engine::Handle<engine::SceneObject> FooterInstruction_Bg;
+    engine::Handle<engine::SceneObject> BallDeciderInstruction;
+    engine::Handle<engine::SceneObject> FooterInstruction;
+    engine::Handle<engine::SceneObject> TimesUpInstruction;
+    engine::Handle<engine::SceneObject> FooterDisconnectInstruction;
+    engine::Handle<engine::SceneObject> FooterDisconnectionInstruction_Bg;
+    /// The match's messages in their logged wording, oldest first.
+    std::vector<std::string> MsgList;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ShowUserBreakingInstruction();
+    void ShowCueBallPotedInstruction();
+    void ShowBallInHandInstruction();
+    void ballInhand() { ShowBallInHandInstruction(); }
+    void ShowNoBallHitToBorderInstruction();
+    /// "You" or "Opponent" (by the turn) followed by `msg`.
+    void ShowCueNotHitAnyBallInstruction(const std::string& msg);
+    void ShowWrongBallHitedInstruction(const std::string& msg);
+    void ShowEightBallPotEarlyMsgs(const std::string& msg);
+    /// The footer display itself (nothing in a practice game).
+    void ShowInstructionOnFooter(const std::string& msg);
+    void ShowPracticeInstructionOnFooter(const std::string& msg);
+    void HideFooterInstruction();
+    void ShowDisconectionInstructionOnFooter(const std::string& msg);
+    void DisableDisconnectionMsg() { HideDisconnectionFooterInstruction(); }
+    void HideDisconnectionFooterInstruction();
+
+    /// "solid" or "stripes": the group banner with its picture, trigger "k1"; another text keeps the picture.
+    void ShowBallDecision(const std::string& ballType);
+    /// The time-up banner, triggers "m1" then "d1".
+    void ShowTimeUpInstruction();
+    /// The winner banner for seat `userId` (0 this device's player), then the result screen 2 s later.
+    void ShowResultInstruction(int userId, const engine::Json& winningUserData);
+    void StartYouWinAnimation();
+    void StopYouWinAnimation();
+    /// The back-to-lobby button: the pool and chess dashboard through its bundle.
+    void OnClickBackToLobby();
+    /// Replays `MsgList` through the footer, 3 s apart.
+    engine::Routine ShowMsgIndexVise();
+
+    /// The footer's text while shown, "" while hidden.
+    std::string FooterShown() const;
+    std::string DisconnectionShown() const;
 
   private:
-    static bool Own() { return !UserController::Inst || UserController::Inst->current_Turn == 0; }
-    void Show(const std::string& footer, const std::string& history) {
-        engine::Log::info("pool hint: " + footer);
-        History.push_back(history);
-    }
+    static bool Own();
+    static std::string Who() { return Own() ? "You" : "Opponent"; }
+    void Record(const std::string& footer, const std::string& logged);
+    void Display(const std::string& msg, double hideAfter);
+    void Place(engine::SceneObject* text, engine::SceneObject* background, const std::string& msg,
+               const char* anchor, std::optional<float> y);
+    engine::SceneObject* Named(const char* name) const;
 };

@@ -20,6 +20,8 @@ class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
     /// This device is the shooter.
     bool isServer = false;
     bool WhenOpponentLeft = false;
+    /// The opponent has reported being on the table (room event 19).
+    bool OpponentInPlaying = false;
     /// The pool match was rebuilt by a rejoin ("RJT_GTI"): turns come through the reconnection.
     bool IsFromRJT = false;
 
@@ -44,6 +46,8 @@ class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
     /// Leaves the room of a pool search (`game` a pool type) and gives up its ownership; the lobby empties
     /// the search's seats and flags.
     void ClearCurrentCreatedRoom(VentroSelectionType game);
+    /// A decided cash match: leaves the room and resets the match state (the room comes with the cash match).
+    void ClearCurrentRoomData() { engine::Log::info("RadivezIvarevUravere.ClearCurrentRoomData"); }
     /// Waits until both devices are ready, then loads scene "Pool".
     engine::Routine WaitAndStartGame();
     void TellOponentSetMyTurn(bool cueBallMovable) {

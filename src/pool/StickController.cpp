@@ -1,5 +1,8 @@
 #include "pool/StickController.h"
 
+#include "pool/PlayingSetting.h"
+#include "pool/PracticeGameHandler.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +64,15 @@ Vec3 StickController::TouchWorldPoint() const {
 
 void StickController::Update() {
     if (Cash() && !(Shooter() && HandOver::MyTurnSet())) return;
+    const engine::Input& touches = engine::Input::current();
+    if (touches.touchCount() > 0 && touches.touch(0).phase == engine::TouchPhase::Began) {
+        PlayingSetting* settings = PlayingSetting::Inst.get();
+        if (settings && settings->IsOpen && !settings->IsPointerOnBackPopUp) settings->CheckAndClosePopUp();
+        if (PracticeGameHandler::Inst && !Cash()) PracticeGameHandler::Inst->StopDragIndicator();
+    }
+    if (PracticeGameHandler* hints = PracticeGameHandler::Inst.get();
+        hints && !Cash() && (hints->IsTapIndicatorRunning || hints->IsCueBallMoveIndicatorRunning))
+        return;
     if (PanelShown(engine(), "CueAdjuster") || PanelShown(engine(), "PlayingChat")) return;
     if (canCheckAnotherCueRotation) startCoroutine(rotateCue(), "rotateCue");
     const engine::Input& in = engine::Input::current();

@@ -1,5 +1,7 @@
 #include "pool/StickDragController.h"
 
+#include "pool/PracticeGameHandler.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -71,8 +73,23 @@ Vec3 StickDragController::TouchWorldPoint() const {
     return cam->screenToWorldPoint({p.x, p.y, 0});
 }
 
+namespace {
+
+/// Practice: the tap and ball-in-hand hints hold the knob; a press ends the stick hints.
+bool PracticeHintHolds() {
+    PracticeGameHandler* hints = PracticeGameHandler::Inst.get();
+    if (Cash() || !hints) return false;
+    if (hints->IsTapIndicatorRunning || hints->IsCueBallMoveIndicatorRunning) return true;
+    hints->StopPullIndicator();
+    hints->StopAllAnimation();
+    return false;
+}
+
+}  // namespace
+
 void StickDragController::OnMouseDownStick() {
     if (Cash() && !(Shooter() && HandOver::MyTurnSet())) return;
+    if (PracticeHintHolds()) return;
     if (Cash()) engine::Log::info("pool: room event 14 (slider pressed)");
     if (GamePlayController::Inst) GamePlayController::Inst->SetBallsToIsTrigger(false);
     if (StickController::Inst) StickController::Inst->IsStickPulling = true;
@@ -80,6 +97,7 @@ void StickDragController::OnMouseDownStick() {
 
 void StickDragController::OnMouseDragStick() {
     if (Cash() && !Shooter()) return;
+    if (PracticeHintHolds()) return;
     moving = true;
     if (StickController::Inst) StickController::Inst->IsStickPulling = true;
     const Vec3 p = TouchWorldPoint();

@@ -35,4 +35,5 @@ void HandOver::Reset() {
     SetMatchMyTurnSet = nullptr;
     RummySeat = nullptr;
     PoolBallOwners = nullptr;
+    PoolSeats = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/SharedEnums.h"
 
@@ -78,6 +79,14 @@ class HandOver {
     };
     /// Pool: the ball groups' owners (empty unset).
     static inline std::function<BallOwners()> PoolBallOwners;
+    /// One seated pool player, as the running-game record holds it.
+    struct PoolSeat {
+        std::string userName, userId, profilePic;
+        double chips = 0;
+        std::int32_t index = -1;
+    };
+    /// Pool: the running match's seat records in list order (none unset).
+    static inline std::function<std::vector<PoolSeat>()> PoolSeats;
 
     // Reads and calls that honour an unset slot.
     static GameMode TableMode() { return TableGameMode ? TableGameMode() : GameMode::Practice; }

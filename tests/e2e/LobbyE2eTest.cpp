@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RunnerOnStandin.h"
@@ -137,6 +138,58 @@ TEST_F(Lobby, ANineBallPracticeFrameIsPlayedFromThePracticeButton) {
     EXPECT_NE(out.find("target 1 tag ball ring white_ring"), std::string::npos) << out << log();
     EXPECT_NE(out.find("turn 0 turnCount 2 shots 1 last "), std::string::npos) << out;
     EXPECT_NE(out.find(" lowest "), std::string::npos) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+}
+
+// After the practice break the tutorial asks for the cue adjuster: tapped, it opens, the spin marker is
+// dragged and released, and the spin is set for the next shot.
+TEST_F(Lobby, ThePracticeTutorialLeadsToTheCueAdjusterAndItsSpin) {
+    const std::string out = run(signIn() + PracticeFrame("Btn_8BallPool") +
+                                "wait shown Canvas/PracticeGameHandler/CueAdjusterTapIndicator 10\n"
+                                "click Btn_CueAdjuster\nwait shown Canvas/CueAdjuster 10\n"
+                                "pool spin 0 100\n");
+    EXPECT_NE(out.find("pool: spin 0.000 "), std::string::npos) << out;
+    EXPECT_NE(out.find(" adjuster closed"), std::string::npos) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+}
+
+// A cash pool table left from the settings: the seat events come while the search waits (the rooms of a
+// cash match are not played yet, so the test hands them over as the server would), the leave is confirmed,
+// "BL" goes out, and the stand-in's "WD" naming the opponent opens the result screen on the loser's side.
+TEST_F(Lobby, LeavingACashPoolTableEndsOnTheResultScreen) {
+    const std::string script =
+        signIn() +
+        "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
+        "Btn_BackRummyType\nwait scene GameSelection 30\nclick Btn_8BallPool\n"
+        "wait scene EightBallPoolDashboard 30\nclick Btn_TwoX_Diamond\nwait scene Pool 60\n"
+        "wait shown Canvas/HUD/Btn_More 10\nclick Btn_More\nwait shown Canvas/PlayingSettingPopUp\n"
+        "click Btn_Leave\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n"
+        "click Btn_Ok\nwait sent BL\nwait shown Canvas/WinningScreen 10\ntexts\n"
+        "click Btn_BackToLobby\nwait scene EightBallPoolDashboard 30\nscene\n";
+    std::string out;
+    std::thread runner([&] { out = run(script); });
+    const bool searching =
+        within(60, [&] { return log().find("RadivezIvarevUravere.StartRandomGame") != std::string::npos; });
+    if (searching) {
+        const std::string own =
+            R"({"name":"Asha","userId":"u-1001","pp":"3","turn":"1","chips":"5000","index":"0"})";
+        const std::string other =
+            R"({"name":"Ravi","userId":"u-2002","pp":"1","turn":"0","chips":"100","index":"1"})";
+        for (const std::string& res :
+             {R"({"en":"JT","data":{"uinfo":[)" + own + "]}}",
+              R"({"en":"GTI","data":{"plyer":[)" + other + "," + own + "]}}",
+              R"({"en":"SET","data":{"table":{"_id":"pt-77","plyer":[)" + own + "," + other + "]}}}"})
+            standin_->control({{"op", "push"}, {"res", Json::parse(res)}});
+    }
+    runner.join();
+    ASSERT_TRUE(searching) << out << log();
+    EXPECT_TRUE(has(out, "popup message \"Are you sure, you want to leave the game?\"")) << out;
+    ASSERT_EQ(requests("BL").size(), 1u) << out << log();
+    EXPECT_EQ(requests("BL")[0], Json::parse(R"({"en":"BL","data":{"uid":"u-1001"}})"));
+    EXPECT_NE(out.find("WinningScreen/Winning_User/Txt_WinningUserName: You"), std::string::npos) << out;
+    EXPECT_NE(out.find("Txt_WinningOpponentName: Ravi"), std::string::npos) << out;
+    EXPECT_NE(out.find("Txt_TotalWinningChips: 190"), std::string::npos) << out;
+    EXPECT_TRUE(has(out, "scene EightBallPoolDashboard")) << out << log();
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
 }
 

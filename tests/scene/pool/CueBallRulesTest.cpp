@@ -122,7 +122,7 @@ TEST_F(CueBallRules, FirstBallFoulsOfEightBall) {
         SCOPED_TRACE(c.first);
         gp().ResetVariables();
         gp().IsCueBallMovable = false;
-        PlayingInstructionController::Inst->History.clear();
+        PlayingInstructionController::Inst->MsgList.clear();
         gp().IsBallDecided = c.decided;
         UserController::Inst->current_Turn = 0;
         gp().solid = c.shooterGroup == 0 ? 0 : 1;
@@ -133,7 +133,7 @@ TEST_F(CueBallRules, FirstBallFoulsOfEightBall) {
         EXPECT_EQ(gp().IsHitedWrongBall, c.foul);
         EXPECT_EQ(gp().IsCueBallMovable, c.foul);
         EXPECT_EQ(cue().IsBallCollisionChecked, c.decided) << "the test stays armed until the groups are set";
-        const auto& h = PlayingInstructionController::Inst->History;
+        const auto& h = PlayingInstructionController::Inst->MsgList;
         EXPECT_EQ(h.empty() ? std::string() : h.back(), c.hint);
     }
 }
@@ -207,7 +207,7 @@ TEST_F(NineBallCueRules, TheFirstBallMustBeTheLowest) {
     NineBallPoolGameController::Inst->CurrentLowestBall = 1;
     cue().OnCollisionEnter(Contact(*find("3"), {0, 0, -1}, {0, 0, 1}));
     EXPECT_TRUE(gp().IsHitedWrongBall && gp().IsCueBallMovable);
-    EXPECT_EQ(PlayingInstructionController::Inst->History.back(), "You need to hit lowest ball.");
+    EXPECT_EQ(PlayingInstructionController::Inst->MsgList.back(), "You need to hit lowest ball.");
     // Once per shot.
     gp().IsHitedWrongBall = false;
     cue().OnCollisionEnter(Contact(*find("4"), {0, 0, -1}, {0, 0, 1}));

@@ -6,6 +6,7 @@
 #include "PoolPlayerFixture.h"
 #include "engine/ui/LineRenderer.h"
 #include "pool/NineBallPoolGameController.h"
+#include "pool/PracticeGameHandler.h"
 
 namespace pooltest {
 namespace {
@@ -183,6 +184,13 @@ TEST_F(Guide, AScriptedPracticeFrameEndsTheSameEveryRun) {
         for (const auto& s : shots) {
             if (gp().Result.winner >= 0) break;
             if (CueBallMoveHandler::Inst->IsBallDragging) place(-6.0f, 0.5f);
+            // The tutorial's tap hint holds the stick until the cue adjuster is tapped.
+            if (PracticeGameHandler::Inst->IsTapIndicatorRunning) {
+                EXPECT_EQ(ui().driver().click("Btn_CueAdjuster"), "");
+                drain();
+                EXPECT_EQ(ui().driver().click("Btn_CueClose"), "");
+                drain();
+            }
             EXPECT_TRUE(aim(s[0]));
             shoot(s[1]);
             EXPECT_TRUE(rest());

@@ -214,7 +214,7 @@ TEST_F(PoolBreak, AScratchEndsWithTheCueBallParkedOnTheRail) {
     EXPECT_FALSE(gp().IsCueBallOnGrill);
     EXPECT_TRUE(gp().IsCueBallMovable);
     EXPECT_EQ(Names(gp().CueBall_List), std::vector<std::string>{"CueBall"});
-    const auto& hints = PlayingInstructionController::Inst->History;
+    const auto& hints = PlayingInstructionController::Inst->MsgList;
     EXPECT_NE(std::find(hints.begin(), hints.end(), "You Pot a CueBall"), hints.end());
     // The return before the break puts it back on its break spot.
     cue().SetCueBallOnTableAfterPoted();

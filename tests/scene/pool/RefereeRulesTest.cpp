@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "PoolPlayerFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LineRenderer.h"
+#include "engine/ui/Text.h"
 #include "pool/NineBallPoolGameController.h"
 #include "pool/PlayingInstructionController.h"
 #include "pool/RadivezIvarevUravere.h"
@@ -36,7 +38,7 @@ class Referee : public PoolPlay {
         body(name).setVelocity(d.normalized() * speed);
     }
     bool hinted(const std::string& text) {
-        const auto& h = PlayingInstructionController::Inst->History;
+        const auto& h = PlayingInstructionController::Inst->MsgList;
         return std::find(h.begin(), h.end(), text) != h.end();
     }
 };
@@ -85,7 +87,8 @@ TEST_F(Referee, TheEightDecidesByGroupStateAndShooter) {
         EXPECT_EQ(gp().Result.winner, c.winner);
         EXPECT_EQ(gp().Result.how, c.how);
         if (c.winner == 0)
-            EXPECT_TRUE(hinted("You Won The Game."));
+            EXPECT_EQ(need(need(find("UserWinInstruction")).getComponent<engine::Text>()).text(),
+                      "You Won The Game.");
         else
             EXPECT_EQ(Winning::Inst->ScreenOpenedFor, 1);
     }
@@ -126,7 +129,8 @@ TEST_F(Referee, AShotsFirstCountedPotDecidesTheGroupsAndPracticeGivesStripes) {
     gp().DecideBall();
     EXPECT_EQ(gp().stripes, 0);
     EXPECT_EQ(gp().solid, 1);
-    EXPECT_TRUE(hinted("group stripes"));
+    EXPECT_EQ(need(need(find("BallDeciderInstruction")).getComponent<engine::Image>()).spriteName(),
+              "stripes_msg");
     // A scratch in the same shot decides nothing.
     open();
     gp().BallDecideList = {find("3")};
@@ -136,17 +140,18 @@ TEST_F(Referee, AShotsFirstCountedPotDecidesTheGroupsAndPracticeGivesStripes) {
 }
 
 TEST_F(Referee, OnlyTheEightLeftLetsItsOwnerStrikeItOnce) {
-    open();
+    open(VentroSelectionType::EightBallPool, GameMode::Cash);
     gp().IsBallDecided = true;
     gp().solid = 1;
     gp().stripes = 0;
     gp().StripesBall_List.clear();
     gp().CheckIfUserOn8ball();
+    EXPECT_EQ(PlayingInstructionController::Inst->FooterShown(), "You have only 8ball to Pot");
+    PlayingInstructionController::Inst->HideFooterInstruction();
     gp().CheckIfUserOn8ball();
+    EXPECT_EQ(PlayingInstructionController::Inst->FooterShown(), "") << "once per group";
     EXPECT_TRUE(seats().Can8BallStrike(0));
     EXPECT_FALSE(seats().Can8BallStrike(1));
-    const auto& h = PlayingInstructionController::Inst->History;
-    EXPECT_EQ(std::count(h.begin(), h.end(), "You have only 8ball to Pot"), 1);
 }
 
 TEST_F(Referee, NoContactAndNoCushionGiveBallInHandAfterTheBreak) {
@@ -157,7 +162,7 @@ TEST_F(Referee, NoContactAndNoCushionGiveBallInHandAfterTheBreak) {
     EXPECT_TRUE(gp().IsCueBallMovable);
     EXPECT_TRUE(hinted("You failed to hit a ball."));
     gp().ManageWrongBallInstruction();
-    const auto& h = PlayingInstructionController::Inst->History;
+    const auto& h = PlayingInstructionController::Inst->MsgList;
     EXPECT_EQ(std::count(h.begin(), h.end(), "You failed to hit a ball."), 1) << "once per turn";
     // A ball touched but no cushion reached.
     gp().IsAnyBallNotHitedInstructionShow = false;
@@ -166,7 +171,7 @@ TEST_F(Referee, NoContactAndNoCushionGiveBallInHandAfterTheBreak) {
     gp().isAnyBallHitBorder = false;
     gp().ManageWrongBallInstruction();
     EXPECT_TRUE(gp().IsCueBallMovable);
-    EXPECT_TRUE(hinted("No ball hit a cushion"));
+    EXPECT_TRUE(hinted("No balls hit the rail."));
     // On the break nothing is checked.
     gp().IsAnyBallNotHitedInstructionShow = false;
     gp().IsCueBallMovable = false;
