@@ -18,6 +18,7 @@
 
 #include "Console.h"
 #include "engine/core/Numbers.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Facilities.h"
 #include "engine/ui/Image.h"
@@ -95,6 +96,13 @@ CommandResult table(const Console::Args& args, Console& c) {
                 (ui->AlertShown() ? "shown " + inQuotes(ui->AlertText()) : "hidden"));
         c.print("table buttons " + inQuotes(ui->VisibleButtons()));
         if (!ui->DeclareText().empty()) c.print("table declare " + inQuotes(ui->DeclareText()));
+        const auto* menu = FindComponentInChildren<engine::Button>(ui->object(), "Btn_Menu");
+        const bool locked = menu && !menu->interactable();
+        c.print(std::string("table countdown ") +
+                (m && m->IsTimerRunning
+                     ? "running " + inQuotes(ui->StartTimerText ? ui->StartTimerText->text() : "")
+                     : std::string("off")) +
+                (locked ? " menu locked" : ""));
     }
     engine::SceneObject* invite = FindInChildren(t->object(), "Bg_UserInviteCode");
     auto* code = FindComponentInChildren<engine::Text>(t->object(), "UserInviteCode");

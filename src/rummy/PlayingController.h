@@ -90,9 +90,28 @@ class PlayingController : public engine::Singleton<PlayingController> {
 
     // The turn flow still to be built notes each call in the log.
     void SitUserOnExistingTable(const engine::Json& data) { later("SitUserOnExistingTable", data); }
-    void UpdateUserPlayingCash(const engine::Json& data) { later("UpdateUserPlayingCash", data); }
-    void AddUpdatedCashInList(const engine::Json& data) { later("AddUpdatedCashInList", data); }
     void CollectBootValue(const engine::Json& data) { later("CollectBootValue", data); }
+
+    // Between two deals.
+    /// The alert strip hidden, then ResetPlayingForNewRound.
+    void ClearPlayingForNewRound();
+    /// Glows, table UI, hand and table cards reset; phase, standing, rings and labels by the kind of
+    /// table (pool and deals by `newGameTypeString`); every ring hidden.
+    void ResetPlayingForNewRound();
+    /// For the player who stood up: phase none, glows off, every ring and label reset.
+    void ResetAllUserForStandupPlayer();
+    /// A result: after a round of a pool or deals game every seat's badge shows its points ("tdps" on
+    /// deals tables, else "dps"); after a game every badge reads "0 PTS" and the header is reset.
+    void UpdatePointsOfUser(const engine::Json& data);
+    /// The header back to the table's boot value and name.
+    void ResetHeaderDataAfterWinnerDeclarlation();
+    /// "UPC": on a points table the seat of "si" and "uid" shows its playing cash, two decimals grouped.
+    void UpdateUserPlayingCash(const engine::Json& data);
+    /// "UTC": held in UTCList until the chips are over.
+    void AddUpdatedCashInList(const engine::Json& data);
+    /// Too few players for the next deal: the waiting alert and no countdown (a private table in the
+    /// waiting statuses only, offering its invite code again).
+    void CheckPlayerForNextRound();
 
     // Discards, finish, declare, time-out and drop.
     /// "DSCRD": the card flies from the discarding seat (the player's own hand card) to the open deck.

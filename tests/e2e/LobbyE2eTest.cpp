@@ -44,7 +44,7 @@ TEST_F(Lobby, FromTheGameSelectionTheRummyLobbyJoinsAPointsTable) {
             "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n"
             "click Btn_Ok\nwait sent FTAJ\nwait scene Rummy 30\nscene\n"
             // The stand-in starts the round 1.5 s after the join.
-            "wait received RTS\n");
+            "wait received RTS\nwait tst RoundTimerStarted\ntable\n");
     EXPECT_TRUE(has(out, "scene RumyyDashboard")) << out;
     EXPECT_TRUE(has(out, "scene GameSelection")) << out;
     EXPECT_TRUE(has(out, "popup message \"Confirm to play <Color=orange> Points Rummy</Color>?\"")) << out;
@@ -53,8 +53,8 @@ TEST_F(Lobby, FromTheGameSelectionTheRummyLobbyJoinsAPointsTable) {
     EXPECT_EQ(requests("GPTC")[0], Json::parse(R"({"en":"GPTC","data":{"mode":"practice","pCount":2}})"));
     ASSERT_EQ(requests("FTAJ").size(), 1u) << log();
     EXPECT_EQ(requests("FTAJ")[0], Json::parse(R"({"en":"FTAJ","data":{"mode":"practice","catid":"pt-2"}})"));
-    // The table's round start reached the rummy table.
-    EXPECT_NE(log().find("TimeManager.StartNewRoundTimer 10"), std::string::npos) << log();
+    // The table's round start reached the rummy table: its countdown runs.
+    EXPECT_NE(out.find("table countdown running"), std::string::npos) << out << log();
 }
 
 TEST_F(Lobby, APrivateTableIsEnteredByItsCode) {

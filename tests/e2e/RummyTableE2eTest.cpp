@@ -104,6 +104,8 @@ TEST_F(RummyTable, TheDealIsSortedGroupedAndReportedAndTheClosedDeckAsked) {
     EXPECT_TRUE(holds(out, "l-7-1*@520")) << out;
     EXPECT_TRUE(holds(out, "hand points 70 shown \"70\"")) << out;
     EXPECT_TRUE(holds(out, "hand table wild \"k-7-2\"* open \"f-9-1\" closed shown")) << out;
+    // The two-second countdown before the deal has run out by the first turn.
+    EXPECT_TRUE(holds(out, "table countdown off")) << out;
     // Sorted: the two pure sequences first.
     EXPECT_TRUE(holds(out, "group 0 label \"Pure Sequence\" green: f-3-1@40")) << out;
     EXPECT_TRUE(holds(out, "group 2 label \"Invalid (11)\" red: l-2-1")) << out;

@@ -95,10 +95,10 @@ std::function<void(Dispatch&)> With() {
 // Screens not built yet note each call in the log (the chess table is checked by its effects,
 // TheChessEventsReachTheChessTable; the rummy seats, leave roads, deal, turn start and table cards by the
 // rummy table's own tests, which also cover the picks, discards, strip, finish, declare, invalid declaration,
-// time-out and drop; the sign-in screens by what their handlers do, TheSignInScreensGetTheirEvents; the new
-// player's and the reward screens the same way, TheNewPlayerAndRewardScreensGetTheirEvents; the profile,
-// avatar, friends, support and feedback screens by their own scene tests,
-// tests/scene/account/ProfileScreensTest.cpp).
+// time-out, drop and the seats' cash badges; the sign-in screens by what their handlers do,
+// TheSignInScreensGetTheirEvents; the new player's and the reward screens the same way,
+// TheNewPlayerAndRewardScreensGetTheirEvents; the profile, avatar, friends, support and feedback screens by
+// their own scene tests, tests/scene/account/ProfileScreensTest.cpp).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
     const Route routes[] = {
         {"BVL", With<VentroController>(), "VentroController.OnReceiveBootValueForEightBallPool",
@@ -118,8 +118,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"SMIT", With<PlayingChat>(), "PlayingChat.DisplyMsgOnUserProfile", Gets::Data},
         {"SEMOJI", With<PlayingChat>(), "PlayingChat.DisplayImojiOnUserProfile", Gets::Data},
         {"GACM", With<PlayingChat>(), "PlayingChat.SetSeverPredefineMsg", Gets::Data},
-        {"UPC", With<PlayingController>(), "PlayingController.UpdateUserPlayingCash", Gets::Data},
-        {"UTC", With<PlayingController>(), "PlayingController.AddUpdatedCashInList", Gets::Data},
         {"TAKESHORT", With<UserController>(), "UserController.OnUserTurnTaken", Gets::Nothing},
         {"BALLSTABLE", With<RadivezIvarevUravere>(), "RadivezIvarevUravere.OnOpponentBallStopedEventRecieved",
          Gets::Data},

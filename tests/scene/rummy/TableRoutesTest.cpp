@@ -107,7 +107,7 @@ TEST_F(TableBranches, ARoundStartBeforeTheTableIsQueuedAndReplayedWhenItStarts) 
     ASSERT_EQ(engine().loadSceneNow("Rummy"), "");
     frames(2);
     EXPECT_EQ(model()._TableData.TableStatus, "RoundTimerStarted");
-    EXPECT_EQ(TimeManager::Inst->lastRoundSeconds, 5);
+    EXPECT_TRUE(model().IsTimerRunning);
     EXPECT_EQ(WinningRummy::Inst->roundTimerScale, 1);
     EXPECT_EQ(scaleOf("Bg_UserInviteCode"), 0);
     EXPECT_TRUE(model().RemainingEventList.empty());
@@ -129,7 +129,7 @@ TEST_F(TableBranches, DealsRoundStartShowsRoundOneForRoundZeroAndTheBadges) {
     EXPECT_EQ(table()._UserStatus, UserStatus::Playing);
     EXPECT_EQ(seatShowing(0).StatusText(), "");
     EXPECT_EQ(seatShowing(1).StatusText(), "DROPPED");
-    EXPECT_EQ(TimeManager::Inst->lastRoundSeconds, -1);  // no timer: no round timer
+    EXPECT_FALSE(model().IsTimerRunning);  // no timer: no countdown
 
     GS::Inst->_rummyPlayingMode = RummyPlayingMode::PrivateTable;
     event("RTS", R"({"tdps":"0","round":"2","tie":"true"})");
@@ -144,7 +144,7 @@ TEST_F(TableBranches, PoolRoundStartNamesTheRoundAndRaiseCopiesTheStakes) {
     event("RTS", R"({"round":"3","timer":"10"})");
     EXPECT_EQ(header(), "101 Pool Rummy - 3");
     EXPECT_EQ(badgeOf(1), "0 PTS");
-    EXPECT_EQ(TimeManager::Inst->lastRoundSeconds, 10);
+    EXPECT_TRUE(model().IsTimerRunning);
 
     model()._TypeOfRummy = TypeOfRummy::RAISE_RUMMY;
     event("RTS", R"({"bv":"20","next":"40.1","maxbv":"160","round":"9"})");

@@ -342,12 +342,12 @@ TEST_F(TableSeats, LeaveRoadsForOthersTheSwitchAndTheOwnLeave) {
     EXPECT_EQ(seatShowing(1)._SeatStatus, SeatStatus::Allowed);
     EXPECT_EQ(model()._TableData.TableStatus, "");  // "leave" 0: nothing at all
     ui().HideAlertmsg();
-    const int cancels = TimeManager::Inst->cancels;
+    TimeManager::Inst->StartNewRoundTimer(10);
     event("LT", R"({"leave":1,"si":1,"uid":"o-1","ap":2,"flag":"left","tst":"RoundTimerStarted"})");
     EXPECT_EQ(seatShowing(1)._SeatStatus, SeatStatus::Empty);
     EXPECT_EQ(model()._TableData.AvailablePlayer, 2);
     EXPECT_EQ(ui().AlertText(), "Waiting for other players to join.");  // fewer than the minimum
-    EXPECT_EQ(TimeManager::Inst->cancels, cancels + 1);
+    EXPECT_FALSE(model().IsTimerRunning);
     // A private table offers its code again.
     GS::Inst->_rummyPlayingMode = RummyPlayingMode::PrivateTable;
     model()._TableData.TableCareatorId = "u-1";
