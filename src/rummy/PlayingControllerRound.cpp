@@ -48,7 +48,8 @@ void PlayingController::ResetPlayingForNewRound() {
                 ResetUser();
             } else {
                 ResetAllUserForStandupPlayer();
-                if (PlayingUIRummy::Inst) PlayingUIRummy::Inst->ShowTotalScore(0, "ForNewRoundShowTotalScore");
+                if (PlayingUIRummy::Inst)
+                    PlayingUIRummy::Inst->ShowTotalScore(0, "ForNewRoundShowTotalScore");
             }
             break;
         case TypeOfRummy::DEALS_RUMMY:
@@ -101,7 +102,8 @@ void PlayingController::UpdatePointsOfUser(const engine::Json& data) {
             }
             for (const auto& h : playerList) {
                 RummyPlayer* p = h.get();
-                if (p && p->_PlayerData.userId == *uid) setBadge(*p, engine::formatRoundTrip(*points) + " PTS", true);
+                if (p && p->_PlayerData.userId == *uid)
+                    setBadge(*p, engine::formatRoundTrip(*points) + " PTS", true);
             }
         }
     } else if (status == "winnerDeclared") {

@@ -40,7 +40,8 @@ void TimeManager::StartNewRoundTimer(float totalTime) {
     try {
         if (PlayingController::Inst) PlayingController::Inst->ClearPlayingForNewRound();
     } catch (const std::exception& e) {
-        engine::Log::error(std::string("the countdown did not start: clearing the table failed: ") + e.what());
+        engine::Log::error(std::string("the countdown did not start: clearing the table failed: ") +
+                           e.what());
         return;
     }
     if (WinningRummy::Inst) {

@@ -158,7 +158,8 @@ TEST_F(TableCountdown, TheStartResetsTheTableByKindAndByHowTheNextDealStarts) {
          false, -1},
         {"deals, new game", TypeOfRummy::DEALS_RUMMY, "newgame", UserStatus::Drop, UserStatus::None, false,
          false, -1},
-        {"pool, nothing yet", TypeOfRummy::POOL_RUMMY, "", UserStatus::Drop, UserStatus::Drop, true, true, -1},
+        {"pool, nothing yet", TypeOfRummy::POOL_RUMMY, "", UserStatus::Drop, UserStatus::Drop, true, true,
+         -1},
     };
     joinWith(4, 0, {1, 2});
     for (const ResetCase& c : cases) {
