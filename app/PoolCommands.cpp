@@ -191,7 +191,14 @@ CommandResult spin(Console& c, engine::InputDriver& d, float x, float y) {
     if (!PlayingUI::Inst->CueAdjusterOpen()) return CommandResult::error("the cue adjuster is closed");
     const engine::Vec2 from = canvas->worldToScreen(centre->transform().position());
     const engine::Vec2 to = canvas->worldToScreen(centre->transform().transformPoint({x, y, 0}));
-    d.drag(from, to, 0.2);
+    // A frame per step, however slow the frames: the marker sees the press, the moves and the release.
+    std::vector<engine::Vec2> path;
+    constexpr int kSteps = 12;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        path.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    d.dragPath(path);
     return CommandResult::waitUntil(
         [&d, &c] {
             if (d.busy()) return false;

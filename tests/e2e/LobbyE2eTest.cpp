@@ -148,6 +148,9 @@ TEST_F(Lobby, ThePracticeTutorialLeadsToTheCueAdjusterAndItsSpin) {
                                 "wait shown Canvas/PracticeGameHandler/CueAdjusterTapIndicator 10\n"
                                 "click Btn_CueAdjuster\nwait shown Canvas/CueAdjuster 10\n"
                                 "pool spin 0 100\n");
+    // On the real clock a break does not repeat exactly: one that decides the frame (the 8 potted on the
+    // break) ends on the result screen, where no tutorial hint comes.
+    if (out.find("\nresult seat ") != std::string::npos) GTEST_SKIP() << "the break decided the frame";
     EXPECT_NE(out.find("pool: spin 0.000 "), std::string::npos) << out;
     EXPECT_NE(out.find(" adjuster closed"), std::string::npos) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
