@@ -95,7 +95,8 @@ class Console {
     const std::map<std::string, Command, std::less<>>& commands() const { return commands_; }
 
     /// A condition "wait KIND ARG... [S]" holds for: made from its `words` arguments when the command
-    /// runs, then checked between frames; `failure` is what the timeout says.
+    /// runs, then checked between frames; `failure` is what the timeout says. A `make` that returns no
+    /// condition refuses its arguments and the command fails with the usage.
     struct WaitKind {
         using Make = std::function<std::function<bool()>(const Args& args, Console& console)>;
         using Failure = std::function<std::string(const Args& args)>;

@@ -169,8 +169,10 @@ void install(Console& console) {
                     return CommandResult::error("needs " + kind->second.usage + " [S]");
                 const Console::Args words(args.begin() + 1,
                                           args.begin() + 1 + static_cast<std::ptrdiff_t>(n));
-                return CommandResult::waitUntil(kind->second.make(words, c), limit,
-                                                kind->second.failure(words));
+                auto condition = kind->second.make(words, c);
+                // A kind that cannot read its arguments makes no condition.
+                if (!condition) return CommandResult::error("needs " + kind->second.usage + " [S]");
+                return CommandResult::waitUntil(std::move(condition), limit, kind->second.failure(words));
             }
             if (args.size() != 1 || !parseNumber(args[0], s) || s < 0) return badArgument(args);
             return CommandResult::waitSeconds(s);

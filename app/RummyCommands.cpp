@@ -11,6 +11,7 @@
 // steps to another card, the open deck, the finish slot or empty table ("away") and releases there. Discard,
 // Finish, Declare, Drop and the confirmation's yes and no are buttons ("click DiscardBtn", "click yes", ...).
 
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -330,7 +331,11 @@ void install(Console& console) {
     // "wait seated SEAT": a player sits at that server seat of the rummy table.
     console.addWaitKind("seated", {"seated SEAT",
                                    [](const std::string& seat, Console&) {
-                                       const int si = std::atoi(seat.c_str());
+                                       int si = 0;
+                                       const char* end = seat.data() + seat.size();
+                                       const auto [p, ec] = std::from_chars(seat.data(), end, si);
+                                       if (ec != std::errc() || p != end || si < 0)
+                                           return std::function<bool()>();
                                        return std::function<bool()>([si] {
                                            const PlayingController* t = PlayingController::Inst.get();
                                            if (!t) return false;

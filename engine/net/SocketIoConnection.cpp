@@ -121,7 +121,7 @@ class Connection final : public SocketIoConnection,
         }
         if (failure)
             net::post(io_, [self = shared_from_this(), why = std::move(*failure)] { self->finish(why, ""); });
-        return true;
+        return !failure;
     }
 
     void stopSending() override {
@@ -456,11 +456,32 @@ class Connection final : public SocketIoConnection,
                     sendControl(WebSocketOpcode::Close, closePayload(m.closeCode));
                 }
                 cleanClose_ = true;
-                return finish("", closeRequested_ ? closeReason_ : "the server closed the WebSocket");
+                return finishAfterWrites("",
+                                         closeRequested_ ? closeReason_ : "the server closed the WebSocket");
             case WebSocketOpcode::Pong:
             case WebSocketOpcode::Continuation:
                 return;
         }
+    }
+
+    // The server has closed: the answering close may still wait behind frames the socket has not taken.
+    // It ends the connection once written (or at the close time-out), so the server hears it.
+    void finishAfterWrites(const std::string& error, const std::string& reason) {
+        bool idle = false;
+        {
+            std::lock_guard lock(sendMutex_);
+            sendable_ = false;
+            idle = queue_.empty() && !writeWaiting_;
+        }
+        if (idle || finished_) return finish(error, reason);
+        discardEvents_ = true;  // nothing the server sends after its close counts
+        finishWhenWritten_ = true;
+        pendingError_ = error;
+        pendingReason_ = reason;
+        closeTimer_.expires_after(options_.closeTimeout);
+        closeTimer_.async_wait([self = shared_from_this()](error_code ec) {
+            if (!ec) self->finish(self->pendingError_, self->pendingReason_);
+        });
     }
 
     // A frame that breaks the protocol or a limit: the server is told why, and the connection is dropped.
@@ -694,6 +715,7 @@ class Connection final : public SocketIoConnection,
             }
         }
         if (failure) return finish(*failure, "");
+        if (drained && finishWhenWritten_) return finish(pendingError_, pendingReason_);
         if (drained && closeRequested_ && wsReady_) sendWebSocketClose();
     }
 
@@ -811,6 +833,9 @@ class Connection final : public SocketIoConnection,
     bool wsReady_ = false;
     bool closeRequested_ = false;
     bool closeSent_ = false;
+    bool finishWhenWritten_ = false;  ///< the server closed; the connection ends when the queue is written
+    std::string pendingError_;
+    std::string pendingReason_;
     bool cleanClose_ = false;     ///< the WebSocket closes with both closes exchanged
     bool handOverNow_ = false;    ///< the backlog may be full: the events held go over before more are read
     bool discardEvents_ = false;  ///< closing while the backlog is full: events are read past

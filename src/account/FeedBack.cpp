@@ -53,7 +53,10 @@ void FeedBack::ClearFeedbackList() {
 }
 
 void FeedBack::OnReceiveFeedbackUsers(const Json& data) {
-    engine::Log::info("On receive Feedback Data_____" + engine::writeJson(data));
+    // The answer carries other players' names and messages: the log says only how many came.
+    const Json* rows = engine::getField(data, "feedback");
+    engine::Log::info("On receive Feedback Data_____ " +
+                      std::to_string(rows && rows->is_array() ? rows->size() : 0) + " rows");
     try {
         ClearFeedbackList();
         if (const Json* list = engine::getField(data, "feedback")) {

@@ -362,8 +362,10 @@ engine::Routine PlayingUIRummy::ShowAlertMsg(std::string msg, float /*_width*/, 
             stripRect->setSize({rect->size().x, 35});
     }
     scaleTo(strip, 1);
+    // A later alert owns the strip: this one's close must not take the newer text away.
+    const std::uint64_t mine = ++alertsShown_;
     co_await engine::WaitSeconds(waitTimeForClose);
-    if (isAutoDisable && text->text() != kWatchingMode) HideAlertmsg();
+    if (isAutoDisable && mine == alertsShown_ && text->text() != kWatchingMode) HideAlertmsg();
 }
 
 void PlayingUIRummy::StartAlertMsg(const std::string& msg, float _width, float waitTimeForClose,

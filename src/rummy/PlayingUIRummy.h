@@ -10,6 +10,7 @@
 // "DiscardedCard"; OnClickDiscardBtn, OnClickFinishBtn, OnClickSoundBtn. They act only while exactly one
 // touch is on the screen this frame (the mouse's press and release frames count as one).
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -134,4 +135,6 @@ class PlayingUIRummy : public engine::Singleton<PlayingUIRummy> {
     void toggleDiscardedCards();
     /// The header's layout (throws on a missing element; ArrangeHeaderSize ends there silently).
     void layOutHeader();
+
+    std::uint64_t alertsShown_ = 0;  ///< alerts shown so far; the last one shown owns the strip
 };

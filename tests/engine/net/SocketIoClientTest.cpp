@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -86,6 +87,12 @@ class ScriptedPeer {
             R"(0{"sid":"eio1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
         EXPECT_EQ(receive(), "40");
         send(R"(40{"sid":"nsp1"})");
+    }
+    /// Closes the WebSocket from this side and reads until the client answers; false without the answer.
+    bool closeAndHearTheAnswer() {
+        boost::system::error_code ec;
+        ws_->close(websocket::close_code::normal, ec);
+        return !ec;
     }
     const std::string& failure() const { return failure_; }
 
@@ -342,6 +349,31 @@ TEST_F(SocketIoClientTest, ASendQueueOverItsLimitDropsTheConnection) {
         << seen[1];
     done.set_value();
     client.reset();
+}
+
+// The server closes while frames still wait to be written: the client's answering close goes out after
+// them, so the server hears a clean close rather than a dropped connection.
+TEST_F(SocketIoClientTest, TheAnswerToTheServersCloseIsWrittenAfterTheFramesThatWait) {
+    std::promise<void> sent;
+    std::atomic<bool> answered{false};
+    ScriptedPeer peer([&, queued = sent.get_future().share()](ScriptedPeer& p) {
+        p.openAndJoin();
+        queued.wait_for(20s);  // reads nothing until the client's frames are queued
+        answered = p.closeAndHearTheAnswer();
+    });
+    SocketIoSettings settings;
+    settings.sendQueueBytes = 64 * 1024 * 1024;
+    makeClient(peer.url(), settings);
+    client->connect();
+    ASSERT_TRUE(pumpUntilSeen(1));
+    const json big = std::string(500000, 'x');                           // within the server's payload limit
+    for (int i = 0; i < 48; ++i) ASSERT_TRUE(client->emit("req", big));  // more than the socket buffers
+    sent.set_value();
+    ASSERT_TRUE(pumpUntilSeen(2)) << testing::PrintToString(seen);
+    EXPECT_EQ(seen[1], "close the server closed the WebSocket");
+    peer.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(peer.failure(), "");
 }
 
 // A frame over the read limit or a text frame that is no UTF-8 ends the connection, reported as such.

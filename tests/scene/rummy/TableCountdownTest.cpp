@@ -291,5 +291,18 @@ TEST_F(TableCountdown, TooFewPlayersForTheNextDealBringTheWaitingAlertAndStopThe
     EXPECT_EQ(ui().AlertText(), "");
 }
 
+TEST_F(TableCountdown, AnEarlierAlertsCloseLeavesALaterAlertShowing) {
+    joinWith(4, 0, {1, 2, 3});
+    const double t0 = now();
+    ui().StartAlertMsg("first", 200, 2, true);
+    until(t0, 1);
+    ui().StartAlertMsg("second", 200, 3, true);
+    until(t0, 2.5);  // the first alert's time is up
+    EXPECT_TRUE(ui().AlertShown());
+    EXPECT_EQ(ui().AlertText(), "second");
+    until(t0, 4.5);  // and the second's
+    EXPECT_FALSE(ui().AlertShown());
+}
+
 }  // namespace
 }  // namespace tabletest
