@@ -518,8 +518,8 @@ void CardManager::DragFeedback(CardController& dragged) {
                 overHand = true;
                 break;
             }
-            overHand = overHand ||
-                       RectTransformExtensions::Overlaps(ownPositive, RectTransformExtensions::Positive(other));
+            overHand = overHand || RectTransformExtensions::Overlaps(
+                                       ownPositive, RectTransformExtensions::Positive(other));
         }
     }
     if (overHand) {
