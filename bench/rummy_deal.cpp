@@ -1,7 +1,7 @@
 // A whole rummy deal on the real scene "Rummy" under the manual clock, at a six-seat points table joined as
 // the app joins one (the player at seat 2). Each deal: the countdown ("RTS") clears the table, the deal
-// ("SDC", "SMC") and its animation, "Sort", 30 turns going round the six seats, each a pick (closed and open deck
-// in turn) and a discard with their flights, the player's own discards sent as the discard request and
+// ("SDC", "SMC") and its animation, "Sort", 30 turns going round the six seats, each a pick (closed and open
+// deck in turn) and a discard with their flights, the player's own discards sent as the discard request and
 // answered as the server answers it, the discarded-cards tab clicked every fifth turn (opened, its "DC"
 // request answered with the whole open pile, or closed); then the player's pick, the card put on the
 // finish slot, "yes" on the confirmation ("FNS" answered), "Btn_Declare" and every seat's "DECL". Clicks
@@ -54,8 +54,7 @@ App& app() {
 std::size_t aliveChildren(const engine::SceneObject* parent, const char* named = nullptr) {
     if (!parent) return 0;
     std::size_t n = 0;
-    for (const engine::SceneObject* c : parent->children())
-        n += c->alive() && (!named || c->name() == named);
+    for (const engine::SceneObject* c : parent->children()) n += c->alive() && (!named || c->name() == named);
     return n;
 }
 
@@ -104,8 +103,8 @@ class Deal {
             if (seat == kMySeat) {
                 if (!ownPick(turn)) return;
                 const bool picked = turn % 2 == 0;
-                const std::string card =
-                    picked ? hand.card_group_list.back().back()->name : hand.card_group_list.front().front()->name;
+                const std::string card = picked ? hand.card_group_list.back().back()->name
+                                                : hand.card_group_list.front().front()->name;
                 hand.DiscardName = card;
                 if (!PlayingUIRummy::Inst->SendDiscard()) {
                     failure = "the player's discard was not sent";
@@ -176,7 +175,9 @@ class Deal {
         turnStarts(seat);
         runFor(0.2);
         if (turn % 3 == 1 && !hand.DiscardedCardList.empty()) {
-            a_.event("PFOD", Json{{"si", seatText(seat)}, {"uid", uidOf(seat)}, {"card", hand.DiscardedCardList.back()}});
+            a_.event(
+                "PFOD",
+                Json{{"si", seatText(seat)}, {"uid", uidOf(seat)}, {"card", hand.DiscardedCardList.back()}});
         } else {
             a_.event("PFCD", Json{{"si", seatText(seat)}, {"uid", uidOf(seat)}});
         }
@@ -184,7 +185,8 @@ class Deal {
         discard(seat, nextCard());
     }
     void discard(int seat, const std::string& card) {
-        a_.event("DSCRD", Json{{"si", seatText(seat)}, {"uid", uidOf(seat)}, {"card", card}, {"finish", "false"}});
+        a_.event("DSCRD",
+                 Json{{"si", seatText(seat)}, {"uid", uidOf(seat)}, {"card", card}, {"finish", "false"}});
         until([this] { return settled(); }, 3, "a discard did not land");
     }
     /// A click on a button of the table through the input driver, run until it is over.
@@ -227,7 +229,8 @@ class Deal {
         }
         Json asi = Json::array();
         for (int s = 0; s < kSeats; ++s) asi.push_back(seatText((kMySeat + s) % kSeats));
-        a_.event("FNS", Json{{"si", seatText(kMySeat)}, {"uid", "u-1"}, {"card", card}, {"t", "30"}, {"asi", asi}});
+        a_.event("FNS",
+                 Json{{"si", seatText(kMySeat)}, {"uid", "u-1"}, {"card", card}, {"t", "30"}, {"asi", asi}});
         runFor(0.5);
         if (!press("Btn_Declare")) return;
         if (!lastRequest("DECL")) {
@@ -268,7 +271,8 @@ void BM_RummyWholeDeal(benchmark::State& state) {
         const std::uint64_t allocsBefore = gAllocations.load();
         deal.play();
         const std::uint64_t allocs = gAllocations.load() - allocsBefore;
-        const std::size_t flightsLeft = deal.flights() + static_cast<std::size_t>(CardManager::Inst->FlightsInAir());
+        const std::size_t flightsLeft =
+            deal.flights() + static_cast<std::size_t>(CardManager::Inst->FlightsInAir());
         if (deal.failure.empty() && PlayingController::Inst->_GameState != GameState::Declare)
             deal.failure = "the table is not in the declare phase";
         const std::size_t stripShown = deal.stripImages(), labelsShown = deal.labels();
@@ -285,16 +289,17 @@ void BM_RummyWholeDeal(benchmark::State& state) {
         std::sort(cpu.begin(), cpu.end());
         allCpu.insert(allCpu.end(), cpu.begin(), cpu.end());
         std::printf(
-            "whole deal %d: %zu frames, %llu allocations (%.1f per frame); live objects %zu before, peak %zu, "
+            "whole deal %d: %zu frames, %llu allocations (%.1f per frame); live objects %zu before, peak "
+            "%zu, "
             "%zu after the next countdown; frame CPU median %.1f us, 99th %.1f us, worst %.1f us; left over: "
-            "%zu flights at the declaration, %zu flying cards, %zu strip images (%zu before), %zu labels (%zu "
+            "%zu flights at the declaration, %zu flying cards, %zu strip images (%zu before), %zu labels "
+            "(%zu "
             "before) after the countdown; the player's requests: %s%s%s\n",
             n, cpu.size(), static_cast<unsigned long long>(allocs),
             cpu.empty() ? 0 : static_cast<double>(allocs) / static_cast<double>(cpu.size()), before,
             deal.peakObjects, after, quantile(cpu, 0.5), quantile(cpu, 0.99), cpu.empty() ? 0 : cpu.back(),
             flightsLeft, flyingAfter, strip, stripShown, labels, labelsShown, requests.c_str(),
-            deal.failure.empty() ? "" : "; stopped: ",
-            deal.failure.c_str());
+            deal.failure.empty() ? "" : "; stopped: ", deal.failure.c_str());
         state.counters["allocs"] = static_cast<double>(allocs);
         state.counters["peak_objects"] = static_cast<double>(deal.peakObjects);
         state.counters["objects_grown"] = static_cast<double>(after) - static_cast<double>(before);
