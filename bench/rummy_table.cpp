@@ -2,7 +2,9 @@
 // fifteen slots measured and placed) and the seating of a six-seat "pi" (the ring turned, six players
 // seated with their avatars, badges and tags), and one pointer move of a dragged hand card of 14 cards in
 // 7 groups (the glows' feedback, the displacement scan and the live reorder), with the heap allocations
-// per move.
+// per move: over its own group's other card (nothing moves), over the table clear of every card (the whole
+// hand measured) and past another group's last card (the card joins that group). Goals: under 5 us a move
+// without a reorder and under 30 us with one; no heap allocation on a move that reorders nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +20,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/ManualClock.h"
 #include "engine/ui/Facilities.h"
+#include "engine/ui/RectTransform.h"
 #include "rummy/CardManager.h"
 #include "rummy/PlayingController.h"
 #include "rummy/PlayingUIRummy.h"
+#include "rummy/RectTransformExtensions.h"
 #include "rummy/RummyPlayingManager.h"
 #include "shell/GS.h"
 
@@ -139,6 +143,39 @@ void BM_DragMoveWithoutReorder(benchmark::State& state) {
                                     static_cast<double>(std::max<std::int64_t>(moves, 1));
 }
 BENCHMARK(BM_DragMoveWithoutReorder);
+
+void BM_DragMoveOverTable(benchmark::State& state) {
+    Table t;
+    CardController& dragged = sevenPairs(t);
+    CardManager& hand = *CardManager::Inst;
+    // Above or below the hand, clear of every card and of the decks: each card is measured, nothing moves.
+    const engine::Vec3 home = dragged.transform().position();
+    const float h = RectTransformExtensions::WorldRect(*dragged.getComponent<engine::RectTransform>()).height;
+    auto clear = [&] {
+        return !hand.CheckCardGroupingOverLap(dragged) && !hand.CheckCardOpenDeckOverLap(dragged) &&
+               !hand.CheckCardFinishOverLap(dragged) && !hand.CheckCardDragOverlap(dragged);
+    };
+    engine::Vec3 at = home;
+    for (float k : {-1.5f, 1.5f, -2.5f, 2.5f, -4.f, 4.f}) {
+        at = home + engine::Vec3{0, k * h, 0};
+        dragged.transform().setPosition(at);
+        if (clear()) break;
+    }
+    if (!clear()) {
+        state.SkipWithError("no clear place above or below the hand");
+        return;
+    }
+    const std::uint64_t before = gAllocations.load();
+    std::int64_t moves = 0;
+    for (auto _ : state) {
+        dragged.transform().setPosition(at + engine::Vec3{static_cast<float>(moves % 2) * 0.01f, 0, 0});
+        hand.DragFeedback(dragged);
+        ++moves;
+    }
+    state.counters["allocs/move"] = static_cast<double>(gAllocations.load() - before) /
+                                    static_cast<double>(std::max<std::int64_t>(moves, 1));
+}
+BENCHMARK(BM_DragMoveOverTable);
 
 void BM_DragMoveWithReorder(benchmark::State& state) {
     Table t;

@@ -485,21 +485,54 @@ CardController* CardManager::CheckCardDragOverlap(const CardController& drag_rec
     return found;
 }
 
+namespace {
+/// A table object's world rectangle overlaps `dragged` (the dragged card's), strictly.
+bool overlapsObject(const engine::Rect& dragged, const engine::SceneObject* o) {
+    const auto* r = o ? o->getComponent<engine::RectTransform>() : nullptr;
+    return r && RectTransformExtensions::Overlaps(dragged, RectTransformExtensions::WorldRect(*r));
+}
+}  // namespace
+
+// A pointer move asks what CheckCardGroupingOverLap, CheckCardOpenDeckOverLap, CheckCardFinishOverLap and
+// CheckCardDragOverlap answer, in one pass: each world rectangle (a walk up the parent chain) is measured
+// once, and the hand is scanned from its last group, whose first overlapping card is the one the live
+// reorder takes. A card found there overlaps as well with the sizes made positive, so the scan stops.
 void CardManager::DragFeedback(CardController& dragged) {
     PlayingController* t = PlayingController::Inst.get();
     if (!t) return;
     const bool discardPhase = t->_GameState == GameState::CardDiscard;
-    if (CheckCardGroupingOverLap(dragged)) {
+    const auto* rect = dragged.getComponent<engine::RectTransform>();
+    const engine::Rect own = rect ? RectTransformExtensions::WorldRect(*rect) : engine::Rect{};
+    const engine::Rect ownPositive = RectTransformExtensions::Positive(own);
+    bool overHand = false;
+    CardController* target = nullptr;
+    for (auto g = card_group_list.rbegin(); rect && g != card_group_list.rend() && !target; ++g) {
+        for (const auto& h : *g) {
+            CardController* c = h.get();
+            if (!c || c == &dragged) continue;
+            const auto* r = c->getComponent<engine::RectTransform>();
+            if (!r) continue;
+            const engine::Rect other = RectTransformExtensions::WorldRect(*r);
+            if (RectTransformExtensions::Overlaps(own, other)) {
+                target = c;
+                overHand = true;
+                break;
+            }
+            overHand = overHand || RectTransformExtensions::Overlaps(
+                                       ownPositive, RectTransformExtensions::Positive(other));
+        }
+    }
+    if (overHand) {
         t->ShowFinishGlow(false);
-    } else if (CheckCardOpenDeckOverLap(dragged)) {
+    } else if (rect && overlapsObject(own, t->openCard.get())) {
         if (discardPhase) t->ShowOpenGlow(true);
-    } else if (CheckCardFinishOverLap(dragged)) {
+    } else if (rect && overlapsObject(own, t->finishCard.get())) {
         t->ShowFinishGlow(ReturnCardCount() == 14 && discardPhase);
     } else {
         t->ShowFinishGlow(false);
         if (discardPhase) t->ShowOpenGlow(false);
     }
-    if (CardController* target = CheckCardDragOverlap(dragged)) ArrangeCardWhenDrag(dragged, *target);
+    if (target) ArrangeCardWhenDrag(dragged, *target);
 }
 
 void CardManager::ArrangeCardWhenDrag(CardController& cardInHand, CardController& cardToReplace) {
