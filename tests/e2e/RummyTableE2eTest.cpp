@@ -207,6 +207,31 @@ TEST_F(RummyTable, TheDeclarationsResultIsFollowedByTheNextDealsCountdownAndDeal
     EXPECT_TRUE(holds(out, "hand phase CardPick")) << out;
 }
 
+TEST_F(RummyTable, APoolGameEndsARoundOverTheLimitThenTheGame) {
+    const std::string screen = "Canvas/RummyTable/winning";
+    const std::string out = run(
+        signIn() +
+        "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n"
+        "click Btn_PoolRummy\nwait shown "
+        "Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
+        "click Btn_PlayPoolRummy\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+        "click Btn_Ok\nwait sent FTAJPM\nwait scene Rummy\nwait shown " +
+        screen + "\nresult\ntable\nwait hidden " + screen + "\nwait shown " + screen + "\nresult\ntable\n");
+    // The round end opens at once; the seat over the pool's 101 points is out.
+    EXPECT_TRUE(holds(out, R"(result row 0 name "Asha" crown cards "l-3 l-4 l-5" points "0" amount "20")"))
+        << out;
+    EXPECT_TRUE(holds(
+        out, R"(result row 1 name "Ravi" label "ELIMINATED" cards "k-2 c-9*" points "80" amount "102")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(result countdown "New round begins in")")) << out;
+    EXPECT_TRUE(holds(out, R"(badge "102 PTS")")) << out;
+    // The game end opens after the chips and resets the badges.
+    EXPECT_TRUE(holds(out, R"(result row 0 name "Asha" crown cards "f-7 f-8 f-9*" points "0" amount "20")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(badge "0 PTS")")) << out;
+    EXPECT_TRUE(holds(out, R"(result countdown "New game begins in" "-" "seconds")")) << out;
+}
+
 TEST_F(RummyTable, ThePlayerDropsOutOfTheDeal) {
     const std::string out =
         run(signIn() + "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n" +
