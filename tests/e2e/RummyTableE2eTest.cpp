@@ -246,6 +246,35 @@ TEST_F(RummyTable, ThePlayerDropsOutOfTheDeal) {
     EXPECT_EQ(tableRequests(), std::vector<std::string>{"DRC"});
 }
 
+/// From the dashboard: the two-seat deals join, a turn run out, a finish taken back and made again, and an
+/// invalid declaration.
+std::string dealsRoad() {
+    return "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n"
+           "click Btn_DealRummy\nwait shown "
+           "Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
+           "click Btn_Play_DealRummy\nwait shown "
+           "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+           "click Btn_Ok\nwait sent FTAJDM\nwait scene Rummy\nwait tst CardsDealt\nwait phase CardPick\n"
+           "wait hand settled\ncard tap closed\nwait sent PFCD\nwait phase TurnPass\nwait hand "
+           "settled\nhand\n"
+           "wait phase CardPick\ncard tap open\nwait sent PFOD\nwait hand settled\ncard tap f-7-1\n"
+           "click FinishBtn\nclick no\nwait hand settled\nhand\ncard drag f-7-1 finish\n"
+           "wait hand settled\nclick yes\nwait sent FNS\nwait phase Finish\nclick Btn_Declare\n"
+           "wait sent DECL\nwait phase TurnPass\n";
+}
+
+TEST_F(RummyTable, TheEndOfADealsGameShowsTheAmountsAndOpensAfterTheChips) {
+    const std::string out =
+        run(signIn() + dealsRoad() + "wait shown Canvas/RummyTable/winning\nresult\ntable\n");
+    EXPECT_TRUE(
+        holds(out, R"(result row 0 name "Asha" label "LOST" cards "f-1 f-2 f-3" points "80" amount "-10")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(result row 1 name "Ravi" crown cards "c-5 c-6 c-7" points "0" amount "+20")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(result wild "j-0")")) << out;
+    EXPECT_TRUE(holds(out, R"(seat 1 server 1 name "Ravi" chips "2520")")) << out;
+}
+
 TEST_F(RummyTable, ATurnRunsOutAFinishIsTakenBackAndTheDeclarationIsInvalid) {
     const std::string out = run(
         signIn() +
