@@ -90,7 +90,6 @@ class PlayingController : public engine::Singleton<PlayingController> {
 
     // The turn flow still to be built notes each call in the log.
     void SitUserOnExistingTable(const engine::Json& data) { later("SitUserOnExistingTable", data); }
-    void CollectBootValue(const engine::Json& data) { later("CollectBootValue", data); }
 
     // Between two deals.
     /// The alert strip hidden, then ResetPlayingForNewRound.
@@ -112,6 +111,32 @@ class PlayingController : public engine::Singleton<PlayingController> {
     /// Too few players for the next deal: the waiting alert and no countdown (a private table in the
     /// waiting statuses only, offering its invite code again).
     void CheckPlayerForNextRound();
+
+    // The boot collection and the chips.
+    /// "CBV": the pot's prize kept (and shown on pool and deals tables), the invite box hidden, then the
+    /// boot chips fly from every taken seat to the pot.
+    void CollectBootValue(const engine::Json& data);
+    /// The held balances applied, then one boot chips object per taken seat tweened to "ChipsCutBg".
+    engine::Routine ShowBootCollectionAnimation(engine::Json data);
+    /// After 0.5 s every winner's seat glows, with the winner's sound on the player's own seat and the
+    /// loser's on the others. Run on the result screen.
+    engine::Routine ShowWinnerAnim(std::vector<std::string> winners);
+    /// After 0.1 s starts the prize chips on this component. Run on the result screen; `userData` is not
+    /// read.
+    engine::Routine ShowChipsCutAnim(engine::Json userData, std::vector<std::string> winners,
+                                     std::string prize);
+    /// The prize chips made on the pot and put on each winner's seat in turn (the last one keeps them).
+    engine::Routine ShowWinningChipsOnUserProfile(std::vector<std::string> winners, std::string prize);
+    /// 1.7 s later the held balances are applied and the prize chips removed.
+    engine::Routine DestroyTotalChips(engine::Handle<RummyPlayer> seat);
+    /// Applies every held "UTC" in arrival order, then empties the list.
+    void UpdateChipsAfterAnimDone();
+    /// One "UTC": the seats of "uid" show the chips (practice) or the cash (cash game).
+    void UpdatePlyingUserCash(const engine::Json& data);
+    /// Every seat's glow back to "Default" and hidden.
+    void StopWinnigGlow();
+    /// A chips object from "ChipsCut" below `parent`: the mode's picture and `amount` written on it.
+    engine::SceneObject* MakeChipsCut(engine::SceneObject& parent, const std::string& amount);
 
     // Discards, finish, declare, time-out and drop.
     /// "DSCRD": the card flies from the discarding seat (the player's own hand card) to the open deck.

@@ -11,6 +11,7 @@
 #include "rummy/RummyRoutes.h"
 #include "rummy/TimeManager.h"
 #include "rummy/TimerAnim.h"
+#include "rummy/WinningCell.h"
 #include "rummy/WinningRummy.h"
 #include "shell/HandOver.h"
 
@@ -34,7 +35,8 @@ void RegisterRummyComponents(engine::ComponentRegistry& registry) {
         .method("OnClickSoundBtn", &PlayingUIRummy::OnClickSoundBtn)
         .method("ShareInviteCode", &PlayingUIRummy::ShareInviteCode);
     registry.add<PlayingPopUp>("PlayingPopUp").method("OnClickBtns", &PlayingPopUp::OnClickBtns);
-    registry.add<WinningRummy>("WinningRummy");
+    registry.add<WinningRummy>("WinningRummy").method("OnClickBtns", &WinningRummy::OnClickBtns);
+    registry.add<WinningCell>("WinningCell");
     registry.add<TimeManager>("TimeManager");
 
     RegisterRummyRoutes();

@@ -167,6 +167,71 @@ TEST_F(RummyTable, ADealIsPlayedToTheDeclaration) {
     EXPECT_EQ(declared.dump().find("l-9-1"), std::string::npos) << declared;
 }
 
+TEST_F(RummyTable, TheDeclarationsResultIsFollowedByTheNextDealsCountdownAndDeal) {
+    const std::string screen = "Canvas/RummyTable/winning";
+    const std::string out =
+        run(signIn() + "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n" +
+            pointsRummy() +
+            "wait scene Rummy\nwait tst CardsDealt\nclick ShortBtn\nwait hand settled\nwait phase CardPick\n"
+            "card tap closed\nwait sent PFCD\nwait hand settled\ncard tap k-12-1\nclick DiscardBtn\n"
+            "wait sent DSCRD\nwait hand settled\nwait phase CardPick\ncard tap open\nwait sent PFOD\n"
+            "wait hand settled\ncard drag l-9-1 finish\nwait hand settled\nclick yes\nwait sent FNS\n"
+            "wait phase Finish\nclick Btn_Declare\nwait sent DECL\nwait shown " +
+            screen +
+            "\nresult\ntable\n"
+            "wait text " +
+            screen +
+            "/Footer_WinningScreen/Txt_CenterInstructionTime 4\nresult\ntable\n"
+            "wait hidden " +
+            screen + "\nwait phase CardPick\nresult\ntable\nhand\n");
+    EXPECT_TRUE(holds(out, "result shown")) << out;
+    EXPECT_TRUE(holds(out,
+                      R"(result row 0 name "Asha" crown cards "f-3 f-4 f-5 f-6 k-10 k-11 c-13 l-2 c-2 j-1 )"
+                      R"(l-7* c-9 k-12" points "0" amount "+60")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(result row 1 name "Ravi" label "LOST" cards "k-3 k-4 k-5 f-9 l-1" points "20" )"
+                           R"(amount "-20")"))
+        << out;
+    EXPECT_TRUE(
+        holds(out, R"(result row 2 name "Meena" label "LOST" cards "c-3 c-8 l-13" points "40" amount "-40")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(result wild "k-7")")) << out;
+    EXPECT_TRUE(holds(out, R"(result countdown "New game begins in" "4" "seconds")")) << out;
+    EXPECT_TRUE(holds(out, R"x(table countdown running "New game begins in 4 second(s)" menu locked)x"))
+        << out;
+    // The held balances show once the prize chips have gone; the next deal is dealt and played.
+    EXPECT_TRUE(holds(out, R"(seat 0 server 2 name "Asha" chips "2560")")) << out;
+    EXPECT_TRUE(holds(out, R"(seat 2 server 0 name "Ravi" chips "1780")")) << out;
+    EXPECT_TRUE(holds(out, "result hidden")) << out;
+    EXPECT_TRUE(holds(out, "c-1-1")) << out;
+    EXPECT_TRUE(holds(out, "hand phase CardPick")) << out;
+}
+
+TEST_F(RummyTable, APoolGameEndsARoundOverTheLimitThenTheGame) {
+    const std::string screen = "Canvas/RummyTable/winning";
+    const std::string out = run(
+        signIn() +
+        "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n"
+        "click Btn_PoolRummy\nwait shown "
+        "Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
+        "click Btn_PlayPoolRummy\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+        "click Btn_Ok\nwait sent FTAJPM\nwait scene Rummy\nwait shown " +
+        screen + "\nresult\ntable\nwait hidden " + screen + "\nwait shown " + screen + "\nresult\ntable\n");
+    // The round end opens at once; the seat over the pool's 101 points is out.
+    EXPECT_TRUE(holds(out, R"(result row 0 name "Asha" crown cards "l-3 l-4 l-5" points "0" amount "20")"))
+        << out;
+    EXPECT_TRUE(holds(
+        out, R"(result row 1 name "Ravi" label "ELIMINATED" cards "k-2 c-9*" points "80" amount "102")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(result countdown "New round begins in")")) << out;
+    EXPECT_TRUE(holds(out, R"(badge "102 PTS")")) << out;
+    // The game end opens after the chips and resets the badges.
+    EXPECT_TRUE(holds(out, R"(result row 0 name "Asha" crown cards "f-7 f-8 f-9*" points "0" amount "20")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(badge "0 PTS")")) << out;
+    EXPECT_TRUE(holds(out, R"(result countdown "New game begins in" "-" "seconds")")) << out;
+}
+
 TEST_F(RummyTable, ThePlayerDropsOutOfTheDeal) {
     const std::string out =
         run(signIn() + "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n" +
@@ -179,6 +244,35 @@ TEST_F(RummyTable, ThePlayerDropsOutOfTheDeal) {
     EXPECT_TRUE(holds(out, "table phase CardPick status Drop")) << out;
     EXPECT_TRUE(holds(out, "table popup hidden")) << out;
     EXPECT_EQ(tableRequests(), std::vector<std::string>{"DRC"});
+}
+
+/// From the dashboard: the two-seat deals join, a turn run out, a finish taken back and made again, and an
+/// invalid declaration.
+std::string dealsRoad() {
+    return "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n"
+           "click Btn_DealRummy\nwait shown "
+           "Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
+           "click Btn_Play_DealRummy\nwait shown "
+           "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+           "click Btn_Ok\nwait sent FTAJDM\nwait scene Rummy\nwait tst CardsDealt\nwait phase CardPick\n"
+           "wait hand settled\ncard tap closed\nwait sent PFCD\nwait phase TurnPass\nwait hand "
+           "settled\nhand\n"
+           "wait phase CardPick\ncard tap open\nwait sent PFOD\nwait hand settled\ncard tap f-7-1\n"
+           "click FinishBtn\nclick no\nwait hand settled\nhand\ncard drag f-7-1 finish\n"
+           "wait hand settled\nclick yes\nwait sent FNS\nwait phase Finish\nclick Btn_Declare\n"
+           "wait sent DECL\nwait phase TurnPass\n";
+}
+
+TEST_F(RummyTable, TheEndOfADealsGameShowsTheAmountsAndOpensAfterTheChips) {
+    const std::string out =
+        run(signIn() + dealsRoad() + "wait shown Canvas/RummyTable/winning\nresult\ntable\n");
+    EXPECT_TRUE(
+        holds(out, R"(result row 0 name "Asha" label "LOST" cards "f-1 f-2 f-3" points "80" amount "-10")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(result row 1 name "Ravi" crown cards "c-5 c-6 c-7" points "0" amount "+20")"))
+        << out;
+    EXPECT_TRUE(holds(out, R"(result wild "j-0")")) << out;
+    EXPECT_TRUE(holds(out, R"(seat 1 server 1 name "Ravi" chips "2520")")) << out;
 }
 
 TEST_F(RummyTable, ATurnRunsOutAFinishIsTakenBackAndTheDeclarationIsInvalid) {

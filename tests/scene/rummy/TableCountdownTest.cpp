@@ -42,14 +42,14 @@ TEST_F(TableCountdown, TicksEverySecondLocksTheMenuAndClosesTheResultTwoSecondsB
     const double t0 = now();
     event("RTS", R"({"timer":"\"10\""})");
     EXPECT_TRUE(model().IsTimerRunning);
-    EXPECT_EQ(result().tempTimerScale, 0);
-    EXPECT_EQ(result().roundTimerScale, 1);
-    EXPECT_EQ(result().centerText, "-");
+    EXPECT_EQ(result().TempTimerScale(), 0);
+    EXPECT_EQ(result().RoundTimerScale(), 1);
+    EXPECT_EQ(result().CenterText(), "-");
     until(t0, 0.05);
     EXPECT_EQ(timerText(), "");  // the first tick comes 0.1 s after the start
     until(t0, 0.15);
     EXPECT_EQ(timerText(), "New game begins in 10 second(s)");
-    EXPECT_EQ(result().centerText, "10");
+    EXPECT_EQ(result().CenterText(), "10");
     EXPECT_EQ(scaleOf("StartTimerBg"), 1);
     until(t0, 5.15);
     EXPECT_EQ(timerText(), "New game begins in 5 second(s)");
@@ -60,19 +60,19 @@ TEST_F(TableCountdown, TicksEverySecondLocksTheMenuAndClosesTheResultTwoSecondsB
     EXPECT_FALSE(menuUsable());  // locked at the tick that shows 4
     EXPECT_TRUE(model().IsTimeLessThanOne);
     until(t0, 7.95);
-    EXPECT_EQ(result().screenScale, 1);
+    EXPECT_EQ(result().ScreenScale(), 1);
     EXPECT_TRUE(ErrorPopUp::Inst->IsShown());
     until(t0, 8.05);
-    EXPECT_EQ(result().screenScale, 0);
+    EXPECT_EQ(result().ScreenScale(), 0);
     EXPECT_FALSE(ErrorPopUp::Inst->IsShown());
     until(t0, 9.15);
     EXPECT_EQ(timerText(), "New game begins in 1 second(s)");
-    EXPECT_EQ(result().centerText, "1");
+    EXPECT_EQ(result().CenterText(), "1");
     // The tick that reaches 0 hides the panel at once: 0 never shows in the table's text.
     until(t0, 10.15);
     EXPECT_EQ(timerText(), "");
     EXPECT_EQ(scaleOf("StartTimerBg"), 0);
-    EXPECT_EQ(result().centerText, "-");
+    EXPECT_EQ(result().CenterText(), "-");
     EXPECT_FALSE(model().IsTimerRunning);
     until(t0, 12.5);
     EXPECT_EQ(timerText(), "");
@@ -88,23 +88,23 @@ TEST_F(TableCountdown, AShortCountdownLocksAtOnceAndAFractionShowsInTheTextButNo
     EXPECT_EQ(timerText(), "New Game Start In 3 second(s)");
     EXPECT_FALSE(menuUsable());
     until(t0, 0.95);
-    EXPECT_EQ(result().screenScale, 1);
+    EXPECT_EQ(result().ScreenScale(), 1);
     until(t0, 1.05);
-    EXPECT_EQ(result().screenScale, 0);
+    EXPECT_EQ(result().ScreenScale(), 0);
 
     t0 = now();
     TimeManager::Inst->StartNewRoundTimer(5.5f);
     EXPECT_TRUE(menuUsable());  // the start resets the table
     until(t0, 0.15);
     EXPECT_EQ(timerText(), "New Game Start In 5.5 second(s)");
-    EXPECT_EQ(result().centerText, "5");
+    EXPECT_EQ(result().CenterText(), "5");
     until(t0, 4.15);
     EXPECT_EQ(timerText(), "New Game Start In 1.5 second(s)");
-    EXPECT_EQ(result().centerText, "1");
+    EXPECT_EQ(result().CenterText(), "1");
     // The tick that shows 0.5 goes below 0 and ends the countdown in the same tick.
     until(t0, 5.15);
     EXPECT_EQ(timerText(), "");
-    EXPECT_EQ(result().centerText, "-");
+    EXPECT_EQ(result().CenterText(), "-");
     EXPECT_FALSE(model().IsTimerRunning);
 }
 
@@ -121,20 +121,20 @@ TEST_F(TableCountdown, ARestartTicksOnceFromTheNewValueAndACancelLeavesTheCloseS
     until(t0, 3.65);
     EXPECT_EQ(timerText(), "New Game Start In 4 second(s)");
     until(t0, 5.55);  // the new close, at 5 - 2 s after the restart
-    EXPECT_EQ(result().screenScale, 0);
+    EXPECT_EQ(result().ScreenScale(), 0);
 
     result().ManageWinningScreen(1);
     TimeManager::Inst->CancelTimer("test");
     EXPECT_EQ(timerText(), "");
     EXPECT_EQ(scaleOf("StartTimerBg"), 0);
-    EXPECT_EQ(result().tempTimerScale, 1);
-    EXPECT_EQ(result().roundTimerScale, 0);
+    EXPECT_EQ(result().TempTimerScale(), 1);
+    EXPECT_EQ(result().RoundTimerScale(), 0);
     EXPECT_FALSE(model().IsTimerRunning);
     until(t0, 7.95);
     EXPECT_EQ(timerText(), "");  // no tick after the cancel
-    EXPECT_EQ(result().screenScale, 1);
+    EXPECT_EQ(result().ScreenScale(), 1);
     until(t0, 8.05);  // the first start's close still comes
-    EXPECT_EQ(result().screenScale, 0);
+    EXPECT_EQ(result().ScreenScale(), 0);
 }
 
 struct ResetCase {

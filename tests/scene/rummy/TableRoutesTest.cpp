@@ -108,7 +108,7 @@ TEST_F(TableBranches, ARoundStartBeforeTheTableIsQueuedAndReplayedWhenItStarts) 
     frames(2);
     EXPECT_EQ(model()._TableData.TableStatus, "RoundTimerStarted");
     EXPECT_TRUE(model().IsTimerRunning);
-    EXPECT_EQ(WinningRummy::Inst->roundTimerScale, 1);
+    EXPECT_EQ(WinningRummy::Inst->RoundTimerScale(), 1);
     EXPECT_EQ(scaleOf("Bg_UserInviteCode"), 0);
     EXPECT_TRUE(model().RemainingEventList.empty());
 }
