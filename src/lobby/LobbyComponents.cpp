@@ -1,5 +1,6 @@
 #include "lobby/LobbyComponents.h"
 
+#include "lobby/GameHistory.h"
 #include "lobby/GameSelection.h"
 #include "lobby/GameTypeHandler.h"
 #include "lobby/LobbyRoutes.h"
@@ -57,6 +58,10 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
         .method("StopFindOpponentAnimation", &MatchMacking::StopFindOpponentAnimation);
     registry.add<ScenePlaceholder>("ScenePlaceholder");
     registry.add<WhatsappChat>("WhatsappChat").method("OpenWhatsappChat", &WhatsappChat::OpenWhatsappChat);
+    registry.add<GameHistory>("GameHistory")
+        .method("OnClickBtn", &GameHistory::OnClickBtn)
+        .method("OpenGameHistory", &GameHistory::OpenGameHistory)
+        .method("CloseGameHistory", &GameHistory::CloseGameHistory);
 
     RegisterLobbyRoutes();
     HandOver::OnSignedIn["lobby"] = [] {
