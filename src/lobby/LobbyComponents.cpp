@@ -6,6 +6,7 @@
 #include "lobby/LobbyRoutes.h"
 #include "lobby/MainDashboard.h"
 #include "lobby/MatchMacking.h"
+#include "lobby/PlayingChat.h"
 #include "lobby/PointFinder.h"
 #include "lobby/PopUpActions.h"
 #include "lobby/RummyDashBoard.h"
@@ -62,6 +63,10 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
         .method("OnClickBtn", &GameHistory::OnClickBtn)
         .method("OpenGameHistory", &GameHistory::OpenGameHistory)
         .method("CloseGameHistory", &GameHistory::CloseGameHistory);
+    registry.add<PlayingChat>("PlayingChat")
+        .method("OnClickMsgBtn", &PlayingChat::OnClickMsgBtn)
+        .method("SetChat", &PlayingChat::SetChat);
+    registry.add<PlayingChatObj>("PlayingChatObj").method("OnClickBtn", &PlayingChatObj::OnClickBtn);
 
     RegisterLobbyRoutes();
     HandOver::OnSignedIn["lobby"] = [] {

@@ -95,8 +95,8 @@ std::function<void(Dispatch&)> With() {
 // time-out, drop and the seats' cash badges; the sign-in screens by what their handlers do,
 // TheSignInScreensGetTheirEvents; the new player's and the reward screens the same way,
 // TheNewPlayerAndRewardScreensGetTheirEvents; the profile, avatar, friends, support and feedback screens by
-// their own scene tests, tests/scene/account/ProfileScreensTest.cpp; the game and transaction histories by
-// tests/scene/lobby/HistoriesTest.cpp).
+// their own scene tests, tests/scene/account/ProfileScreensTest.cpp; the game and transaction histories and
+// the pool match's chat by tests/scene/lobby/HistoriesTest.cpp and PlayingChatTest.cpp).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
     const Route routes[] = {
         {"BVL", With<VentroController>(), "VentroController.OnReceiveBootValueForEightBallPool",
@@ -112,9 +112,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"GPUTC", With<GameTypeHandler>(), "GameTypeHandler.SetSelectGameData", Gets::Data},
         {"SET", With<MatchMacking>(), "MatchMacking.OnMatchPlayerFind", Gets::Data},
         {"CBL", With<MatchMacking>(), "MatchMacking.OnReceiveChessUserLeave", Gets::Data},
-        {"SMIT", With<PlayingChat>(), "PlayingChat.DisplyMsgOnUserProfile", Gets::Data},
-        {"SEMOJI", With<PlayingChat>(), "PlayingChat.DisplayImojiOnUserProfile", Gets::Data},
-        {"GACM", With<PlayingChat>(), "PlayingChat.SetSeverPredefineMsg", Gets::Data},
         {"TAKESHORT", With<UserController>(), "UserController.OnUserTurnTaken", Gets::Nothing},
         {"BALLSTABLE", With<RadivezIvarevUravere>(), "RadivezIvarevUravere.OnOpponentBallStopedEventRecieved",
          Gets::Data},
