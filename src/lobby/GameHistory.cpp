@@ -44,34 +44,39 @@ void GameHistory::OnReceiveGameHistoryData(const Json& data) {
             engine::Log::warning("\"GH\" arrived but the history panel has no \"Content_GameHistory\"");
             return;
         }
-        for (engine::SceneObject* row : content->children()) engine().destroy(row);
+        rows_.Begin(*content);
         const std::size_t n = engine::arrayLength(*list);
-        if (n > 0) {
-            const engine::TemplatePtr tpl = RowTemplate();
-            if (!tpl) {
-                engine::Log::warning("\"GH\" arrived but the row template \"" + rowTemplate +
-                                     "\" is missing: the history is not shown");
+        const engine::TemplatePtr tpl = n > 0 ? RowTemplate() : nullptr;
+        if (n > 0 && !tpl) {
+            rows_.End(0);
+            engine::Log::warning("\"GH\" arrived but the row template \"" + rowTemplate +
+                                 "\" is missing: the history is not shown");
+            return;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const Json& entry = *engine::elementAt(*list, i);
+            engine::SceneObject* row = rows_.Row(i, tpl);
+            if (!row) {
+                rows_.End(i);
                 return;
             }
-            for (std::size_t i = 0; i < n; ++i) {
-                const Json& entry = *engine::elementAt(*list, i);
-                engine::SceneObject* row = engine().instantiate(*tpl, content);
-                lobby::SetText(FindInChildren(*row, "Txt_GameLevel"), lobby::Literal(Value(entry, "level")));
-                lobby::SetText(FindInChildren(*row, "Txt_PlayedDate"),
-                               lobby::Literal(Value(entry, "cd")) + "\n<Color=orange>" +
-                                   lobby::Literal(Value(entry, "time")) + "</Color>");
-                const Json* amountValue = engine::getField(entry, "amount");
-                const auto amount = amountValue ? engine::readDouble(*amountValue) : std::nullopt;
-                if (!amount) {
-                    engine::Log::warning(
-                        "a \"GH\" row's \"amount\" is not a number: the history stops at row " +
-                        std::to_string(i));
-                    return;
-                }
-                lobby::SetText(FindInChildren(*row, "Txt_GameStatus"),
-                               StatusText(Value(entry, "status"), *amount));
+            lobby::SetText(FindInChildren(*row, "Txt_GameLevel"), lobby::Literal(Value(entry, "level")));
+            lobby::SetText(FindInChildren(*row, "Txt_PlayedDate"),
+                           lobby::Literal(Value(entry, "cd")) + "\n<Color=orange>" +
+                               lobby::Literal(Value(entry, "time")) + "</Color>");
+            engine::SceneObject* status = FindInChildren(*row, "Txt_GameStatus");
+            const Json* amountValue = engine::getField(entry, "amount");
+            const auto amount = amountValue ? engine::readDouble(*amountValue) : std::nullopt;
+            if (!amount) {
+                lobby::SetText(status, "");
+                rows_.End(i + 1);
+                engine::Log::warning("a \"GH\" row's \"amount\" is not a number: the history stops at row " +
+                                     std::to_string(i));
+                return;
             }
+            lobby::SetText(status, StatusText(Value(entry, "status"), *amount));
         }
+        rows_.End(n);
         OpenGameHistory();
     }
     if (const Json* type = engine::getField(data, "type"))

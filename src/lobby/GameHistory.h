@@ -15,6 +15,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
+#include "shell/ReusedRows.h"
 
 namespace engine {
 class SceneObject;
@@ -41,6 +42,7 @@ class GameHistory : public engine::Singleton<GameHistory, engine::SingletonRule:
     /// The row template, read once per path.
     engine::TemplatePtr RowTemplate();
 
+    ReusedRows rows_;
     engine::TemplatePtr template_;
     std::string templatePath_;
 };

@@ -71,7 +71,14 @@ void TransactionHistory::OnReceiveTransactionHistoryData(const Json& data) {
             wallet::SetText(Part("Title_History"), title);
         engine::SceneObject* content = Part("Content_TransactionHistory");
         if (!content) throw std::runtime_error("the screen has no \"Content_TransactionHistory\"");
-        for (engine::SceneObject* row : content->children()) engine().destroy(row);
+        rows_.Begin(*content);
+        // However the answer ends, the list keeps the rows it reached and no more.
+        std::size_t used = 0;
+        struct EndRows {
+            ReusedRows& rows;
+            std::size_t& used;
+            ~EndRows() { rows.End(used); }
+        } endRows{rows_, used};
         const Json* list = engine::getField(data, "th");
         if (!list || !list->is_array()) throw std::runtime_error("the answer has no \"th\" list");
         const std::size_t n = engine::arrayLength(*list);
@@ -79,7 +86,9 @@ void TransactionHistory::OnReceiveTransactionHistoryData(const Json& data) {
         if (n && !tpl) throw std::runtime_error("the row template \"" + rowTemplate + "\" is missing");
         for (std::size_t i = 0; i < n; ++i) {
             const Json& entry = *engine::elementAt(*list, i);
-            engine::SceneObject* row = engine().instantiate(*tpl, content);
+            engine::SceneObject* row = rows_.Row(i, tpl);
+            if (!row) throw std::runtime_error("row " + std::to_string(i) + " could not be made");
+            used = i + 1;
             row->transform().setLocalScale({1, 1, 1});
             auto* cell = row->getComponent<TransactionHistoryCell>();
             if (!cell) throw std::runtime_error("the row template has no TransactionHistoryCell");
@@ -88,9 +97,11 @@ void TransactionHistory::OnReceiveTransactionHistoryData(const Json& data) {
             Put(cell->Discription, engine::RichText::escape(value(entry, "tp")));
             const std::string amount = value(entry, "c");
             const auto parsed = engine::parseDouble(amount);
-            if (!parsed)
+            if (!parsed) {
+                Put(cell->Amount, "");
                 throw std::runtime_error("row " + std::to_string(i) + ": the amount \"" + amount +
                                          "\" is not a number");
+            }
             Put(cell->Amount, AmountText(engine::RichText::escape(amount), *parsed));
         }
         SetScroll(false);

@@ -16,6 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
+#include "shell/ReusedRows.h"
 
 namespace engine {
 class SceneObject;
@@ -53,6 +54,7 @@ class TransactionHistory : public engine::Singleton<TransactionHistory> {
     void SetScroll(bool on);
     engine::TemplatePtr RowTemplate();
 
+    ReusedRows rows_;
     engine::TemplatePtr template_;
     std::string templatePath_;
 };

@@ -69,6 +69,13 @@ TEST_F(Histories, TheGameHistoryShowsEachGameWithItsStatusAndTheKindAsTitle) {
 }
 
 TEST_F(Histories, AGameWhoseAmountIsNotANumberStopsTheListAtItsRow) {
+    // A longer list before: its rows are not kept beyond the failing row, nor its status on that row.
+    receive(R"({"en":"GH","data":{"GH":[)"
+            R"({"level":"X","cd":"x","time":"x","status":"Won","amount":"1"},)"
+            R"({"level":"X","cd":"x","time":"x","status":"Won","amount":"1"},)"
+            R"({"level":"X","cd":"x","time":"x","status":"Won","amount":"1"},)"
+            R"({"level":"X","cd":"x","time":"x","status":"Won","amount":"1"}]}})");
+    ASSERT_EQ(rows("Content_GameHistory").size(), 4u);
     GameHistory::Inst->CloseGameHistory();
     receive(R"({"en":"GH","data":{"type":"Chess","GH":[)"
             R"({"level":"A","cd":"d1","time":"t1","status":"Won","amount":"5"},)"
@@ -83,6 +90,15 @@ TEST_F(Histories, AGameWhoseAmountIsNotANumberStopsTheListAtItsRow) {
     EXPECT_EQ(cell(r[1], "Txt_GameLevel"), "B");
     EXPECT_EQ(cell(r[1], "Txt_PlayedDate"), "d2\n<Color=orange>t2</Color>");
     EXPECT_EQ(cell(r[1], "Txt_GameStatus"), "");
+
+    // Rows another screen put under the list go with the next answer.
+    engine::SceneObject* content = find("Content_GameHistory");
+    engine().instantiate(nlohmann::ordered_json{{"name", "ForeignRow"}}, content);
+    receive(R"({"en":"GH","data":{"GH":[{"level":"D","cd":"d","time":"t","status":"Won","amount":"2"}]}})");
+    r = rows("Content_GameHistory");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(cell(r[0], "Txt_GameLevel"), "D");
+    GameHistory::Inst->CloseGameHistory();
 
     // Without its row template the list is logged and the panel stays closed.
     GameHistory::Inst->rowTemplate = "_prefabs/NoSuchCell";
