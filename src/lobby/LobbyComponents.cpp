@@ -1,10 +1,12 @@
 #include "lobby/LobbyComponents.h"
 
+#include "lobby/GameHistory.h"
 #include "lobby/GameSelection.h"
 #include "lobby/GameTypeHandler.h"
 #include "lobby/LobbyRoutes.h"
 #include "lobby/MainDashboard.h"
 #include "lobby/MatchMacking.h"
+#include "lobby/PlayingChat.h"
 #include "lobby/PointFinder.h"
 #include "lobby/PopUpActions.h"
 #include "lobby/RummyDashBoard.h"
@@ -57,6 +59,14 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
         .method("StopFindOpponentAnimation", &MatchMacking::StopFindOpponentAnimation);
     registry.add<ScenePlaceholder>("ScenePlaceholder");
     registry.add<WhatsappChat>("WhatsappChat").method("OpenWhatsappChat", &WhatsappChat::OpenWhatsappChat);
+    registry.add<GameHistory>("GameHistory")
+        .method("OnClickBtn", &GameHistory::OnClickBtn)
+        .method("OpenGameHistory", &GameHistory::OpenGameHistory)
+        .method("CloseGameHistory", &GameHistory::CloseGameHistory);
+    registry.add<PlayingChat>("PlayingChat")
+        .method("OnClickMsgBtn", &PlayingChat::OnClickMsgBtn)
+        .method("SetChat", &PlayingChat::SetChat);
+    registry.add<PlayingChatObj>("PlayingChatObj").method("OnClickBtn", &PlayingChatObj::OnClickBtn);
 
     RegisterLobbyRoutes();
     HandOver::OnSignedIn["lobby"] = [] {

@@ -10,6 +10,7 @@
 #include "wallet/PaymentMethodScreen.h"
 #include "wallet/RedeemReferralPopup.h"
 #include "wallet/RefferanceProgramme.h"
+#include "wallet/TransactionHistory.h"
 #include "wallet/VIPMember.h"
 #include "wallet/Verification.h"
 #include "wallet/WalletRoutes.h"
@@ -67,5 +68,9 @@ void RegisterWalletComponents(engine::ComponentRegistry& registry) {
         .method("CloseRefferanceProgrammeScreen", &RefferanceProgramme::CloseRefferanceProgrammeScreen);
     registry.add<RedeemReferralPopup>("RedeemReferralPopup")
         .method("OnClickBtn", &RedeemReferralPopup::OnClickBtn);
+    registry.add<TransactionHistoryCell>("TransactionHistoryCell");
+    registry.add<TransactionHistory>("TransactionHistory")
+        .method("OnClickBtn", &TransactionHistory::OnClickBtn)
+        .method("EnableScroll", &TransactionHistory::EnableScroll);
     RegisterWalletRoutes();
 }

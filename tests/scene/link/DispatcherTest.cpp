@@ -16,11 +16,9 @@
 #include "chess/WinningChess.h"
 #include "engine/json/JsonWriter.h"
 #include "link/SocketEventReceiver.h"
-#include "lobby/GameHistory.h"
 #include "lobby/GameSelection.h"
 #include "lobby/GameTypeHandler.h"
 #include "lobby/MatchMacking.h"
-#include "lobby/PlayingChat.h"
 #include "lobby/VentroController.h"
 #include "pool/GamePlayController.h"
 #include "pool/PhotonPlayingManager.h"
@@ -36,7 +34,6 @@
 #include "wallet/LuckyDraw.h"
 #include "wallet/RedeemReferralPopup.h"
 #include "wallet/RefferanceProgramme.h"
-#include "wallet/TransactionHistory.h"
 #include "wallet/Wallete.h"
 
 using namespace linktest;
@@ -98,7 +95,8 @@ std::function<void(Dispatch&)> With() {
 // time-out, drop and the seats' cash badges; the sign-in screens by what their handlers do,
 // TheSignInScreensGetTheirEvents; the new player's and the reward screens the same way,
 // TheNewPlayerAndRewardScreensGetTheirEvents; the profile, avatar, friends, support and feedback screens by
-// their own scene tests, tests/scene/account/ProfileScreensTest.cpp).
+// their own scene tests, tests/scene/account/ProfileScreensTest.cpp; the game and transaction histories and
+// the pool match's chat by tests/scene/lobby/HistoriesTest.cpp and PlayingChatTest.cpp).
 TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
     const Route routes[] = {
         {"BVL", With<VentroController>(), "VentroController.OnReceiveBootValueForEightBallPool",
@@ -106,7 +104,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"CBVL", With<VentroController>(), "VentroController.OnReceiveBootValueForChess", Gets::Message},
         {"GTI", With<VentroController>(), "VentroController.SetGameTableInformation", Gets::Message},
         {"CGTI", With<VentroController>(), "VentroController.SetChessGameTableInformation", Gets::Message},
-        {"GH", With<GameHistory>(), "GameHistory.OnReceiveGameHistoryData", Gets::Data},
         {"GMS", With<GameSelection>(), "GameSelection.OnReceiveOnlinePlayer", Gets::Data},
         {"GFNC", With<GameSelection>(), "GameSelection.OnReceiveMassageNotification", Gets::Data},
         {"GPTC", With<GameTypeHandler>(), "GameTypeHandler.SetSelectGameData", Gets::Data},
@@ -115,9 +112,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"GPUTC", With<GameTypeHandler>(), "GameTypeHandler.SetSelectGameData", Gets::Data},
         {"SET", With<MatchMacking>(), "MatchMacking.OnMatchPlayerFind", Gets::Data},
         {"CBL", With<MatchMacking>(), "MatchMacking.OnReceiveChessUserLeave", Gets::Data},
-        {"SMIT", With<PlayingChat>(), "PlayingChat.DisplyMsgOnUserProfile", Gets::Data},
-        {"SEMOJI", With<PlayingChat>(), "PlayingChat.DisplayImojiOnUserProfile", Gets::Data},
-        {"GACM", With<PlayingChat>(), "PlayingChat.SetSeverPredefineMsg", Gets::Data},
         {"TAKESHORT", With<UserController>(), "UserController.OnUserTurnTaken", Gets::Nothing},
         {"BALLSTABLE", With<RadivezIvarevUravere>(), "RadivezIvarevUravere.OnOpponentBallStopedEventRecieved",
          Gets::Data},
@@ -126,7 +120,6 @@ TEST_F(DispatchRoutes, EachEventReachesItsHandlerWhenTheScreenExists) {
         {"WD", With<Winning>(), "Winning.OnReceiveWinningData", Gets::Data},
         {"WUL", With<Winning>(), "Winning.CheckOpponentAndDecideWinner", Gets::Data},
         {"BL", With<GamePlayController>(), "GamePlayController.OnUserExitGame", Gets::Data},
-        {"RT", With<TransactionHistory>(), "TransactionHistory.OnReceiveTransactionHistoryData", Gets::Data},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(std::string(r.en) + " -> " + r.handler);

@@ -403,8 +403,9 @@ TEST_F(MatchUi, TheCueAdjustersGates) {
     PlayingUI::Inst->OnClickBtn("cueadjuster");
     EXPECT_FALSE(PlayingUI::Inst->CueAdjusterOpen()) << "not on the opponent's turn";
     RadivezIvarevUravere::Inst->isServer = true;
-    engine::SceneObject* chat = engine().createObject("PlayingChat");
-    chat->addComponent<PlayingChat>();
+    engine::SceneObject* chat = find("PlayingChat");
+    ASSERT_TRUE(chat && chat->getComponent<PlayingChat>());
+    chat->transform().setLocalScale({1, 1, 1});
     PlayingUI::Inst->OnClickBtn("cueadjuster");
     EXPECT_FALSE(PlayingUI::Inst->CueAdjusterOpen()) << "not with the chat open";
     chat->transform().setLocalScale({0, 0, 0});
