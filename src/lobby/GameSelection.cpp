@@ -20,6 +20,7 @@
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/Preloader.h"
+#include "shell/Settings.h"
 #include "wallet/RefferanceProgramme.h"
 #include "wallet/Wallete.h"
 
@@ -183,7 +184,10 @@ void GameSelection::OnClickBtn(const std::string& btnName) {
     } else if (btnName == "feedback") {
         AudioManager::ClickSound();
         if (FeedBack::Inst) lobby::Send(SocketEventManager::GAF());
-    } else if (btnName == "help" || btnName == "information" || btnName == "settings") {
+    } else if (btnName == "settings") {
+        AudioManager::ClickSound();
+        if (Settings::Inst) Settings::Inst->OpenSettingsScreen();
+    } else if (btnName == "help" || btnName == "information") {
         AudioManager::ClickSound();
         engine::Log::info("the " + btnName + " screen is not in this scene");
     } else if (btnName == "support") {

@@ -24,6 +24,7 @@
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/Preloader.h"
+#include "shell/Settings.h"
 #include "shell/VentrosConfig.h"
 #include "wallet/AddChipsScreen.h"
 #include "wallet/RefferanceProgramme.h"
@@ -236,7 +237,7 @@ void RummyDashBoard::OnClickBtn(const std::string& btnName) {
         if (UserProfile::Inst) lobby::Send(SocketEventManager::SendEmpty("MYACCOUNT"));
     } else if (btnName == "settings") {
         AudioManager::ClickSound();
-        engine::Log::info("the " + btnName + " screen is not in this scene");
+        if (Settings::Inst) Settings::Inst->OpenSettingsScreen();
     } else if (btnName == "help") {
         AudioManager::ClickSound();
         if (WhatsappChat::Inst) WhatsappChat::Inst->OpenWhatsappChat();

@@ -16,6 +16,7 @@
 #include "shell/NWScrollRect.h"
 #include "shell/PersistentObject.h"
 #include "shell/Preloader.h"
+#include "shell/Settings.h"
 #include "shell/ShellRoutes.h"
 #include "shell/ShineEffects.h"
 #include "shell/SoundManager.h"
@@ -73,6 +74,16 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
         .method("PlayDashBoardBgSound", &AudioManager::PlayDashBoardBgSound)
         .method("StopDashBoardBgSound", &AudioManager::StopDashBoardBgSound)
         .method("SetBgVolume", &AudioManager::SetBgVolume);
+    registry.add<Settings>("Settings")
+        .method("OpenSettingsScreen", &Settings::OpenSettingsScreen)
+        .method("OnClickMusicOnOffBtns", &Settings::OnClickMusicOnOffBtns)
+        .method("OnClickSoundOnOffBtns", &Settings::OnClickSoundOnOffBtns)
+        .method("OnClickVibrationOnOffBtns", &Settings::OnClickVibrationOnOffBtns)
+        .method("OnClickNotificationBtns", &Settings::OnClickNotificationBtns)
+        .method("OnClickLanguageBtns", &Settings::OnClickLanguageBtns)
+        .method("OnClickLoggedBtns", &Settings::OnClickLoggedBtns)
+        .method("OnClickVolumeBar", &Settings::OnClickVolumeBar)
+        .method("OnClickCloseBtn", &Settings::OnClickCloseBtn);
     registry.add<AudioFormController>("AudioFormController")
         .method("OnValueChangeAudioForm", &AudioFormController::OnValueChangeAudioForm);
     registry.add<SoundManager>("SoundManager")
