@@ -19,6 +19,7 @@
 #include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
+#include "shell/Information.h"
 #include "shell/Preloader.h"
 #include "shell/Settings.h"
 #include "wallet/RefferanceProgramme.h"
@@ -187,9 +188,15 @@ void GameSelection::OnClickBtn(const std::string& btnName) {
     } else if (btnName == "settings") {
         AudioManager::ClickSound();
         if (Settings::Inst) Settings::Inst->OpenSettingsScreen();
-    } else if (btnName == "help" || btnName == "information") {
+    } else if (btnName == "help") {
         AudioManager::ClickSound();
-        engine::Log::info("the " + btnName + " screen is not in this scene");
+        if (Information::Inst) {
+            Information::Inst->DisableScroll();
+            Information::Inst->OpenInformationScreen();
+        }
+    } else if (btnName == "information") {
+        AudioManager::ClickSound();
+        if (Information::Inst) Information::Inst->OpenInformationScreen();
     } else if (btnName == "support") {
         AudioManager::ClickSound();
         if (UserSupport::Inst) {

@@ -9,7 +9,9 @@
 #include "shell/FireBaseNotificationController.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
+#include "shell/HrefManager.h"
 #include "shell/InAppUpdate.h"
+#include "shell/Information.h"
 #include "shell/InputfieldSlideScreen.h"
 #include "shell/LoadAssetBundle.h"
 #include "shell/MaintananceMode.h"
@@ -21,6 +23,7 @@
 #include "shell/ShineEffects.h"
 #include "shell/SoundManager.h"
 #include "shell/Splash.h"
+#include "shell/TermsAndCondition.h"
 #include "shell/UIManager.h"
 #include "shell/UiManager.h"
 #include "shell/VentrosConfig.h"
@@ -84,6 +87,21 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
         .method("OnClickLoggedBtns", &Settings::OnClickLoggedBtns)
         .method("OnClickVolumeBar", &Settings::OnClickVolumeBar)
         .method("OnClickCloseBtn", &Settings::OnClickCloseBtn);
+    registry.add<Information>("Information")
+        .method("OpenInformationScreen", &Information::OpenInformationScreen)
+        .method("CloseInformationScreen", &Information::CloseInformationScreen)
+        .method("SetView", &Information::SetView)
+        .method("DisableScroll", &Information::DisableScroll)
+        .method("EnableScroll", &Information::EnableScroll)
+        .method("OnClickInformationBtns", &Information::OnClickInformationBtns)
+        .method("OnClickVentroUrl", &Information::OnClickVentroUrl);
+    registry.add<TermsAndCondition>("TermsAndCondition")
+        .method("OpenTAndCScreen", &TermsAndCondition::OpenTAndCScreen)
+        .method("CloseTAndCScreen", &TermsAndCondition::CloseTAndCScreen)
+        .method("DisableScroll", &TermsAndCondition::DisableScroll)
+        .method("EnableScroll", &TermsAndCondition::EnableScroll)
+        .method("OnClickBtn", &TermsAndCondition::OnClickBtn);
+    registry.add<HrefManager>("HrefManager").method("OnHrefClick", &HrefManager::OnHrefClick);
     registry.add<AudioFormController>("AudioFormController")
         .method("OnValueChangeAudioForm", &AudioFormController::OnValueChangeAudioForm);
     registry.add<SoundManager>("SoundManager")
