@@ -5,10 +5,12 @@
 #include "lobby/LobbyRoutes.h"
 #include "lobby/MainDashboard.h"
 #include "lobby/MatchMacking.h"
+#include "lobby/PointCalculationCell.h"
 #include "lobby/PointFinder.h"
 #include "lobby/PopUpActions.h"
 #include "lobby/RummyDashBoard.h"
 #include "lobby/RummyPlayinModeScreen.h"
+#include "lobby/RummyRulesHandler.h"
 #include "lobby/RummyType.h"
 #include "lobby/ScenePlaceholder.h"
 #include "lobby/VentroController.h"
@@ -56,6 +58,15 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
         .method("StartFindOpponentAnimation", &MatchMacking::StartFindOpponentAnimation)
         .method("StopFindOpponentAnimation", &MatchMacking::StopFindOpponentAnimation);
     registry.add<ScenePlaceholder>("ScenePlaceholder");
+    registry.add<RummyRulesHandler>("RummyRulesHandler")
+        .method("OpenRummyRuledScreen", &RummyRulesHandler::OpenRummyRuledScreen)
+        .method("OnCliskBtns", &RummyRulesHandler::OnCliskBtns)
+        .method("MoveLeft", &RummyRulesHandler::MoveLeft)
+        .method("MoveRight", &RummyRulesHandler::MoveRight)
+        .method("ScrollFromStart", &RummyRulesHandler::ScrollFromStart);
+    registry.add<PointCalculationCell>("PointCalculationCell")
+        .method("OnPointerDown", &PointCalculationCell::OnPointerDown)
+        .method("OnPointerUp", &PointCalculationCell::OnPointerUp);
     registry.add<WhatsappChat>("WhatsappChat").method("OpenWhatsappChat", &WhatsappChat::OpenWhatsappChat);
 
     RegisterLobbyRoutes();

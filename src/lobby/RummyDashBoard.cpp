@@ -17,6 +17,7 @@
 #include "lobby/GameTypeHandler.h"
 #include "lobby/LobbyView.h"
 #include "lobby/RummyPlayinModeScreen.h"
+#include "lobby/RummyRulesHandler.h"
 #include "lobby/WhatsappChat.h"
 #include "rummy/RummyPlayingManager.h"
 #include "shell/AudioManager.h"
@@ -245,7 +246,7 @@ void RummyDashBoard::OnClickBtn(const std::string& btnName) {
         AudioManager::ClickSound();
         if (FeedBack::Inst) lobby::Send(SocketEventManager::GAF());
     } else if (btnName == "Rules" || btnName == "rules") {
-        engine::Log::info("the rules screen is not in this scene");
+        if (RummyRulesHandler::Inst) RummyRulesHandler::Inst->OpenRummyRuledScreen();
     } else if (btnName == "ReferAndEarn") {
         if (RefferanceProgramme::Inst) lobby::Send(SocketEventManager::SendEmpty("GET_REFERAL_LIST"));
     } else if (btnName == "vipmember") {
