@@ -8,11 +8,14 @@
 #include "lobby/PointCalculationCell.h"
 #include "lobby/PointFinder.h"
 #include "lobby/PopUpActions.h"
+#include "lobby/Rules.h"
 #include "lobby/RummyDashBoard.h"
 #include "lobby/RummyPlayinModeScreen.h"
 #include "lobby/RummyRulesHandler.h"
 #include "lobby/RummyType.h"
 #include "lobby/ScenePlaceholder.h"
+#include "lobby/TutorialCell.h"
+#include "lobby/TutorialHandler.h"
 #include "lobby/VentroController.h"
 #include "lobby/WhatsappChat.h"
 #include "shell/HandOver.h"
@@ -67,6 +70,19 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     registry.add<PointCalculationCell>("PointCalculationCell")
         .method("OnPointerDown", &PointCalculationCell::OnPointerDown)
         .method("OnPointerUp", &PointCalculationCell::OnPointerUp);
+    registry.add<Rules>("Rules")
+        .method("OpenRulesScreen", &Rules::OpenRulesScreen)
+        .method("CloseRulesScreen", &Rules::CloseRulesScreen);
+    registry.add<TutorialHandler>("TutorialHandler")
+        .method("OpenGamePlayTutorial", &TutorialHandler::OpenGamePlayTutorial)
+        .method("OpenMovementTutorial", &TutorialHandler::OpenMovementTutorial)
+        .method("CloseChessTutorial", &TutorialHandler::CloseChessTutorial)
+        .method("ScrollFromStart", &TutorialHandler::ScrollFromStart)
+        .method("MoveLeft", &TutorialHandler::MoveLeft)
+        .method("MoveRight", &TutorialHandler::MoveRight);
+    registry.add<TutorialCell>("TutorialCell")
+        .method("OnPointerDown", &TutorialCell::OnPointerDown)
+        .method("OnPointerUp", &TutorialCell::OnPointerUp);
     registry.add<WhatsappChat>("WhatsappChat").method("OpenWhatsappChat", &WhatsappChat::OpenWhatsappChat);
 
     RegisterLobbyRoutes();
