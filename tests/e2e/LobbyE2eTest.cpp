@@ -211,7 +211,7 @@ TEST_F(Lobby, TheSettingsSwitchesAreReportedAndLogoutReturnsToTheSignIn) {
         "click Btn_Settings\nwait shown Canvas/SettingScreen\n" + "click " + panel +
         "LoggedBtns/Btn_Out\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n" +
         "popup\nclick Btn_Ok\nwait scene Login 30\nscene\n");
-    EXPECT_TRUE(has(out, "Version - ")) << out;
+    EXPECT_TRUE(has(out, "Canvas/SettingScreen/Bg_Settings/Txt_AppVersion: Version - 1")) << out;
     ASSERT_EQ(requests("MUSIC").size(), 1u) << out << log();
     EXPECT_EQ(requests("MUSIC")[0], Json::parse(R"({"en":"MUSIC","data":{"mu":0}})"));
     ASSERT_EQ(requests("SOUND").size(), 1u);
