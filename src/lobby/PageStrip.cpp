@@ -66,7 +66,8 @@ void SetMarkScale(const engine::Handle<engine::SceneObject>& dot, float s) {
 }
 }  // namespace
 
-void MarkDot(const std::vector<engine::Handle<engine::SceneObject>>& dots, int index, std::string_view screen) {
+void MarkDot(const std::vector<engine::Handle<engine::SceneObject>>& dots, int index,
+             std::string_view screen) {
     for (const auto& dot : dots) SetMarkScale(dot, 0);
     if (index < 0 || index >= static_cast<int>(dots.size())) {
         engine::Log::warning(std::string(screen) + ": no dot for page " + std::to_string(index) + " of " +

@@ -38,7 +38,8 @@ void ToTop(engine::SceneObject* content);
 void ToStart(engine::SceneObject* content);
 /// Hides every dot's first child, then shows the first child of the dot at `index`; an index beyond the
 /// dots marks nothing and is logged, naming `screen`.
-void MarkDot(const std::vector<engine::Handle<engine::SceneObject>>& dots, int index, std::string_view screen);
+void MarkDot(const std::vector<engine::Handle<engine::SceneObject>>& dots, int index,
+             std::string_view screen);
 /// Slides the strip from where it is now by `dx` over kPageSlideSeconds; each step hands `step` the
 /// tweened anchored position (without one, writes it into the strip).
 void SlideStrip(engine::RectTransform& strip, float dx, std::function<void(engine::Vec2)> step = {});

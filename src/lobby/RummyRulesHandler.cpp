@@ -40,7 +40,8 @@ void RummyRulesHandler::readFields(engine::FieldReader& fields) {
 void RummyRulesHandler::Awake() {
     engine::SceneObject* strip = Below(contentName_);
     pointCalculationContent = strip ? strip->getComponent<engine::RectTransform>() : nullptr;
-    if (!pointCalculationContent) engine::Log::warning("the rummy rules have no example strip \"" + contentName_ + "\"");
+    if (!pointCalculationContent)
+        engine::Log::warning("the rummy rules have no example strip \"" + contentName_ + "\"");
 }
 
 void RummyRulesHandler::Start() {
@@ -84,7 +85,8 @@ void RummyRulesHandler::ShowRules(const std::string& kind) {
     const std::string folder = DashboardPngFolder();
     for (const RulesPage& page : kPages) {
         const bool chosen = kind == page.kind;
-        lobby::SetSprite(Below(page.tab), folder + (chosen ? "btn_selected_rummyrules" : "btn_unselected_rummyrules"));
+        lobby::SetSprite(Below(page.tab),
+                         folder + (chosen ? "btn_selected_rummyrules" : "btn_unselected_rummyrules"));
         if (!chosen) lobby::SetScale(Below(page.scrollView), 0);
     }
     for (const RulesPage& page : kPages) {

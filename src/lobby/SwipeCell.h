@@ -11,7 +11,8 @@
 namespace lobby {
 
 template <class Self, class Pager>
-class SwipeCell : public engine::Singleton<Self, engine::SingletonRule::Overwrite>, public engine::PointerHandler {
+class SwipeCell : public engine::Singleton<Self, engine::SingletonRule::Overwrite>,
+                  public engine::PointerHandler {
   public:
     /// Pointer position at the press, at the release, and the normalised difference.
     engine::Vec2 firstPressPos, secondPressPos, currentSwipe;

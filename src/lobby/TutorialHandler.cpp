@@ -20,7 +20,8 @@ void TutorialHandler::readFields(engine::FieldReader& fields) {
 void TutorialHandler::Awake() {
     engine::SceneObject* strip = Below(contentName_);
     tutorialContent = strip ? strip->getComponent<engine::RectTransform>() : nullptr;
-    if (!tutorialContent) engine::Log::warning("the chess tutorial has no page strip \"" + contentName_ + "\"");
+    if (!tutorialContent)
+        engine::Log::warning("the chess tutorial has no page strip \"" + contentName_ + "\"");
 }
 
 void TutorialHandler::Start() {
@@ -75,9 +76,10 @@ void TutorialHandler::MoveLeft() {
     ++Counter;
     SetDotObject(Counter);
     if (!tutorialContent) return;
-    lobby::SlideStrip(*tutorialContent, -kPageWidth, [self = engine::Handle<TutorialHandler>(this)](engine::Vec2 v) {
-        if (self) self->leftMovement(v);
-    });
+    lobby::SlideStrip(*tutorialContent, -kPageWidth,
+                      [self = engine::Handle<TutorialHandler>(this)](engine::Vec2 v) {
+                          if (self) self->leftMovement(v);
+                      });
 }
 
 void TutorialHandler::MoveRight() {
@@ -85,9 +87,10 @@ void TutorialHandler::MoveRight() {
     --Counter;
     SetDotObject(Counter);
     if (!tutorialContent) return;
-    lobby::SlideStrip(*tutorialContent, kPageWidth, [self = engine::Handle<TutorialHandler>(this)](engine::Vec2 v) {
-        if (self) self->rightMovement(v);
-    });
+    lobby::SlideStrip(*tutorialContent, kPageWidth,
+                      [self = engine::Handle<TutorialHandler>(this)](engine::Vec2 v) {
+                          if (self) self->rightMovement(v);
+                      });
 }
 
 void TutorialHandler::leftMovement(engine::Vec2 position) {

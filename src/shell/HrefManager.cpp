@@ -27,9 +27,10 @@ void HrefManager::Start() {
         return;
     }
     *listening_ = true;
-    text->addLinkListener([self = engine::Handle<HrefManager>(this), on = listening_](const std::string& href) {
-        if (*on && self) self->OnHrefClick(href);
-    });
+    text->addLinkListener(
+        [self = engine::Handle<HrefManager>(this), on = listening_](const std::string& href) {
+            if (*on && self) self->OnHrefClick(href);
+        });
 }
 
 void HrefManager::OnDisable() {

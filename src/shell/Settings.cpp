@@ -61,7 +61,8 @@ void Settings::Show(std::string_view group, std::string_view button, std::string
     engine::SceneObject* o = ButtonOf(group, button);
     auto* image = o ? o->getComponent<engine::Image>() : nullptr;
     if (!image) return;
-    if (auto s = engine::AssetLookup::spriteFor(*o, std::string(kSpriteFolder) + std::string(sprite), o->name()))
+    if (auto s =
+            engine::AssetLookup::spriteFor(*o, std::string(kSpriteFolder) + std::string(sprite), o->name()))
         image->setSprite(std::move(s));
 }
 
@@ -97,7 +98,8 @@ void Settings::OpenSettingsScreen() {
 void Settings::SetSettingScreen() {
     if (engine::SceneObject* o = engine().graph().findAny("Txt_AppVersion")) {
         const float version = VentrosConfig::Inst ? VentrosConfig::Inst->Version : 0.f;
-        if (auto* t = o->getComponent<engine::Text>()) t->setText("Version - " + engine::formatRoundTrip(version));
+        if (auto* t = o->getComponent<engine::Text>())
+            t->setText("Version - " + engine::formatRoundTrip(version));
     }
     if (engine::SceneObject* o = engine().graph().findAny("Txt_LoggedInType")) {
         if (auto* t = o->getComponent<engine::Text>()) {

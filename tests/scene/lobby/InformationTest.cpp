@@ -36,13 +36,17 @@ class InformationScreen : public LobbyScene {
         return image ? image->spriteName() : "<none>";
     }
     std::string tabs() {
-        return spriteOf("Btn_TermAndCondition") + " " + spriteOf("Btn_Privacy") + " " + spriteOf("Btn_Legality");
+        return spriteOf("Btn_TermAndCondition") + " " + spriteOf("Btn_Privacy") + " " +
+               spriteOf("Btn_Legality");
     }
     std::string shown() {
-        return std::to_string(int(scaleOf("ScrollView_TAndC"))) + std::to_string(int(scaleOf("ScrollView_Privacy"))) +
+        return std::to_string(int(scaleOf("ScrollView_TAndC"))) +
+               std::to_string(int(scaleOf("ScrollView_Privacy"))) +
                std::to_string(int(scaleOf("ScrollView_Legality")));
     }
-    engine::ScrollRect& scroll(const std::string& name) { return NeedComponent<engine::ScrollRect>(find(name), name); }
+    engine::ScrollRect& scroll(const std::string& name) {
+        return NeedComponent<engine::ScrollRect>(find(name), name);
+    }
     engine::RectTransform& content(const std::string& name) {
         return NeedComponent<engine::RectTransform>(find(name), name);
     }
@@ -119,7 +123,8 @@ TEST_F(InformationScreen, TheWebSiteButtonsAndLinkOpenTheAddressAndNothingElse) 
     ASSERT_EQ(clickLink("Txt_WebsiteLink", "www.zemkora.in"), "");
     info().OnClickVentroUrl("www.other.in");
     info().OnClickInformationBtns("unknown");
-    EXPECT_EQ(engine::UrlOpener::opened(), (Urls{"http://www.zemkora.in", "http://www.zemkora.in", "http://www.zemkora.in"}));
+    EXPECT_EQ(engine::UrlOpener::opened(),
+              (Urls{"http://www.zemkora.in", "http://www.zemkora.in", "http://www.zemkora.in"}));
 }
 
 TEST_F(InformationScreen, ALinkOfTheLegalTextShowsItsDetailsInTheBox) {
@@ -133,7 +138,8 @@ TEST_F(InformationScreen, ALinkOfTheLegalTextShowsItsDetailsInTheBox) {
     ASSERT_EQ(click("Btn_CloseHrefDetail"), "");
     EXPECT_FALSE(box->activeSelf());
     // A name without an entry leaves the box as it is.
-    NeedComponent<engine::Text>(find("Txt_Content_TAndC"), "Txt_Content_TAndC").setText(R"(<a href="GST">GST</a>)");
+    NeedComponent<engine::Text>(find("Txt_Content_TAndC"), "Txt_Content_TAndC")
+        .setText(R"(<a href="GST">GST</a>)");
     ASSERT_EQ(clickLink("Txt_Content_TAndC", "GST"), "");
     EXPECT_FALSE(box->activeSelf());
     EXPECT_EQ(textOf("Txt_HrefDetail"), "Tax deducted at source on net winnings above the yearly limit.");

@@ -35,17 +35,26 @@ class PoolChessSideScreens : public LobbyScene {
     engine::RectTransform& rect(const std::string& name) {
         return NeedComponent<engine::RectTransform>(find(name), name);
     }
-    bool scrolling(const std::string& view) { return NeedComponent<engine::ScrollRect>(find(view), view).enabled(); }
+    bool scrolling(const std::string& view) {
+        return NeedComponent<engine::ScrollRect>(find(view), view).enabled();
+    }
     float stripX() { return rect("Content_Tutorial_Movements").anchoredPosition().x; }
     std::string dots() {
         std::string out;
-        for (engine::SceneObject* d : Need(find("ChessTutorialScreen/Bg_Movements/Bg_DotHandler"), "dots").children())
-            out += Need(d->children().empty() ? nullptr : d->children().front(), "a dot's mark").transform().localScale().x > 0 ? "x" : ".";
+        for (engine::SceneObject* d :
+             Need(find("ChessTutorialScreen/Bg_Movements/Bg_DotHandler"), "dots").children())
+            out += Need(d->children().empty() ? nullptr : d->children().front(), "a dot's mark")
+                               .transform()
+                               .localScale()
+                               .x > 0
+                       ? "x"
+                       : ".";
         return out;
     }
     void swipe(float dx, float dy) {
         engine::Vec2 centre;
-        ASSERT_TRUE(engine::InputDriver::screenCentre(Need(find("Scroll View_Tutorial_Movement"), "strip"), centre));
+        ASSERT_TRUE(
+            engine::InputDriver::screenCentre(Need(find("Scroll View_Tutorial_Movement"), "strip"), centre));
         facilities().driver().drag(centre, {centre.x + dx, centre.y + dy}, 0.05);
         settle();
     }

@@ -29,12 +29,15 @@ class RummyRules : public LobbyScene {
     std::string tabs() {
         std::string out;
         for (const char* t : {"Btn_Rules_PointRummy", "Btn_Rules_PoolRummy", "Btn_Rules_DealRummy"})
-            out += spriteOf(t) == "btn_selected_rummyrules" ? "S" : (spriteOf(t) == "btn_unselected_rummyrules" ? "u" : "?");
+            out += spriteOf(t) == "btn_selected_rummyrules"
+                       ? "S"
+                       : (spriteOf(t) == "btn_unselected_rummyrules" ? "u" : "?");
         return out;
     }
     std::string pages() {
         std::string out;
-        for (const char* p : {"ScrollView_Rules_PointRummy", "ScrollView_Rules_PoolRummy", "ScrollView_Rules_DealRummy"})
+        for (const char* p :
+             {"ScrollView_Rules_PointRummy", "ScrollView_Rules_PoolRummy", "ScrollView_Rules_DealRummy"})
             out += std::to_string(int(scaleOf(p)));
         return out;
     }
@@ -42,14 +45,21 @@ class RummyRules : public LobbyScene {
     std::string dots() {
         std::string out;
         for (engine::SceneObject* d : Need(find("Bg_DotHandler"), "Bg_DotHandler").children())
-            out += Need(d->children().empty() ? nullptr : d->children().front(), "a dot's mark").transform().localScale().x > 0 ? "x" : ".";
+            out += Need(d->children().empty() ? nullptr : d->children().front(), "a dot's mark")
+                               .transform()
+                               .localScale()
+                               .x > 0
+                       ? "x"
+                       : ".";
         return out;
     }
     float stripX() { return rect("Content_PointCalculation").anchoredPosition().x; }
     engine::RectTransform& rect(const std::string& name) {
         return NeedComponent<engine::RectTransform>(find(name), name);
     }
-    bool scrolling(const std::string& view) { return NeedComponent<engine::ScrollRect>(find(view), view).enabled(); }
+    bool scrolling(const std::string& view) {
+        return NeedComponent<engine::ScrollRect>(find(view), view).enabled();
+    }
     /// Presses on the example shown and releases `dx`, `dy` pixels away.
     void swipe(float dx, float dy) {
         engine::SceneObject* view = find("ScrollView_PointCalculation");

@@ -161,8 +161,8 @@ TEST_F(SettingsPanel, TheVolumeBarPingPongsRedrawsAtOnceAndIsStoredOnlyOnClose) 
     Prefs::Get().setInt(PrefKeys::BGVolume, 3);
     // The bar changes the volume with the music off too.
     ASSERT_EQ(press("MusicBtns", "Btn_Off"), "");
-    const std::pair<int, const char*> steps[] = {{2, "###."}, {1, "##.."}, {0, "#..."},
-                                                 {1, "##.."}, {2, "###."}, {3, "####"}, {2, "###."}};
+    const std::pair<int, const char*> steps[] = {{2, "###."}, {1, "##.."}, {0, "#..."}, {1, "##.."},
+                                                 {2, "###."}, {3, "####"}, {2, "###."}};
     for (const auto& [volume, segments] : steps) {
         ASSERT_EQ(click("MusicBar_Bg"), "");
         EXPECT_EQ(audio().Volume, volume);
@@ -196,7 +196,8 @@ TEST_F(SettingsPanel, LogoutAsksFirstAndTheConfirmationLogsOut) {
     ErrorPopUp::Inst->OnClickBtn("ok");
     EXPECT_EQ(GS::Inst->_userData.Id, "");
     EXPECT_FALSE(Prefs::Get().hasKey(PrefKeys::ULT));
-    ASSERT_TRUE(runUntil([] { return GlobalClass::GetCurrentScene() == GlobalClass::Login; }, 5)) << dumpLog();
+    ASSERT_TRUE(runUntil([] { return GlobalClass::GetCurrentScene() == GlobalClass::Login; }, 5))
+        << dumpLog();
 }
 
 class SettingsOnRummyDashboard : public SettingsPanel {
