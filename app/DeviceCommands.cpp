@@ -18,6 +18,7 @@
 #include "engine/device/Reachability.h"
 #include "engine/device/Screen.h"
 #include "engine/device/ShareSheet.h"
+#include "engine/device/UrlOpener.h"
 
 namespace ventro {
 namespace {
@@ -104,7 +105,8 @@ void install(Console& console) {
         "device | device keyboard PIXELS | device packages add|remove NAME | device permission NAME "
         "grant|deny",
         "print the phone (platform, screen, orientation and its history, permissions and the requests for "
-        "them, the clipboard and the shares, keyboard, installed packages), or set the on-screen keyboard's "
+        "them, the clipboard, the links opened and the shares, keyboard, installed packages), or set the "
+        "on-screen keyboard's "
         "height, add or remove an "
         "installed package, or grant or refuse a permission",
         [](const Console::Args& args, Console& c) {
@@ -145,6 +147,7 @@ void install(Console& console) {
             for (const std::string& name : engine::Permissions::requests())
                 c.print("device permission requested " + name);
             c.print("device clipboard \"" + engine::Clipboard::text() + "\"");
+            for (const std::string& url : engine::UrlOpener::opened()) c.print("device opened " + url);
             for (const engine::ShareRequest& s : engine::ShareSheet::shared())
                 c.print("device shared \"" + s.text + "\" titled \"" + s.title + "\"");
             c.print("device keyboard " + std::to_string(engine::OnScreenKeyboard::height()) +

@@ -109,6 +109,12 @@ void install(Console& console) {
                            if (a.size() != 1) return bad(a);
                            return acted(c, d, d.click(a[0]), "clicked " + a[0]);
                        });
+    console.addCommand("link", "link NAME HREF", "click the link HREF in the rich text on the object NAME",
+                       [&d](const Console::Args& a, Console& c) {
+                           if (a.size() != 2) return bad(a);
+                           return acted(c, d, d.clickLink(a[0], a[1]),
+                                        "clicked link " + a[1] + " in " + a[0]);
+                       });
     console.addCommand("type", "type NAME TEXT", "set an input field's text as the player types it",
                        [&d](const Console::Args& a, Console& c) {
                            if (a.size() < 2) return bad(a);

@@ -28,6 +28,17 @@ void ConnectShellToLink() {
     HandOver::CloseSocketLink = [] {
         if (SocketHandler::Inst) SocketHandler::Inst->CloseSocket();
     };
+    HandOver::ReportSwitch = [](std::string_view event, bool on) {
+        if (event == "MUSIC") {
+            SocketHandler::Send(SocketEventManager::MUSIC(on));
+        } else if (event == "SOUND") {
+            SocketHandler::Send(SocketEventManager::SOUND(on));
+        } else if (event == "NOTIF") {
+            SocketHandler::Send(SocketEventManager::NOTIF(on));
+        } else {
+            engine::Log::warning("no such settings switch to report: " + std::string(event));
+        }
+    };
     HandOver::ProbeServer = [](std::function<void(bool)> done) {
         if (NetworkCheck::ProbeUrl.empty()) return;
         engine::Component* owner = NetworkCheck::Inst.get();

@@ -19,7 +19,9 @@
 #include "shell/ErrorPopUp.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
+#include "shell/Information.h"
 #include "shell/Preloader.h"
+#include "shell/Settings.h"
 #include "wallet/RefferanceProgramme.h"
 #include "wallet/Wallete.h"
 
@@ -183,9 +185,18 @@ void GameSelection::OnClickBtn(const std::string& btnName) {
     } else if (btnName == "feedback") {
         AudioManager::ClickSound();
         if (FeedBack::Inst) lobby::Send(SocketEventManager::GAF());
-    } else if (btnName == "help" || btnName == "information" || btnName == "settings") {
+    } else if (btnName == "settings") {
         AudioManager::ClickSound();
-        engine::Log::info("the " + btnName + " screen is not in this scene");
+        if (Settings::Inst) Settings::Inst->OpenSettingsScreen();
+    } else if (btnName == "help") {
+        AudioManager::ClickSound();
+        if (Information::Inst) {
+            Information::Inst->DisableScroll();
+            Information::Inst->OpenInformationScreen();
+        }
+    } else if (btnName == "information") {
+        AudioManager::ClickSound();
+        if (Information::Inst) Information::Inst->OpenInformationScreen();
     } else if (btnName == "support") {
         AudioManager::ClickSound();
         if (UserSupport::Inst) {

@@ -7,12 +7,17 @@
 #include "lobby/MainDashboard.h"
 #include "lobby/MatchMacking.h"
 #include "lobby/PlayingChat.h"
+#include "lobby/PointCalculationCell.h"
 #include "lobby/PointFinder.h"
 #include "lobby/PopUpActions.h"
+#include "lobby/Rules.h"
 #include "lobby/RummyDashBoard.h"
 #include "lobby/RummyPlayinModeScreen.h"
+#include "lobby/RummyRulesHandler.h"
 #include "lobby/RummyType.h"
 #include "lobby/ScenePlaceholder.h"
+#include "lobby/TutorialCell.h"
+#include "lobby/TutorialHandler.h"
 #include "lobby/VentroController.h"
 #include "lobby/WhatsappChat.h"
 #include "shell/HandOver.h"
@@ -58,6 +63,28 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
         .method("StartFindOpponentAnimation", &MatchMacking::StartFindOpponentAnimation)
         .method("StopFindOpponentAnimation", &MatchMacking::StopFindOpponentAnimation);
     registry.add<ScenePlaceholder>("ScenePlaceholder");
+    registry.add<RummyRulesHandler>("RummyRulesHandler")
+        .method("OpenRummyRuledScreen", &RummyRulesHandler::OpenRummyRuledScreen)
+        .method("OnCliskBtns", &RummyRulesHandler::OnCliskBtns)
+        .method("MoveLeft", &RummyRulesHandler::MoveLeft)
+        .method("MoveRight", &RummyRulesHandler::MoveRight)
+        .method("ScrollFromStart", &RummyRulesHandler::ScrollFromStart);
+    registry.add<PointCalculationCell>("PointCalculationCell")
+        .method("OnPointerDown", &PointCalculationCell::OnPointerDown)
+        .method("OnPointerUp", &PointCalculationCell::OnPointerUp);
+    registry.add<Rules>("Rules")
+        .method("OpenRulesScreen", &Rules::OpenRulesScreen)
+        .method("CloseRulesScreen", &Rules::CloseRulesScreen);
+    registry.add<TutorialHandler>("TutorialHandler")
+        .method("OpenGamePlayTutorial", &TutorialHandler::OpenGamePlayTutorial)
+        .method("OpenMovementTutorial", &TutorialHandler::OpenMovementTutorial)
+        .method("CloseChessTutorial", &TutorialHandler::CloseChessTutorial)
+        .method("ScrollFromStart", &TutorialHandler::ScrollFromStart)
+        .method("MoveLeft", &TutorialHandler::MoveLeft)
+        .method("MoveRight", &TutorialHandler::MoveRight);
+    registry.add<TutorialCell>("TutorialCell")
+        .method("OnPointerDown", &TutorialCell::OnPointerDown)
+        .method("OnPointerUp", &TutorialCell::OnPointerUp);
     registry.add<WhatsappChat>("WhatsappChat").method("OpenWhatsappChat", &WhatsappChat::OpenWhatsappChat);
     registry.add<GameHistory>("GameHistory")
         .method("OnClickBtn", &GameHistory::OnClickBtn)

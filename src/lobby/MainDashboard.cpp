@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "lobby/GameLevels.h"
 #include "lobby/LobbyView.h"
+#include "lobby/Rules.h"
+#include "lobby/TutorialHandler.h"
 #include "lobby/VentroController.h"
 #include "pool/Cues.h"
 #include "pool/RadivezIvarevUravere.h"
@@ -248,8 +250,12 @@ void MainDashboard::OnClickButton(const std::string& btnName) {
         if (Wallete::Inst) Wallete::Inst->OpenWalleteScreen();
     } else if (btnName == "cues") {
         if (Cues::Inst) Cues::Inst->OpenCueScreen();
-    } else if (btnName == "rules" || btnName == "tutorial_movement" || btnName == "tutorial_gameplay") {
-        engine::Log::info("the " + btnName + " screen is not in this scene");
+    } else if (btnName == "rules") {
+        if (Rules::Inst) Rules::Inst->OpenRulesScreen();
+    } else if (btnName == "tutorial_movement") {
+        if (TutorialHandler::Inst) TutorialHandler::Inst->OpenMovementTutorial();
+    } else if (btnName == "tutorial_gameplay") {
+        if (TutorialHandler::Inst) TutorialHandler::Inst->OpenGamePlayTutorial();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/RummyVariants.h"
+#include "shell/Settings.h"
 #include "wallet/AddMoney.h"
 
 namespace {
@@ -53,7 +54,11 @@ void runOk(const std::string& type) {
         if (LoginProcess::Inst && GlobalClass::GetCurrentScene() != GlobalClass::Login)
             LoginProcess::Inst->LoginGuest();
     } else if (type == "LogoutPopup") {
-        engine::Log::info("the settings screen is not in this scene: no logout");
+        if (Settings::Inst) {
+            Settings::Inst->OnConfirmLogOut();
+        } else {
+            engine::Log::info("the settings screen is not in this scene: no logout");
+        }
     } else if (type == "Exit") {
         if (v && v->_gameMode == GameMode::Cash) {
             lobby::Send(SocketEventManager::BL());

@@ -17,6 +17,7 @@
 #include "lobby/GameTypeHandler.h"
 #include "lobby/LobbyView.h"
 #include "lobby/RummyPlayinModeScreen.h"
+#include "lobby/RummyRulesHandler.h"
 #include "lobby/WhatsappChat.h"
 #include "rummy/RummyPlayingManager.h"
 #include "shell/AudioManager.h"
@@ -24,6 +25,7 @@
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
 #include "shell/Preloader.h"
+#include "shell/Settings.h"
 #include "shell/VentrosConfig.h"
 #include "wallet/AddChipsScreen.h"
 #include "wallet/RefferanceProgramme.h"
@@ -236,7 +238,7 @@ void RummyDashBoard::OnClickBtn(const std::string& btnName) {
         if (UserProfile::Inst) lobby::Send(SocketEventManager::SendEmpty("MYACCOUNT"));
     } else if (btnName == "settings") {
         AudioManager::ClickSound();
-        engine::Log::info("the " + btnName + " screen is not in this scene");
+        if (Settings::Inst) Settings::Inst->OpenSettingsScreen();
     } else if (btnName == "help") {
         AudioManager::ClickSound();
         if (WhatsappChat::Inst) WhatsappChat::Inst->OpenWhatsappChat();
@@ -244,7 +246,7 @@ void RummyDashBoard::OnClickBtn(const std::string& btnName) {
         AudioManager::ClickSound();
         if (FeedBack::Inst) lobby::Send(SocketEventManager::GAF());
     } else if (btnName == "Rules" || btnName == "rules") {
-        engine::Log::info("the rules screen is not in this scene");
+        if (RummyRulesHandler::Inst) RummyRulesHandler::Inst->OpenRummyRuledScreen();
     } else if (btnName == "ReferAndEarn") {
         if (RefferanceProgramme::Inst) lobby::Send(SocketEventManager::SendEmpty("GET_REFERAL_LIST"));
     } else if (btnName == "vipmember") {

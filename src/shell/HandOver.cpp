@@ -19,6 +19,7 @@ void HandOver::Reset() {
     CloseSocketLink = &WouldCloseSocketLink;
     ProbeServer = nullptr;
     StopDashBoardBgSound = &WouldStopDashBoardBgSound;
+    ReportSwitch = nullptr;
     OnSignedIn.clear();
     OnLoggedOut.clear();
     RouteDocumentPicture = nullptr;

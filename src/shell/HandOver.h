@@ -32,6 +32,8 @@ class HandOver {
     static inline std::function<void(std::function<void(bool)>)> ProbeServer;
     /// Stops the lobby music.
     static inline std::function<void()> StopDashBoardBgSound = &WouldStopDashBoardBgSound;
+    /// Reports a settings switch to the game server: "MUSIC", "SOUND" or "NOTIF", on or off.
+    static inline std::function<void(std::string_view event, bool on)> ReportSwitch;
 
     // Set by the subsystem named; unset, a call does nothing and a read gives the value named.
     /// Run on each accepted sign-in answer before the dashboard opens or the table is rejoined, keyed by

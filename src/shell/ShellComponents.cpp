@@ -9,17 +9,21 @@
 #include "shell/FireBaseNotificationController.h"
 #include "shell/GS.h"
 #include "shell/GlobalClass.h"
+#include "shell/HrefManager.h"
 #include "shell/InAppUpdate.h"
+#include "shell/Information.h"
 #include "shell/InputfieldSlideScreen.h"
 #include "shell/LoadAssetBundle.h"
 #include "shell/MaintananceMode.h"
 #include "shell/NWScrollRect.h"
 #include "shell/PersistentObject.h"
 #include "shell/Preloader.h"
+#include "shell/Settings.h"
 #include "shell/ShellRoutes.h"
 #include "shell/ShineEffects.h"
 #include "shell/SoundManager.h"
 #include "shell/Splash.h"
+#include "shell/TermsAndCondition.h"
 #include "shell/UIManager.h"
 #include "shell/UiManager.h"
 #include "shell/VentrosConfig.h"
@@ -73,6 +77,31 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
         .method("PlayDashBoardBgSound", &AudioManager::PlayDashBoardBgSound)
         .method("StopDashBoardBgSound", &AudioManager::StopDashBoardBgSound)
         .method("SetBgVolume", &AudioManager::SetBgVolume);
+    registry.add<Settings>("Settings")
+        .method("OpenSettingsScreen", &Settings::OpenSettingsScreen)
+        .method("OnClickMusicOnOffBtns", &Settings::OnClickMusicOnOffBtns)
+        .method("OnClickSoundOnOffBtns", &Settings::OnClickSoundOnOffBtns)
+        .method("OnClickVibrationOnOffBtns", &Settings::OnClickVibrationOnOffBtns)
+        .method("OnClickNotificationBtns", &Settings::OnClickNotificationBtns)
+        .method("OnClickLanguageBtns", &Settings::OnClickLanguageBtns)
+        .method("OnClickLoggedBtns", &Settings::OnClickLoggedBtns)
+        .method("OnClickVolumeBar", &Settings::OnClickVolumeBar)
+        .method("OnClickCloseBtn", &Settings::OnClickCloseBtn);
+    registry.add<Information>("Information")
+        .method("OpenInformationScreen", &Information::OpenInformationScreen)
+        .method("CloseInformationScreen", &Information::CloseInformationScreen)
+        .method("SetView", &Information::SetView)
+        .method("DisableScroll", &Information::DisableScroll)
+        .method("EnableScroll", &Information::EnableScroll)
+        .method("OnClickInformationBtns", &Information::OnClickInformationBtns)
+        .method("OnClickVentroUrl", &Information::OnClickVentroUrl);
+    registry.add<TermsAndCondition>("TermsAndCondition")
+        .method("OpenTAndCScreen", &TermsAndCondition::OpenTAndCScreen)
+        .method("CloseTAndCScreen", &TermsAndCondition::CloseTAndCScreen)
+        .method("DisableScroll", &TermsAndCondition::DisableScroll)
+        .method("EnableScroll", &TermsAndCondition::EnableScroll)
+        .method("OnClickBtn", &TermsAndCondition::OnClickBtn);
+    registry.add<HrefManager>("HrefManager").method("OnHrefClick", &HrefManager::OnHrefClick);
     registry.add<AudioFormController>("AudioFormController")
         .method("OnValueChangeAudioForm", &AudioFormController::OnValueChangeAudioForm);
     registry.add<SoundManager>("SoundManager")

@@ -6,8 +6,13 @@
 
 namespace {
 
+// The box starts inactive: its objects are looked up among inactive ones too.
+engine::SceneObject* objectNamed(engine::Engine& e, const std::string& name) {
+    return name.empty() ? nullptr : e.graph().findAny(name);
+}
+
 engine::Text* textNamed(engine::Engine& e, const std::string& name) {
-    engine::SceneObject* o = name.empty() ? nullptr : e.find(name);
+    engine::SceneObject* o = objectNamed(e, name);
     return o ? o->getComponent<engine::Text>() : nullptr;
 }
 
@@ -21,8 +26,8 @@ void UiManager::readFields(engine::FieldReader& fields) {
 }
 
 void UiManager::Awake() {
-    if (!rectName_.empty()) hrefDetailRect = engine().find(rectName_);
-    if (!closeName_.empty()) closeButton = engine().find(closeName_);
+    hrefDetailRect = objectNamed(engine(), rectName_);
+    closeButton = objectNamed(engine(), closeName_);
     hrefDetailText = textNamed(engine(), detailTextName_);
     hrefText = textNamed(engine(), textName_);
 }

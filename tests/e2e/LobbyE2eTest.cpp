@@ -197,3 +197,30 @@ TEST_F(Lobby, LeavingACashPoolTableEndsOnTheResultScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lobby, TheSettingsSwitchesAreReportedAndLogoutReturnsToTheSignIn) {
+    const std::string panel = "Canvas/SettingScreen/Bg_Settings/";
+    const std::string out = run(
+        signIn() + "click Btn_Settings\nwait shown Canvas/SettingScreen\ntexts\n" + "click " + panel +
+        "MusicBtns/Btn_ON\nwait sent MUSIC\n" + "click " + panel + "SoundBtns/Btn_Off\nwait sent SOUND\n" +
+        "click " + panel + "NotificationBtns/Btn_Off\nwait sent NOTIF\n" + "click " + panel +
+        "NotificationBtns/Btn_ON\n" + "click " + panel +
+        "Volume/MusicBar_Bg\nclick Btn_CloseSettings\nwait hidden Canvas/SettingScreen\n" +
+        "click Btn_Settings\nwait shown Canvas/SettingScreen\n" + "click " + panel +
+        "LoggedBtns/Btn_Out\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n" +
+        "popup\nclick Btn_Ok\nwait scene Login 30\nscene\n");
+    EXPECT_TRUE(has(out, "Canvas/SettingScreen/Bg_Settings/Txt_AppVersion: Version - 1")) << out;
+    ASSERT_EQ(requests("MUSIC").size(), 1u) << out << log();
+    EXPECT_EQ(requests("MUSIC")[0], Json::parse(R"({"en":"MUSIC","data":{"mu":0}})"));
+    ASSERT_EQ(requests("SOUND").size(), 1u);
+    EXPECT_EQ(requests("SOUND")[0], Json::parse(R"({"en":"SOUND","data":{"su":0}})"));
+    ASSERT_EQ(requests("NOTIF").size(), 2u);
+    EXPECT_EQ(requests("NOTIF")[0], Json::parse(R"({"en":"NOTIF","data":{"an":0}})"));
+    EXPECT_EQ(requests("NOTIF")[1], Json::parse(R"({"en":"NOTIF","data":{"an":1}})"));
+    EXPECT_TRUE(has(out, "popup message \"Are you sure you want to logout?\"")) << out;
+    EXPECT_TRUE(has(out, "scene Login")) << out << log();
+}
+
+}  // namespace

@@ -52,7 +52,8 @@ TEST_F(PopUpActions, EachKeyRunsItsActionAndEveryButtonEmptiesTheJoinCode) {
         EXPECT_FALSE(ErrorPopUp::Inst->IsShown()) << key;
         EXPECT_EQ(ErrorPopUp::Inst->PopUpType, key) << "OK keeps the key";
     }
-    for (const char* quiet : {"", "OTP", "LogoutPopup", "NR"}) {
+    // "LogoutPopup" logs out (the settings tests follow it to scene "Login").
+    for (const char* quiet : {"", "OTP", "NR"}) {
         press(quiet);
         EXPECT_TRUE(sent().empty()) << quiet;
     }
