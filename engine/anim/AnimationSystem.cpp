@@ -37,14 +37,32 @@ void AnimationSystem::remove(ClipAnimation& a) {
 }
 
 void AnimationSystem::step(double seconds) {
-    const auto animators = animators_;
-    for (const auto& h : animators) {
+    // Each list is walked as it was when the step began (a step may enable or disable others). The copies
+    // reuse the same two lists every frame; a step started from inside a step makes its own.
+    if (stepping_) {
+        const auto animators = animators_;
+        for (const auto& h : animators)
+            if (Animator* a = h.get()) a->step(seconds);
+        const auto clips = clips_;
+        for (const auto& h : clips)
+            if (ClipAnimation* c = h.get()) c->step(seconds);
+        return;
+    }
+    stepping_ = true;
+    struct Done {
+        AnimationSystem& s;
+        ~Done() {
+            s.animatorsStep_.clear();
+            s.clipsStep_.clear();
+            s.stepping_ = false;
+        }
+    } done{*this};
+    animatorsStep_.assign(animators_.begin(), animators_.end());
+    for (const auto& h : animatorsStep_)
         if (Animator* a = h.get()) a->step(seconds);
-    }
-    const auto clips = clips_;
-    for (const auto& h : clips) {
+    clipsStep_.assign(clips_.begin(), clips_.end());
+    for (const auto& h : clipsStep_)
         if (ClipAnimation* c = h.get()) c->step(seconds);
-    }
 }
 
 }  // namespace engine

@@ -28,6 +28,10 @@ class AnimationSystem : public PerEngine<AnimationSystem> {
   private:
     std::vector<Handle<Animator>> animators_;
     std::vector<Handle<ClipAnimation>> clips_;
+    /// The lists as a step began, kept between frames so that a step allocates nothing.
+    std::vector<Handle<Animator>> animatorsStep_;
+    std::vector<Handle<ClipAnimation>> clipsStep_;
+    bool stepping_ = false;
     Engine::HookId hook_ = 0;
 };
 

@@ -43,10 +43,10 @@ void Component::setEnabled(bool on) {
     }
 }
 
-RoutineHandle Component::startCoroutine(Routine routine, std::string name) {
+RoutineHandle Component::startCoroutine(Routine routine, std::string_view name) {
     if (!alive() || !object_ || !object_->graph_ || !object_->activeInHierarchy()) {
-        Log::warning("routine" + (name.empty() ? std::string() : " \"" + name + "\"") + " not started: \"" +
-                     (object_ ? object_->name() : std::string("?")) + "\" is inactive");
+        Log::warning("routine" + (name.empty() ? std::string() : " \"" + std::string(name) + "\"") +
+                     " not started: \"" + (object_ ? object_->name() : std::string("?")) + "\" is inactive");
         return {};
     }
     RoutineScheduler& scheduler = engine().routines();
@@ -54,7 +54,7 @@ RoutineHandle Component::startCoroutine(Routine routine, std::string name) {
     if (routines_.size() >= 8 && (routines_.size() & (routines_.size() - 1)) == 0) {
         std::erase_if(routines_, [](const auto& st) { return st->status != RoutineState::Status::Running; });
     }
-    auto st = scheduler.create(*this, std::move(routine), std::move(name));
+    auto st = scheduler.create(*this, std::move(routine), name);
     routines_.push_back(st);
     scheduler.begin(st);
     return RoutineHandle(std::move(st));

@@ -63,7 +63,7 @@ class Component : public Tracked {
 
     // --- Waiting routines owned by this component ---
     /// Runs the routine up to its first wait. Refused (empty handle, warning) on an inactive object.
-    RoutineHandle startCoroutine(Routine routine, std::string name = {});
+    RoutineHandle startCoroutine(Routine routine, std::string_view name = {});
     void stopCoroutine(const RoutineHandle& handle);
     /// Stops this component's routines started under `name`.
     void stopCoroutine(std::string_view name);

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -29,6 +30,12 @@ class Routine {
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr error;
+
+        // Frames come from recycled blocks: a routine started every frame allocates nothing.
+        static void* operator new(std::size_t bytes) { return blockpool::take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            blockpool::give(frame, bytes);
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

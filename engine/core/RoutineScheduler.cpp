@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -21,9 +23,64 @@ std::string describe(const RoutineState& st) {
     return s;
 }
 
+// States of ended routines, kept for reuse with their name's and waiters' room (per thread: an engine
+// runs on one thread).
+constexpr std::size_t kKeptStates = 256;
+thread_local bool tStatesGone = false;
+struct KeptStates {
+    RoutineState* head = nullptr;
+    std::size_t count = 0;
+    ~KeptStates() {
+        while (head) delete std::exchange(head, head->nextFree);
+        tStatesGone = true;
+    }
+};
+thread_local KeptStates tKept;
+
+// The deleter of a state's last owner: the state is emptied and kept for the next routine.
+struct KeepState {
+    void operator()(RoutineState* st) const noexcept {
+        st->coro = {};
+        st->scheduler = nullptr;
+        st->owner = nullptr;
+        st->name.clear();
+        st->status = RoutineState::Status::Running;
+        st->resuming = false;
+        st->waitSeq = 0;
+        st->condition = nullptr;
+        st->operation.reset();
+        st->waiters.clear();
+        st->self.reset();
+        if (tStatesGone || tKept.count >= kKeptStates) {
+            delete st;
+            return;
+        }
+        st->nextFree = tKept.head;
+        tKept.head = st;
+        ++tKept.count;
+    }
+};
+
+std::shared_ptr<RoutineState> newState() {
+    RoutineState* st = nullptr;
+    if (!tStatesGone && tKept.head) {
+        st = std::exchange(tKept.head, tKept.head->nextFree);
+        st->nextFree = nullptr;
+        --tKept.count;
+    } else {
+        st = new RoutineState();
+    }
+    return std::shared_ptr<RoutineState>(st, KeepState{}, blockpool::Allocator<RoutineState>{});
+}
+
 }  // namespace
 
-RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {}
+RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {
+    // Room for the waits of a busy scene, so that routines started mid-scene queue without allocating.
+    for (auto* list :
+         {&scaled_, &real_, &frame_, &condition_, &operation_, &endOfFrame_, &fixedStep_, &ready_, &scratch_})
+        list->reserve(32);
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto* list : {&scaled_, &real_, &frame_, &condition_, &operation_, &endOfFrame_, &fixedStep_}) {
@@ -32,12 +89,13 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-std::shared_ptr<RoutineState> RoutineScheduler::create(Component& owner, Routine routine, std::string name) {
-    auto st = std::make_shared<RoutineState>();
+std::shared_ptr<RoutineState> RoutineScheduler::create(Component& owner, Routine routine,
+                                                       std::string_view name) {
+    auto st = newState();
     st->coro = routine.release();
     st->scheduler = this;
     st->owner = &owner;
-    st->name = std::move(name);
+    st->name.assign(name);
     st->self = st;
     if (st->coro) st->coro.promise().state = st.get();
     ++live_;
@@ -82,10 +140,13 @@ void RoutineScheduler::finish(std::shared_ptr<RoutineState> st) {
             Log::error(describe(*st) + " failed");
         }
     }
+    // An ended routine gains no waiters, so its list's room is handed back once the waiters are woken.
     auto waiters = std::move(st->waiters);
     for (auto& [w, seq] : waiters) {
         if (w->status == RoutineState::Status::Running && w->waitSeq == seq) resume(w);
     }
+    waiters.clear();
+    if (st->waiters.empty()) st->waiters = std::move(waiters);
 }
 
 void RoutineScheduler::stop(RoutineState& st) {

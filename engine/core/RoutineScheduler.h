@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -32,6 +33,8 @@ struct RoutineState {
     /// Routines waiting for this one to end, with the wait they are in.
     std::vector<std::pair<std::shared_ptr<RoutineState>, std::uint64_t>> waiters;
     std::weak_ptr<RoutineState> self;
+    /// Next on the list of states kept for reuse.
+    RoutineState* nextFree = nullptr;
 };
 
 class RoutineScheduler {
@@ -42,7 +45,7 @@ class RoutineScheduler {
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     /// Makes a routine owned by `owner`, not yet run.
-    std::shared_ptr<RoutineState> create(Component& owner, Routine routine, std::string name);
+    std::shared_ptr<RoutineState> create(Component& owner, Routine routine, std::string_view name);
     /// Runs a created routine up to its first wait.
     void begin(const std::shared_ptr<RoutineState>& st);
     /// Stops a routine: it runs no further code; routines waiting on it are stopped too.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -17,7 +18,7 @@ constexpr double kEpsilon = 1e-6;
 std::shared_ptr<TimerState> TimerScheduler::schedule(Component* owner, std::string name, double now,
                                                      double delay, double period, bool repeating,
                                                      std::function<void()> call) {
-    auto t = std::make_shared<TimerState>();
+    auto t = std::allocate_shared<TimerState>(blockpool::Allocator<TimerState>{});
     t->owner = owner;
     t->name = std::move(name);
     t->call = std::move(call);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -59,6 +60,7 @@ int Ball::Number() const {
 
 void Ball::Awake() {
     rigidbody = getComponent<engine::Rigidbody>();
+    GoalMovementPos.reserve(std::size(kPathPoints));  // a pot builds its path without allocating
 }
 
 void Ball::Start() {
@@ -216,7 +218,8 @@ void Ball::Update() {
     }
     if (!isInvokeForPot) {
         isInvokeForPot = true;
-        invoke("InvokeGoalAnimation", kPotFallbackSeconds, &Ball::InvokeGoalAnimation);
+        // A capture of `this` alone is kept inside the call, with no closure on the heap.
+        invoke("InvokeGoalAnimation", kPotFallbackSeconds, [this] { InvokeGoalAnimation(); });
     }
     if (index > 10) {
         cancelInvoke("InvokeGoalAnimation");

@@ -132,7 +132,7 @@ void CueBall::OnBallContact(const engine::Collision& c, Vec3 n) {
     }
     if (!IsFirstTargetHited) {
         cancelInvoke("CompleteFirstHit");
-        invoke("CompleteFirstHit", kFirstHitSeconds, &CueBall::CompleteFirstHit);
+        invoke("CompleteFirstHit", kFirstHitSeconds, [this] { CompleteFirstHit(); });
     }
     // The foul of the first ball touched, once per shot.
     const bool eightBall = HandOver::Selection() != VentroSelectionType::NineBallPool;

@@ -89,6 +89,9 @@ void GamePlayController::CheckAndSetBallOnGrill() {
 
 void GamePlayController::Awake() {
     constantY = 6.08f;
+    // Room for every ball of a frame, so that pots in a shot add to the lists without allocating.
+    for (auto* list : {&LastCollectedBall_List, &AllPotedBall_List, &BallDecideList, &CueBall_List})
+        list->reserve(16);
     if (engine::SceneObject* sounds = engine().find("AudioController"))
         audioSources = sounds->getComponents<engine::AudioSource>();
 }
@@ -331,7 +334,7 @@ void GamePlayController::RestFrame() {
         } else if (!IsBallPotedCheck) {
             IsBallPotedCheck = true;
             cancelInvoke("CheckCueBallPoted");
-            invoke("CheckCueBallPoted", 1.0, &GamePlayController::CheckCueBallPoted);
+            invoke("CheckCueBallPoted", 1.0, [this] { CheckCueBallPoted(); });
         }
     }
     // 8. The end of a shot (in a cash match the shooter decides on the viewer's report instead).

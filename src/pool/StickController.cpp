@@ -73,9 +73,15 @@ void StickController::Update() {
     if (PracticeGameHandler* hints = PracticeGameHandler::Inst.get();
         hints && !Cash() && (hints->IsTapIndicatorRunning || hints->IsCueBallMoveIndicatorRunning))
         return;
-    if (PanelShown(engine(), "CueAdjuster") || PanelShown(engine(), "PlayingChat")) return;
-    if (canCheckAnotherCueRotation) startCoroutine(rotateCue(), "rotateCue");
     const engine::Input& in = engine::Input::current();
+    // A turn of the stick is looked for only while every ball rests (the turn tests that first and ends at
+    // once otherwise), so a frame without a touch and without a turn to look for has nothing to do: the
+    // panels are searched by name only when their answer matters.
+    GamePlayController* gp = GamePlayController::Inst.get();
+    const bool lookForTurn = canCheckAnotherCueRotation && gp && gp->IsAllBallStable();
+    if (!lookForTurn && in.touchCount() == 0) return;
+    if (PanelShown(engine(), "CueAdjuster") || PanelShown(engine(), "PlayingChat")) return;
+    if (lookForTurn) startCoroutine(rotateCue(), "rotateCue");
     if (in.touchCount() == 0) return;
     const engine::TouchPhase phase = in.touch(0).phase;
     if (phase == engine::TouchPhase::Began) {

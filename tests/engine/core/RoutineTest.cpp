@@ -201,6 +201,28 @@ TEST_F(Routines, AParentResumesInTheSamePhaseWhenItsChildEnds) {
     EXPECT_EQ(drain(), "c.end@3 w@3 P7");
 }
 
+TEST_F(Routines, ARoutineStartedOnTheStateOfAnEndedOneStartsClean) {
+    // States and frames of ended routines are reused once nothing holds them: what the next routine sees
+    // of its state is its own name, its own waiters and its own wait.
+    RoutineHandle first = a->startCoroutine(framesThenEnd(&engine, "first", 1), "ARoutineWithALongerName");
+    a->startCoroutine(waitOn(&engine, "w", first));
+    clock.advanceFrames(1);
+    EXPECT_EQ(drain(), "first.end@1 w@1");
+    first = {};
+    a->stopAllCoroutines();
+    for (int i = 0; i < 3; ++i) {
+        const RoutineHandle next = a->startCoroutine(framesThenEnd(&engine, "next" + std::to_string(i), 1));
+        EXPECT_TRUE(next.running());
+        EXPECT_EQ(next.name(), "");
+        a->startCoroutine(waitOn(&engine, "w" + std::to_string(i), next));
+        clock.advanceFrames(1);
+        EXPECT_EQ(drain(), "next" + std::to_string(i) + ".end@" + std::to_string(i + 2) + " w" +
+                               std::to_string(i) + "@" + std::to_string(i + 2));
+        a->stopAllCoroutines();
+    }
+    EXPECT_EQ(engine.routines().liveCount(), 0u);
+}
+
 TEST_F(Routines, StopByHandleByNameAndAllRunsNoMoreOfTheirCode) {
     const RoutineHandle one = a->startCoroutine(loop(&engine, "one"), "Loop");
     a->startCoroutine(loop(&engine, "named"), "Rail");
