@@ -126,6 +126,13 @@ TEST_F(TableRejoin, ARunningTurnComesBackWithSeatsHandGroupsTableCardsAndTheRing
     EXPECT_FALSE(ErrorPopUp::Inst->IsShown());
 }
 
+TEST_F(TableRejoin, ATableOfAnotherSeatCountGetsItsOwnRing) {
+    joinWith(2, 0, {1});
+    rejoin(running("RoundStarted"));
+    EXPECT_EQ(ring(), "0:2:P-u-1 1:3:P-o-3 2:0:P-o-0 3:1:-");
+    EXPECT_EQ(ringOf(2), "turn");
+}
+
 TEST_F(TableRejoin, OnlyThePlayersWhoPlaySeeTheirHandAndTheWatchingAlertStaysForTheOthers) {
     struct Case {
         const char* name;
@@ -166,9 +173,11 @@ TEST_F(TableRejoin, DeclaringAfterAFinishShowsTheBannerTheDeclareRingAndTheFinis
         const char* open;
     };
     for (const Case c : {
-             Case{"own finish, one card", R"({"fnsPlayer":"2","asi":["2","3"],"Timer":"25.5","oDeck":["c-7-1"]})",
+             Case{"own finish, one card",
+                  R"({"fnsPlayer":"2","asi":["2","3"],"Timer":"25.5","oDeck":["c-7-1"]})",
                   "You have finished. Group your cards and declare.", ""},
-             Case{"another's finish", R"({"fnsPlayer":"0","asi":[2],"Timer":"25.5","oDeck":["f-9-1","c-7-1"]})",
+             Case{"another's finish",
+                  R"({"fnsPlayer":"0","asi":[2],"Timer":"25.5","oDeck":["f-9-1","c-7-1"]})",
                   "P-o-0 has finished. Group your cards and declare.", "f-9-1"},
          }) {
         SCOPED_TRACE(c.name);
@@ -221,7 +230,8 @@ TEST_F(TableRejoin, APlayerWhoDeclaredOrStandsGetsNoDeclareViewAndAnEmptyDeckLea
     data = running("Finished", R"({"fnsPlayer":"0","asi":[2],"Timer":"30","stdP":[{"uid":"u-1"}]})");
     rejoin(data);
     EXPECT_EQ(table()._UserStatus, UserStatus::StandUp);
-    for (const auto& c : hand().my13Card) EXPECT_EQ(c->transform().localScale().x, 0);  // the last hand put away
+    for (const auto& c : hand().my13Card)
+        EXPECT_EQ(c->transform().localScale().x, 0);  // the last hand put away
     EXPECT_EQ(ui().AlertText(), PlayingUIRummy::kWatchingMode);
 }
 
@@ -267,9 +277,9 @@ TEST_F(TableRejoin, TooFewPlayersStopTheCountdownOfAQuickPlayOrAPrivateTable) {
         const char* tst;
         bool stopped;
     };
-    for (const Case c : {Case{"quick play counting down", "0", "RoundTimerStarted", true},
-                         Case{"quick play waiting", "0", "", false},
-                         Case{"private waiting", "1", "", true}}) {
+    for (const Case c :
+         {Case{"quick play counting down", "0", "RoundTimerStarted", true},
+          Case{"quick play waiting", "0", "", false}, Case{"private waiting", "1", "", true}}) {
         SCOPED_TRACE(c.name);
         fresh();
         joinWith(4, 2, {0}, std::string(R"({"_ip":")") + c.ip + R"(","tci":"u-1","tjid":"PV-9"})");
@@ -294,8 +304,10 @@ TEST_F(TableRejoin, PoolAndDealsTablesShowTheRoundAndATwoSeatRematchHidesTheDrop
         const char* header;
     };
     for (const Case c : {
-             Case{"deals, round 0", R"({"gt":"Deal","deals":"3","round":"\"0\"","tie":"false"})", "Best of 3 Deals  - 1/3"},
-             Case{"deals, tie-breaker", R"({"gt":"Deal","deals":"3","round":"2","tie":"true"})", "TieBreaker Deal 1"},
+             Case{"deals, round 0", R"({"gt":"Deal","deals":"3","round":"\"0\"","tie":"false"})",
+                  "Best of 3 Deals  - 1/3"},
+             Case{"deals, tie-breaker", R"({"gt":"Deal","deals":"3","round":"2","tie":"true"})",
+                  "TieBreaker Deal 1"},
              Case{"pool", R"({"gt":"Pool","pt":"101","round":"4"})", " - 4"},
          }) {
         SCOPED_TRACE(c.name);
@@ -386,18 +398,22 @@ TEST_F(TableRejoin, TheMessagesModeSetsTheMoneyModeAndItsAbsenceKeepsIt) {
 class SignInRejoin : public TableScene {
   protected:
     void signInAtTable() {
-        Json d = Json::parse(R"({"isMobileVerified":"1","_id":"u-1","un":"Asha","ue":"a@example.in",)"
-                             R"("chips":"2500","pp":"3","totalcash":"120.5","mobile_no":"9876543210",)"
-                             R"("unique_id":"VN1001","Bonus":"0","deposit":"0","Winning":"0","rfc":"","rfl":"",)"
-                             R"("ult":"mobile","tbid":"rt-0","game":"rummy"})");
+        Json d =
+            Json::parse(R"({"isMobileVerified":"1","_id":"u-1","un":"Asha","ue":"a@example.in",)"
+                        R"("chips":"2500","pp":"3","totalcash":"120.5","mobile_no":"9876543210",)"
+                        R"("unique_id":"VN1001","Bonus":"0","deposit":"0","Winning":"0","rfc":"","rfl":"",)"
+                        R"("ult":"mobile","tbid":"rt-0","game":"rummy"})");
         receive(engine::writeJson(Json{{"en", "SP"}, {"data", d}}));
         frames(1);
     }
-    void answer() {
-        receive(engine::writeJson(Json{{"en", "RJTR"}, {"data", running("RoundStarted")}}));
-    }
+    void answer() { receive(engine::writeJson(Json{{"en", "RJTR"}, {"data", running("RoundStarted")}})); }
     bool tableRebuilt() {
-        return runUntil([] { return PlayingController::Inst && CardManager::Inst && CardManager::Inst->card_group_list.size() == 4; }, 10);
+        return runUntil(
+            [] {
+                return PlayingController::Inst && CardManager::Inst &&
+                       CardManager::Inst->card_group_list.size() == 4;
+            },
+            10);
     }
 };
 
