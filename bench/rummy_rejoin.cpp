@@ -28,7 +28,7 @@ namespace {
 
 using engine::Json;
 
-const char* const kHand[] = {"k-12-1", "f-3-1", "l-2-1", "c-9-1", "f-6-1", "k-10-1", "j-1-1",
+const char* const kHand[] = {"k-12-1", "f-3-1", "l-2-1", "c-9-1",  "f-6-1", "k-10-1", "j-1-1",
                              "f-5-1",  "l-7-1", "c-2-2", "k-11-1", "f-4-1", "l-9-1"};
 
 /// The six-seat "RJTR" text: every seat with its hand, groups and declared groups (the rebuild reads the
@@ -57,13 +57,31 @@ std::string RejoinText() {
     Json deck = Json::array();
     const char* suits[] = {"f", "k", "l", "c"};
     for (int i = 0; i < 80; ++i)
-        deck.push_back(std::string(suits[i % 4]) + "-" + std::to_string(i % 13 + 1) + "-" + std::to_string(i / 52 + 1));
-    Json data = {{"_id", "rt-6"},   {"minS", "2"},    {"ms", "6"},       {"bv", "10"},       {"gt", "Classic"},
-                 {"next", "0"},     {"maxbv", "0"},   {"raise", "0"},    {"tjid", "T-rt-6"}, {"deck", "2"},
-                 {"round", "0"},    {"ap", "6"},      {"tst", "RoundStarted"},               {"tci", ""},
-                 {"_ip", "0"},      {"firstPick", "false"},              {"mode", "cash"},   {"pi", pi},
-                 {"stdP", Json::array()},             {"wildCard", "k-7-2"},                 {"oDeck", deck},
-                 {"trnuid", "u-3"}, {"Timer", "18"}};
+        deck.push_back(std::string(suits[i % 4]) + "-" + std::to_string(i % 13 + 1) + "-" +
+                       std::to_string(i / 52 + 1));
+    Json data = {{"_id", "rt-6"},
+                 {"minS", "2"},
+                 {"ms", "6"},
+                 {"bv", "10"},
+                 {"gt", "Classic"},
+                 {"next", "0"},
+                 {"maxbv", "0"},
+                 {"raise", "0"},
+                 {"tjid", "T-rt-6"},
+                 {"deck", "2"},
+                 {"round", "0"},
+                 {"ap", "6"},
+                 {"tst", "RoundStarted"},
+                 {"tci", ""},
+                 {"_ip", "0"},
+                 {"firstPick", "false"},
+                 {"mode", "cash"},
+                 {"pi", pi},
+                 {"stdP", Json::array()},
+                 {"wildCard", "k-7-2"},
+                 {"oDeck", deck},
+                 {"trnuid", "u-3"},
+                 {"Timer", "18"}};
     return engine::writeJson(Json{{"en", "RJTR"}, {"data", data}});
 }
 

@@ -91,7 +91,8 @@ std::vector<CardDetail> openDeck(const engine::Json& data) {
 }
 
 void setPicture(engine::SceneObject& o, const std::string& name) {
-    if (auto* image = o.getComponent<engine::Image>()) image->setSprite(GS::Inst ? GS::Inst->GetSprite(name) : nullptr);
+    if (auto* image = o.getComponent<engine::Image>())
+        image->setSprite(GS::Inst ? GS::Inst->GetSprite(name) : nullptr);
 }
 
 /// The card on a table card object, with its picture and wild mark.
@@ -185,7 +186,8 @@ void PlayingController::SitUserOnExistingTable(const engine::Json& e) {
         if (PlayingPopUp::Inst && PlayingPopUp::Inst->IsOpen()) PlayingPopUp::Inst->ClosePlayingPopUp();
 
         const bool deals = m->_TypeOfRummy == TypeOfRummy::DEALS_RUMMY;
-        if (deals && t.MaximumSeatOnTable == 2 && t.TableStatus == "RematchTimerStarted" && ownEntry(data) && ui)
+        if (deals && t.MaximumSeatOnTable == 2 && t.TableStatus == "RematchTimerStarted" && ownEntry(data) &&
+            ui)
             ui->ShowDropView(0);
         const bool pool = m->_TypeOfRummy == TypeOfRummy::POOL_RUMMY;
         if ((pool || deals) && engine::hasField(data, "round")) {
@@ -237,7 +239,9 @@ void PlayingController::SetUserIfStandUp(const engine::Json& data) {
 void PlayingController::ManageTableState(const engine::Json& data) {
     const std::string status = text(data, "tst");
     PlayingUIRummy* ui = PlayingUIRummy::Inst.get();
-    const auto plays = [this] { return _UserStatus != UserStatus::Watching && _UserStatus != UserStatus::StandUp; };
+    const auto plays = [this] {
+        return _UserStatus != UserStatus::Watching && _UserStatus != UserStatus::StandUp;
+    };
     if (status.empty()) {
         _playingStatus = PlayingStatus::Stop;
         SetUserTagOnJoinBack(data);
@@ -272,7 +276,8 @@ void PlayingController::ManageTableState(const engine::Json& data) {
             if (CardManager::Inst) CardManager::Inst->ShowEmptyFinishSlot();
         } else {
             scaleTo(FinishSlotText.get(), 0);
-            if (CardManager::Inst) CardManager::Inst->SetOtherCard(deck.back().name, finishCard.get(), CardType::Finish);
+            if (CardManager::Inst)
+                CardManager::Inst->SetOtherCard(deck.back().name, finishCard.get(), CardType::Finish);
         }
         if (ui) ui->EnablePlayingBtn(false);
         scaleTo(finishCard.get(), 1);
@@ -304,7 +309,8 @@ void showTableCards(PlayingController& table, const engine::Json& data, bool onF
     const std::size_t least = onFinishSlot ? 2 : 1;
     if (hand) hand->DiscardedCardList.clear();
     if (deck.size() < least) {
-        if (engine::SceneObject* open = table.openCard.get()) setPicture(*open, CardManager::EmptySlotSprite());
+        if (engine::SceneObject* open = table.openCard.get())
+            setPicture(*open, CardManager::EmptySlotSprite());
     } else {
         const CardDetail& top = deck[deck.size() - least];
         const bool wildMark = indicator && top.type != CardTexts::kJokerSuit &&

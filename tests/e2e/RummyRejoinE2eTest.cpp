@@ -24,15 +24,17 @@ class RummyRejoin : public ventro::test::RunnerOnStandin {
             "wait scene Login 30\n" + std::string(kMobileSignIn) +
             "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\n"
             "click Btn_PointRummy\n"
-            "wait shown Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
-            "click Btn_PlayPointRummy\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+            "wait shown "
+            "Canvas/RummyDashboard/CenterContent_Rummy/RummyTypeScreen/GameTypePopUpParent/GameTypePopUp\n"
+            "click Btn_PlayPointRummy\nwait shown "
+            "PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
             "click Btn_Ok\nwait scene Rummy 30\nwait phase CardPick 30\ntable\n");
         ASSERT_NE(out.find("table phase CardPick"), std::string::npos) << out << log();
     }
     /// The stand-in plays rummy-rejoin.json, its "RJT" answered as `answer` names ("" for the turn).
     static void rejoinScenario(const std::string& answer = "") {
-        Json scenario = Json::parse(readFile(ventro::test::StandinProcess::standinDir() +
-                                             "/scenarios/rummy-rejoin.json"));
+        Json scenario = Json::parse(
+            readFile(ventro::test::StandinProcess::standinDir() + "/scenarios/rummy-rejoin.json"));
         Json& requests = scenario["requests"];
         if (!answer.empty()) requests["RJT"] = requests["RJT " + answer];
         standin_->control({{"op", "scenario"}, {"scenario", scenario}});
@@ -43,9 +45,9 @@ class RummyRejoin : public ventro::test::RunnerOnStandin {
 TEST_F(RummyRejoin, ARestartInTheMiddleOfATurnLandsOnTheRebuiltTableAndPlayGoesOn) {
     quitInTheMiddleOfATurn();
     rejoinScenario();
-    const std::string out = run(
-        "wait scene Rummy 30\nwait phase CardPick 10\ntable\nhand\n"
-        "card tap closed\nwait phase CardDiscard 10\nwait hand settled\nhand\n");
+    const std::string out =
+        run("wait scene Rummy 30\nwait phase CardPick 10\ntable\nhand\n"
+            "card tap closed\nwait phase CardDiscard 10\nwait hand settled\nhand\n");
     const auto rjt = requests("RJT");
     ASSERT_EQ(rjt.size(), 1u) << out << log();
     EXPECT_EQ(rjt[0], Json::parse(R"({"en":"RJT","data":{"_id":"u-1001","gt":"rummy"}})"));
@@ -61,7 +63,8 @@ TEST_F(RummyRejoin, ARestartInTheMiddleOfATurnLandsOnTheRebuiltTableAndPlayGoesO
         << out;  // the stored groups, laid out
     EXPECT_TRUE(has(out, "hand phase CardDiscard tst \"RoundStarted\" cards 14 groups 4")) << out;
     EXPECT_EQ(requests("PFCD").size(), 1u) << out;
-    EXPECT_NE(out.find("j-1-1@714 f-7-1*@760"), std::string::npos) << out;  // the picked card ends the last group
+    EXPECT_NE(out.find("j-1-1@714 f-7-1*@760"), std::string::npos)
+        << out;  // the picked card ends the last group
     EXPECT_EQ(log().find("rejoin:"), std::string::npos) << log();
 }
 
@@ -69,14 +72,16 @@ TEST_F(RummyRejoin, ARestartWhileThePlayerHasToDeclareShowsTheBannerTheDeclareRi
     quitInTheMiddleOfATurn();
     rejoinScenario("declaring");
     const std::string out =
-        run("wait scene Rummy 30\nwait phase Finish 10\ntable\nhand\nclick Btn_Declare\nwait sent DECL\nwait phase Declare 10\n"
+        run("wait scene Rummy 30\nwait phase Finish 10\ntable\nhand\nclick Btn_Declare\nwait sent DECL\nwait "
+            "phase Declare 10\n"
             "table\n");
     EXPECT_TRUE(has(out, R"(table "rt-1001" seats 4 players 4 tst "Finished")")) << out << log();
     EXPECT_TRUE(has(out, "table phase Finish status Playing")) << out;
     EXPECT_TRUE(has(out, R"(table declare "Ravi has finished. Group your cards and declare.")")) << out;
     EXPECT_NE(out.find(R"(seat 0 server 2 name "Asha")"), std::string::npos) << out;
     EXPECT_NE(out.find(R"(label "DECLARING" ring declare 2)"), std::string::npos) << out;
-    EXPECT_NE(out.find(R"(seat 2 server 0 name "Ravi" chips "120.5" badge "" label "DECLARING")"), std::string::npos)
+    EXPECT_NE(out.find(R"(seat 2 server 0 name "Ravi" chips "120.5" badge "" label "DECLARING")"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find(R"(open "k-12-2")"), std::string::npos) << out;
     EXPECT_NE(out.find(R"(hand finish "c-5-1")"), std::string::npos) << out;
