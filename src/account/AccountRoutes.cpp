@@ -15,6 +15,7 @@
 #include "account/UserSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/device/Screen.h"
 #include "link/SocketEventManager.h"
 #include "link/SocketHandler.h"
@@ -37,6 +38,30 @@ void OpenDashboard(const Received& r) {
     if (HandOver::ConnectRooms) HandOver::ConnectRooms(user.Id, user.Name);
     if (Preloader::Inst) Preloader::Inst->StartPreLoader();
     r.Owner().startCoroutine(GS::Inst->LoadScene(std::string(GlobalClass::RummyDashboard)), "LoadScene");
+}
+
+/// Seconds the "Reconnecting..." overlay of a rummy rejoin waits for the server's answer.
+constexpr double kRummyRejoinAnswerSeconds = 10.0;
+
+/// The rummy rejoin's wait: with no answer in time the overlay closes, the lobby opens and the player is
+/// told; an answer that comes later still rebuilds the table.
+engine::Routine WaitForRummyRejoin(engine::Component& owner) {
+    co_await engine::WaitSeconds(kRummyRejoinAnswerSeconds);
+    if (HandOver::RummyRejoinAnswered && HandOver::RummyRejoinAnswered()) co_return;
+    engine::Log::warning("the rummy rejoin had no answer within 10 s: the lobby opens");
+    if (Preloader::Inst) Preloader::Inst->stopPreLoader();
+    const std::string lobby(GlobalClass::RummyDashboard);
+    if (owner.engine().activeSceneName() != lobby && GS::Inst) {
+        const UserData& user = GS::Inst->_userData;
+        if (HandOver::ConnectRooms) HandOver::ConnectRooms(user.Id, user.Name);
+        owner.startCoroutine(GS::Inst->LoadScene(lobby), "LoadScene");
+        // Polled frame by frame: a wait-condition lambda built inside the co_await expression is released
+        // twice by this compiler.
+        while (owner.engine().activeSceneName() != lobby) co_await engine::WaitNextFrame();
+        // An answer that came while the lobby loaded has its own way to the table.
+        if (HandOver::RummyRejoinAnswered && HandOver::RummyRejoinAnswered()) co_return;
+    }
+    ErrorPopUp::ShowOneButtonPopUp("Alert", "Your running game could not be reached. Please try again.", "");
 }
 
 void SendRejoin() {
@@ -88,6 +113,8 @@ void ApplySignIn(const Received& r, GS& gs, const SignInAnswer& a) {
             p->SetPreLoaderText("Reconnecting...");
             p->StartPreLoader();
         }
+        r.Owner().stopCoroutine("WaitForRummyRejoin");
+        r.Owner().startCoroutine(WaitForRummyRejoin(r.Owner()), "WaitForRummyRejoin");
     } else if (user.GameType == "chess") {
         SendRejoin();
     } else if (prefs.getString(PrefKeys::APP_PAUSE) == "F") {

@@ -101,15 +101,8 @@ void PlayingController::Start() {
         SetUserWaitingInstruction();
         const engine::Json* data = engine::getField(m->TableInfoJson, "data");
         const std::string chars = VentrosConfig::TrimChars();
-        if (data && engine::fieldText(*data, "tst", chars).value_or("") == "RoundTimerStarted") {
-            const engine::Json* timer = engine::getField(*data, "Timer");
-            const auto seconds = timer ? engine::readInt32(*timer, chars) : std::nullopt;
-            if (!seconds) {
-                engine::Log::warning("the table's countdown has no whole-number \"Timer\"");
-            } else if (TimeManager::Inst) {
-                TimeManager::Inst->StartNewRoundTimer(static_cast<float>(*seconds));
-            }
-        }
+        if (data && engine::fieldText(*data, "tst", chars).value_or("") == "RoundTimerStarted")
+            StartRoundTimerOnJoinBack(*data);
     }
     SocketEventReceiver::Replay(m->RemainingEventList);
     DisableAllGlow();

@@ -88,8 +88,39 @@ class PlayingController : public engine::Singleton<PlayingController> {
     /// the dashboard.
     void OnReceiveLeaveTable(const engine::Json& data);
 
-    // The turn flow still to be built notes each call in the log.
-    void SitUserOnExistingTable(const engine::Json& data) { later("SitUserOnExistingTable", data); }
+    // Rebuilding a running table from a table-info message ("RMGTI" or "RJTR" while the table exists, and
+    // the table's start after a rejoin). `e` is the whole message.
+    /// Everything the table shows is cleared and rebuilt from the message; the loading overlay is hidden
+    /// at the end whatever happened. A missing key or a value that does not parse ends the rebuild there
+    /// (logged).
+    void SitUserOnExistingTable(const engine::Json& e);
+    /// Every seat view emptied: no player, no seat number, name and chips texts empty.
+    void ResetSeatOnExistingTable();
+    /// The rejoin flag cleared, the table UI, the hand and the table cards reset.
+    void ResetPlaying();
+    /// The player's standing is StandUp when "stdP" lists the player.
+    void SetUserIfStandUp(const engine::Json& data);
+    /// The rebuild by the table status "tst".
+    void ManageTableState(const engine::Json& data);
+    /// The between-round countdown from "Timer" (whole seconds).
+    void StartRoundTimerOnJoinBack(const engine::Json& data);
+    /// The wild-card indicator, the open deck ("oDeck", oldest first) and the closed deck shown.
+    void ShowOpenAndWildCardOnJoinBack(const engine::Json& data);
+    /// The same after a finish: the last card of "oDeck" lies on the finish slot, not on the open deck.
+    void ShowOpenAndWildCardOnJoinBackForFinish(const engine::Json& data);
+    /// The standing from "stdP", the score box, and the watching alert for a player who does not play.
+    void SetUserTagOnJoinBack(const engine::Json& data);
+    /// The player's own cards and stored groups on the hand, laid out.
+    void SetUserCardOnJoinBack(const engine::Json& data);
+    /// The ring of the player in turn ("trnuid") with "Timer" seconds left, then the turn routine.
+    void SetUserTimerOnJoinBack(const engine::Json& data);
+    /// The declare banner and declare ring when the player is among the declarers ("asi").
+    void ShowFinishViewOnJoinBack(const engine::Json& data);
+    /// "DECLARING" on the seat while its player still has to declare.
+    void SetDeclaringTagOnUser(RummyPlayer& _player, const std::string& UserStatus);
+    /// Too few players for the countdown: the waiting alert, no countdown (a private table offers its
+    /// invite code again).
+    void CheckAvailablePlayerAvailable();
 
     // Between two deals.
     /// The alert strip hidden, then ResetPlayingForNewRound.

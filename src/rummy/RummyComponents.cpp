@@ -41,7 +41,12 @@ void RegisterRummyComponents(engine::ComponentRegistry& registry) {
 
     RegisterRummyRoutes();
     HandOver::MarkRummyRejoin = [] {
-        if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->isFromRejoin = true;
+        if (!RummyPlayingManager::Inst) return;
+        RummyPlayingManager::Inst->isFromRejoin = true;
+        RummyPlayingManager::Inst->rejoinAnswered = false;
+    };
+    HandOver::RummyRejoinAnswered = [] {
+        return RummyPlayingManager::Inst && RummyPlayingManager::Inst->rejoinAnswered;
     };
     HandOver::TableGameMode = &RummyPlayingManager::CurrentGameMode;
     HandOver::RummySeat = [] {

@@ -91,6 +91,8 @@ class RummyPlayingManager : public engine::Singleton<RummyPlayingManager> {
     float cardWidth = 80;
     /// The sign-in answer named a running rummy table: the table scene rebuilds it.
     bool isFromRejoin = false;
+    /// The server answered the last rejoin ("RJTR").
+    bool rejoinAnswered = false;
     /// The between-round countdown runs; it has fallen below 4 seconds.
     bool IsTimerRunning = false;
     bool IsTimeLessThanOne = false;

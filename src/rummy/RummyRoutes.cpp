@@ -42,10 +42,10 @@ void showPointBadges(const std::string& text) {
     }
 }
 
-/// "RMGTI" (reading the money mode) and "RJTR": the steps they share; false when the event is dropped.
-bool SeatRummyTable(const Received& r, bool readMode) {
+/// "RMGTI" (`joining`) and "RJTR": the steps they share; false when the event is dropped.
+bool SeatRummyTable(const Received& r, bool joining) {
     const Json& message = r.message;
-    const char* event = readMode ? "RMGTI" : "RJTR";
+    const char* event = joining ? "RMGTI" : "RJTR";
     if (!RummyPlayingManager::Inst) {
         dropped(event, "no rummy table model");
         return false;
@@ -78,13 +78,13 @@ bool SeatRummyTable(const Received& r, bool readMode) {
     m.RemainingEventList = Json::array();
     m.TableInfoJson = message;
     m.canPickFirstCard = *pick;
-    if (readMode) {
-        const std::string mode = engine::fieldText(data, "mode", chars).value_or("");
-        if (mode == "practice" || mode == "cash") {
-            const GameMode g = mode == "practice" ? GameMode::Practice : GameMode::Cash;
-            m._GameMode = g;
-            if (HandOver::SetMatchGameMode) HandOver::SetMatchGameMode(g);
-        }
+    if (!joining) m.rejoinAnswered = true;
+    // Without "mode" the money mode stays as it was (a rejoin never turns a cash table into practice).
+    const std::string mode = engine::fieldText(data, "mode", chars).value_or("");
+    if (mode == "practice" || mode == "cash") {
+        const GameMode g = mode == "practice" ? GameMode::Practice : GameMode::Cash;
+        m._GameMode = g;
+        if (HandOver::SetMatchGameMode) HandOver::SetMatchGameMode(g);
     }
     if (!PlayingController::Inst) {
         if (GS::Inst) {

@@ -53,6 +53,8 @@ class HandOver {
     static inline std::function<void()> DisconnectRooms;
     /// Rummy: the next rummy table is a rejoin.
     static inline std::function<void()> MarkRummyRejoin;
+    /// Rummy: the server has answered the rejoin marked last (false unset).
+    static inline std::function<bool()> RummyRejoinAnswered;
     /// Rummy: the rummy table's money mode (Practice unset).
     static inline std::function<GameMode()> TableGameMode;
     /// Lobby: the chess or pool match's money mode (Practice unset).

@@ -47,9 +47,9 @@ TEST_F(TableBranches, AJoinBeforeTheTableStoresTheTableAndModeThenLoadsTheRummyS
     EXPECT_TRUE(logged(R"("SMC" dropped: the deal has 1 cards, not 13)")) << dumpLog();
     EXPECT_TRUE(model().RemainingEventList.empty());
 
-    // At the table a new join seats the player at once.
+    // At the table a new join rebuilds it at once (this bare one stops at its first missing key).
     receive(kPointsJoin);
-    EXPECT_TRUE(logged("PlayingController.SitUserOnExistingTable"));
+    EXPECT_TRUE(logged("rejoin: the table's rebuild stopped: \"stdP\" is missing")) << dumpLog();
 }
 
 TEST_F(TableBranches, EveryTableEventIsHeldInArrivalOrderWhileTheSceneLoads) {
@@ -73,13 +73,13 @@ TEST_F(TableBranches, EveryTableEventIsHeldInArrivalOrderWhileTheSceneLoads) {
     EXPECT_EQ(textOf("Txt_WinAmount"), "Win Amount : 9");
 }
 
-TEST_F(TableBranches, TheModeChangesOnlyForPracticeOrCashAndTheRejoinKeepsIt) {
+TEST_F(TableBranches, TheModeChangesOnlyForPracticeOrCashAndTheRejoinsModeCountsToo) {
     model()._GameMode = GameMode::Practice;
     receive(message("RMGTI", R"({"_id":"rt-2","firstPick":false,"mode":"tournament"})"));
     EXPECT_EQ(model()._GameMode, GameMode::Practice);
     EXPECT_EQ(model()._TableData.TableId, "rt-2");
     receive(message("RJTR", R"({"_id":"rt-3","mode":"cash","pi":[{"uid":"u-1","si":1}]})"));
-    EXPECT_EQ(model()._GameMode, GameMode::Practice);
+    EXPECT_EQ(model()._GameMode, GameMode::Cash);
     EXPECT_EQ(model()._TableData.TableId, "rt-3");
     EXPECT_EQ(model()._MyData.seatIndex, 1);
 }
