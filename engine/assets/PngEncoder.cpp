@@ -132,7 +132,9 @@ void runBands(const Texture& t, std::vector<Band>& bands, bool rgb) {
     std::vector<std::thread> helpers;
     helpers.reserve(bands.size());
     // The calling thread takes the first band; a thread that cannot start leaves its band to it as well.
-    std::vector<Band*> mine{&bands[0]};
+    std::vector<Band*> mine;
+    mine.reserve(bands.size());  // nothing below may throw once a helper runs
+    mine.push_back(&bands[0]);
     for (std::size_t i = 1; i < bands.size(); ++i) {
         try {
             helpers.emplace_back(work, std::ref(bands[i]));

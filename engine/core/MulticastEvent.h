@@ -130,7 +130,7 @@ class MulticastEvent {
         auto s = std::make_shared<const Subscriber>(
             Subscriber{Handle<Component>(owner), owner != nullptr, std::move(method), std::move(callback)});
         update([&](List& l) {
-            l.push_back(s);
+            l.push_back(Entry{s->owner.identity(), s});
             return true;
         });
     }
@@ -145,8 +145,8 @@ class MulticastEvent {
         std::shared_ptr<const Subscriber> gone;  // released after the change, outside any lock
         return update([&](List& l) {
             for (auto it = l.rbegin(); it != l.rend(); ++it) {
-                if ((*it)->owner.identity() == id && (*it)->method == method) {
-                    gone = std::move(*it);
+                if (it->owner == id && it->subscriber->method == method) {
+                    gone = std::move(it->subscriber);
                     l.erase(std::next(it).base());
                     return true;
                 }
@@ -166,7 +166,7 @@ class MulticastEvent {
         const std::weak_ptr<const char> alive = alive_;
         bool dead = false;
         for (const auto& entry : *snapshot) {
-            const Subscriber& s = *entry;
+            const Subscriber& s = *entry.subscriber;
             if (alive.expired()) return;
             if (s.owned && !s.owner) {
                 dead = true;
@@ -184,8 +184,9 @@ class MulticastEvent {
             snapshot.reset();
             List gone;  // released after the change, outside any lock
             update([&gone](List& l) {
-                const auto keep = std::stable_partition(l.begin(), l.end(),
-                                                        [](const auto& s) { return !s->owned || s->owner; });
+                const auto keep = std::stable_partition(l.begin(), l.end(), [](const Entry& e) {
+                    return !e.subscriber->owned || e.subscriber->owner;
+                });
                 if (keep == l.end()) return false;
                 gone.assign(std::make_move_iterator(keep), std::make_move_iterator(l.end()));
                 l.erase(keep, l.end());
@@ -213,8 +214,13 @@ class MulticastEvent {
         std::string method;
         Callback callback;
     };
-    /// Shared entries: replacing the list copies pointers, not subscribers.
-    using List = std::vector<std::shared_ptr<const Subscriber>>;
+    /// Shared subscribers: copying the list copies pointers, not subscribers. The owner's identity sits
+    /// in the list itself, so a removal's search stays within it.
+    struct Entry {
+        const LifeToken* owner;
+        std::shared_ptr<const Subscriber> subscriber;
+    };
+    using List = std::vector<Entry>;
 
     static std::string printable(const std::string& method) {
         return !method.empty() && method[0] == '\x01' ? std::string("(member function)") : method;
