@@ -1,6 +1,6 @@
 // A document photo from the pick to a ready upload form, at 1, 12 and 48 megapixels: reading the picked
-// JPEG, decoding it for the preview, decoding and PNG-encoding it again for the upload, and the multipart
-// form. Counters: peak heap in use above the start, as a multiple of the photo's RGBA size; bytes
+// JPEG and decoding it once for the preview, PNG-encoding the preview's pixels for the upload, and the
+// multipart form. Counters: peak heap in use above the start, as a multiple of the photo's RGBA size; bytes
 // allocated; and the main thread's own share (the preview sprite and handing the PNG to the form), since the
 // reading, decoding and encoding run on workers.
 
@@ -97,8 +97,8 @@ void PickToForm(benchmark::State& state) {
         auto t0 = std::chrono::steady_clock::now();
         auto icon = std::make_shared<const engine::TextureSprite>(std::move(decoded.texture));
         mainThreadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        // Worker: the upload's read, decode and PNG encoding.
-        WebApi::PreparedPhoto prepared = WebApi::PreparePhoto(path);
+        // Worker: the upload's PNG encoding of the preview's pixels.
+        WebApi::PreparedPhoto prepared = WebApi::PreparePhoto(*icon->texture());
         // Main thread: the form takes the PNG.
         t0 = std::chrono::steady_clock::now();
         engine::WebRequestForm form;

@@ -19,3 +19,7 @@ target_link_libraries(engine PUBLIC ${BULLET_LIBRARIES})
 # FreeType (libfreetype-dev) draws the texts of engine/render in DejaVu Sans (fonts-dejavu-core).
 find_package(Freetype REQUIRED)
 target_link_libraries(engine PRIVATE Freetype::Freetype)
+
+# zlib (zlib1g-dev) deflates the PNG files that engine/assets writes.
+find_package(ZLIB REQUIRED)
+target_link_libraries(engine PRIVATE ZLIB::ZLIB)

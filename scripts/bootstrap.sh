@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build g++ clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libboost-dev libssl-dev openssl ca-certificates
-  libcurl4-openssl-dev libstb-dev libbullet-dev
+  libcurl4-openssl-dev libstb-dev zlib1g-dev libbullet-dev
   libfreetype-dev fonts-dejavu-core libsdl2-dev xvfb xdotool
 )
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/PngEncoder.h"
+
 // The one place the image libraries are compiled. Only the formats we accept are built in.
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -61,14 +63,7 @@ ImageDecodeResult ImageCodec::decodeFile(const std::string& path) {
 }
 
 std::vector<std::uint8_t> ImageCodec::encodePng(const Texture& texture) {
-    std::vector<std::uint8_t> out;
-    if (texture.empty()) return out;
-    const int stride = texture.width() * 4;
-    if (!stbi_write_png_to_func(appendBytes, &out, texture.width(), texture.height(), 4,
-                                texture.pixels().data(), stride)) {
-        out.clear();
-    }
-    return out;
+    return encodePngFast(texture);
 }
 
 std::vector<std::uint8_t> ImageCodec::encodeJpeg(const Texture& texture, int quality) {

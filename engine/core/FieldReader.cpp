@@ -43,16 +43,32 @@ FieldReader::FieldReader(const ordered_json* fields, const ComponentRegistry& re
         error_ = "\"fields\" must be an object";
         fields_ = nullptr;
     }
+    if (fields_ && fields_->is_object()) {
+        entries_ = &fields_->get_ref<const ordered_json::object_t&>();
+        if (entries_->size() > 64) readMore_.assign(entries_->size() - 64, false);
+    }
+}
+
+std::size_t FieldReader::indexOf(std::string_view key) const {
+    if (!entries_) return kNone;
+    for (std::size_t i = 0; i < entries_->size(); ++i) {
+        if ((*entries_)[i].first == key) return i;
+    }
+    return kNone;
 }
 
 bool FieldReader::has(std::string_view key) const {
-    return fields_ && fields_->is_object() && fields_->contains(key);
+    return indexOf(key) != kNone;
 }
 
 const ordered_json* FieldReader::take(std::string_view key) {
-    if (!has(key)) return nullptr;
-    read_.emplace(key);
-    return &(*fields_)[std::string(key)];
+    const std::size_t i = indexOf(key);
+    if (i == kNone) return nullptr;
+    if (i < 64)
+        readMask_ |= std::uint64_t{1} << i;
+    else
+        readMore_[i - 64] = true;
+    return &(*entries_)[i].second;
 }
 
 const ordered_json* FieldReader::raw(std::string_view key) {
@@ -65,10 +81,10 @@ void FieldReader::fail(std::string_view key, std::string_view problem) {
 }
 
 void FieldReader::failUnread() {
-    if (!fields_ || !fields_->is_object()) return;
-    for (const auto& [k, v] : fields_->items()) {
-        if (!read_.count(k)) {
-            fail(k, "unknown field");
+    if (!entries_) return;
+    for (std::size_t i = 0; i < entries_->size(); ++i) {
+        if (!wasRead(i)) {
+            fail((*entries_)[i].first, "unknown field");
             return;
         }
     }

@@ -2,8 +2,8 @@
 // Hands a component the scene-set values of its "fields" object. A read leaves the target untouched when
 // the key is absent; a value of the wrong kind, or a key no read asked for, fails the load.
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,12 +61,20 @@ class FieldReader {
     std::vector<PendingBinding>& bindings() { return bindings_; }
 
   private:
+    using Entries = nlohmann::ordered_json::object_t::Container;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
     const nlohmann::ordered_json* take(std::string_view key);
     bool parseBinding(std::string_view key, const nlohmann::ordered_json& v, MethodBinding& out);
+    /// Position of `key` among the fields, or kNone.
+    std::size_t indexOf(std::string_view key) const;
+    bool wasRead(std::size_t i) const { return i < 64 ? (readMask_ >> i) & 1u : readMore_[i - 64]; }
 
     const nlohmann::ordered_json* fields_;
     const ComponentRegistry& registry_;
-    std::set<std::string, std::less<>> read_;
+    const Entries* entries_ = nullptr;  ///< the fields in file order; null when none
+    std::uint64_t readMask_ = 0;        ///< fields read, by position (the first 64)
+    std::vector<bool> readMore_;        ///< past the first 64
     std::string error_;
     std::vector<PendingBinding> bindings_;
 };

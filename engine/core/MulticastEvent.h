@@ -1,16 +1,19 @@
 #pragma once
-// Multicast events with an immutable subscriber list that add and remove replace whole:
-//   StaticEvent<Args...>     the list is swapped by compare-and-swap (add/remove from any thread)
-//   MainThreadEvent<Args...> the same semantics on a plain list, for main-thread-only events
-// Raise calls a snapshot of the list in subscription order; a change during a raise affects the next one.
+// Multicast events whose subscriber list raising takes as a snapshot:
+//   StaticEvent<Args...>     add/remove from any thread (under a lock)
+//   MainThreadEvent<Args...> the same semantics without the lock, for main-thread-only events
+// Raise calls a snapshot of the list in subscription order; a change during a raise affects the next one
+// (a change while a snapshot is held copies the list; otherwise it is made in place).
 // Remove takes out the most recently added entry of the same component and method. A subscriber whose
 // component has been destroyed is skipped and dropped. Raising runs the subscribers on the caller's thread.
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,33 +26,80 @@ namespace engine {
 
 namespace detail {
 
+/// A list that may be changed in place while nobody holds a snapshot of it, and is copied otherwise.
+/// Held as non-const so that the in-place change is sound; handed out as const.
 template <class List>
-class AtomicList {
-  public:
-    std::shared_ptr<const List> load() const { return ptr_.load(std::memory_order_acquire); }
-    bool replace(std::shared_ptr<const List>& expected, std::shared_ptr<const List> desired) {
-        return ptr_.compare_exchange_weak(expected, std::move(desired), std::memory_order_acq_rel);
-    }
-
-  private:
-    std::atomic<std::shared_ptr<const List>> ptr_;
-};
-
-template <class List>
-class PlainList {
+class ListCell {
   public:
     std::shared_ptr<const List> load() const { return ptr_; }
-    bool replace(std::shared_ptr<const List>& expected, std::shared_ptr<const List> desired) {
-        if (ptr_ != expected) {
-            expected = ptr_;
-            return false;
+    /// Runs `change` on the list: in place when this cell holds the only reference, else on a copy that
+    /// then replaces it. False when `change` declined (the list is then as it was).
+    template <class F>
+    bool update(F&& change) {
+        if (ptr_ && ptr_.use_count() == 1) {
+            // Every snapshot has been released; their reads happen before this change.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            return change(*ptr_);
         }
-        ptr_ = std::move(desired);
+        List next = ptr_ ? *ptr_ : List{};
+        if (!change(next)) return false;
+        ptr_ = std::make_shared<List>(std::move(next));
         return true;
     }
 
   private:
-    std::shared_ptr<const List> ptr_;
+    std::shared_ptr<List> ptr_;
+};
+
+/// Any thread: snapshots and changes are taken under a lock, so a snapshot can never appear while a
+/// change is made in place.
+template <class List>
+class AtomicList {
+  public:
+    AtomicList() = default;
+    AtomicList(const AtomicList& other) : cell_(other.copy()) {}
+    AtomicList& operator=(const AtomicList& other) {
+        if (this == &other) return *this;
+        ListCell<List> taken = other.copy();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            std::swap(cell_, taken);
+        }
+        return *this;  // the list replaced goes with `taken`, outside the lock
+    }
+
+    std::shared_ptr<const List> load() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return cell_.load();
+    }
+    template <class F>
+    bool update(F&& change) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return cell_.update(std::forward<F>(change));
+    }
+
+  private:
+    ListCell<List> copy() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return cell_;
+    }
+
+    mutable std::mutex mutex_;
+    ListCell<List> cell_;
+};
+
+/// Main thread only.
+template <class List>
+class PlainList {
+  public:
+    std::shared_ptr<const List> load() const { return cell_.load(); }
+    template <class F>
+    bool update(F&& change) {
+        return cell_.update(std::forward<F>(change));
+    }
+
+  private:
+    ListCell<List> cell_;
 };
 
 /// Key of a member function: its bytes, so two subscriptions of one method compare equal.
@@ -80,7 +130,7 @@ class MulticastEvent {
         auto s = std::make_shared<const Subscriber>(
             Subscriber{Handle<Component>(owner), owner != nullptr, std::move(method), std::move(callback)});
         update([&](List& l) {
-            l.push_back(s);
+            l.push_back(Entry{s->owner.identity(), s});
             return true;
         });
     }
@@ -92,9 +142,11 @@ class MulticastEvent {
     /// Removes the most recently added entry of that owner and method; false when there is none.
     bool remove(Component* owner, std::string_view method) {
         const LifeToken* id = owner ? owner->lifeToken().get() : nullptr;
+        std::shared_ptr<const Subscriber> gone;  // released after the change, outside any lock
         return update([&](List& l) {
             for (auto it = l.rbegin(); it != l.rend(); ++it) {
-                if ((*it)->owner.identity() == id && (*it)->method == method) {
+                if (it->owner == id && it->subscriber->method == method) {
+                    gone = std::move(it->subscriber);
                     l.erase(std::next(it).base());
                     return true;
                 }
@@ -109,12 +161,12 @@ class MulticastEvent {
     /// Calls every subscriber of the list as it is now, in subscription order. A subscriber may destroy the
     /// event itself (with the object holding it): the subscribers after it are then not called.
     void raise(Args... args) {
-        const auto snapshot = list_.load();
+        auto snapshot = list_.load();
         if (!snapshot) return;
         const std::weak_ptr<const char> alive = alive_;
         bool dead = false;
         for (const auto& entry : *snapshot) {
-            const Subscriber& s = *entry;
+            const Subscriber& s = *entry.subscriber;
             if (alive.expired()) return;
             if (s.owned && !s.owner) {
                 dead = true;
@@ -129,8 +181,16 @@ class MulticastEvent {
             }
         }
         if (dead && !alive.expired()) {
-            update([](List& l) {
-                return std::erase_if(l, [](const auto& s) { return s->owned && !s->owner; }) > 0;
+            snapshot.reset();
+            List gone;  // released after the change, outside any lock
+            update([&gone](List& l) {
+                const auto keep = std::stable_partition(l.begin(), l.end(), [](const Entry& e) {
+                    return !e.subscriber->owned || e.subscriber->owner;
+                });
+                if (keep == l.end()) return false;
+                gone.assign(std::make_move_iterator(keep), std::make_move_iterator(l.end()));
+                l.erase(keep, l.end());
+                return true;
             });
         }
     }
@@ -140,8 +200,9 @@ class MulticastEvent {
         return l ? l->size() : 0;
     }
     void clear() {
-        update([](List& l) {
-            l.clear();
+        List gone;  // released after the change, outside any lock
+        update([&gone](List& l) {
+            gone.swap(l);
             return true;
         });
     }
@@ -153,22 +214,22 @@ class MulticastEvent {
         std::string method;
         Callback callback;
     };
-    /// Shared entries: replacing the list copies pointers, not subscribers.
-    using List = std::vector<std::shared_ptr<const Subscriber>>;
+    /// Shared subscribers: copying the list copies pointers, not subscribers. The owner's identity sits
+    /// in the list itself, so a removal's search stays within it.
+    struct Entry {
+        const LifeToken* owner;
+        std::shared_ptr<const Subscriber> subscriber;
+    };
+    using List = std::vector<Entry>;
 
     static std::string printable(const std::string& method) {
         return !method.empty() && method[0] == '\x01' ? std::string("(member function)") : method;
     }
 
-    /// Read, copy, change, swap in if nobody else swapped first; else retry. False when `change` declined.
+    /// Changes the list (see ListCell); false when `change` declined.
     template <class F>
     bool update(F&& change) {
-        auto expected = list_.load();
-        for (;;) {
-            List next = expected ? *expected : List{};
-            if (!change(next)) return false;
-            if (list_.replace(expected, std::make_shared<const List>(std::move(next)))) return true;
-        }
+        return list_.update(std::forward<F>(change));
     }
 
     Storage<List> list_;

@@ -16,20 +16,46 @@ using nlohmann::ordered_json;
 
 namespace {
 
+/// Where an object is in the tree being built; its path is only spelled out for an error or a binding.
+struct Where {
+    const Where* parent = nullptr;
+    std::string_view name;
+    std::size_t index = 0;
+    bool named = false;  ///< false: shown as "#index"
+
+    void append(std::string& out) const {
+        if (parent) {
+            const std::size_t before = out.size();
+            parent->append(out);
+            if (out.size() != before) out += '/';  // an empty path takes no separator
+        }
+        if (named) {
+            out += name;
+        } else {
+            out += '#';
+            out += std::to_string(index);
+        }
+    }
+    std::string path() const {
+        std::string out;
+        append(out);
+        return out;
+    }
+};
+
 class Builder {
   public:
     Builder(const ComponentRegistry& registry, std::string_view origin, const std::filesystem::path& assets)
         : registry_(registry), origin_(origin), assets_(assets) {}
 
-    std::unique_ptr<SceneObject> build(const ordered_json& j, const std::string& parentPath,
-                                       std::size_t index);
+    std::unique_ptr<SceneObject> build(const ordered_json& j, const Where* parent, std::size_t index);
     void resolve(const std::vector<std::unique_ptr<SceneObject>>& roots,
                  const SceneLoader::Resolver& outside);
     void fail(const std::string& objectPath, const std::string& problem) {
-        if (error.empty()) error = origin_ + ": object \"" + objectPath + "\": " + problem;
+        if (error.empty()) error = std::string(origin_) + ": object \"" + objectPath + "\": " + problem;
     }
     void failFile(const std::string& problem) {
-        if (error.empty()) error = origin_ + ": " + problem;
+        if (error.empty()) error = std::string(origin_) + ": " + problem;
     }
 
     std::string error;
@@ -42,14 +68,16 @@ class Builder {
         std::string component;
     };
 
-    void readComponents(const ordered_json& list, SceneObject& obj, const std::string& path);
+    void readComponents(const ordered_json& list, SceneObject& obj, const Where& where);
     /// The object a placement {"template": path, ...} stands for: the template's tree with the
     /// placement's own keys in place of its root's; none (and the error set) when it cannot be read.
     std::optional<ordered_json> placed(const ordered_json& j, const std::string& path);
     SceneObject* lookup(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& name);
 
+    static constexpr std::size_t kSearchedBindings = 8;
+
     const ComponentRegistry& registry_;
-    std::string origin_;
+    std::string_view origin_;  // outlives the builder (the caller's)
     const std::filesystem::path& assets_;
     int placementDepth_ = 0;
     std::vector<Pending> pending_;
@@ -135,79 +163,92 @@ std::optional<ordered_json> Builder::placed(const ordered_json& j, const std::st
     return tree;
 }
 
-std::unique_ptr<SceneObject> Builder::build(const ordered_json& j, const std::string& parentPath,
-                                            std::size_t index) {
-    const std::string unnamed = (parentPath.empty() ? "" : parentPath + "/") + "#" + std::to_string(index);
+std::unique_ptr<SceneObject> Builder::build(const ordered_json& j, const Where* parent, std::size_t index) {
+    const Where unnamed{parent, {}, index, false};
     if (!j.is_object()) {
-        fail(unnamed, "expected an object");
+        fail(unnamed.path(), "expected an object");
         return nullptr;
     }
-    if (j.contains("template")) {
-        const auto n = j.find("name");
-        const std::string at = n != j.end() && n->is_string()
-                                   ? (parentPath.empty() ? "" : parentPath + "/") + n->get<std::string>()
-                                   : unnamed;
-        auto tree = placed(j, at);
+    // One pass over the keys; the checks below keep their order.
+    enum Key { Name, Active, Tag, Layer, Position, Rotation, Scale, Components, Children, Template, Keys };
+    const ordered_json* at[Keys] = {};
+    const std::string* unknown = nullptr;
+    for (const auto& [k, v] : j.get_ref<const ordered_json::object_t&>()) {
+        static constexpr std::string_view names[Keys] = {"name",     "active",   "tag",   "layer",
+                                                         "position", "rotation", "scale", "components",
+                                                         "children", "template"};
+        std::size_t i = 0;
+        while (i < Keys && names[i] != k) ++i;
+        if (i < Keys) {
+            at[i] = &v;
+        } else if (!unknown) {
+            unknown = &k;
+        }
+    }
+    const ordered_json* n = at[Name];
+    if (at[Template]) {
+        const bool hasName = n && n->is_string();
+        const Where named{parent, hasName ? std::string_view(n->get_ref<const std::string&>()) : "", index,
+                          hasName};
+        auto tree = placed(j, named.path());
         if (!tree) return nullptr;
         ++placementDepth_;
-        auto obj = build(*tree, parentPath, index);
+        auto obj = build(*tree, parent, index);
         --placementDepth_;
         return obj;
     }
-    const auto n = j.find("name");
-    if (n == j.end() || !n->is_string()) {
-        fail(unnamed, "needs a \"name\" text");
+    if (!n || !n->is_string()) {
+        fail(unnamed.path(), "needs a \"name\" text");
         return nullptr;
     }
-    const std::string name = n->get<std::string>();
-    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    for (const auto& [k, v] : j.items()) {
-        if (!allowedObjectKey(k)) {
-            fail(path, "unknown key \"" + k + "\"");
-            return nullptr;
-        }
+    const std::string& name = n->get_ref<const std::string&>();
+    const Where here{parent, name, index, true};
+    auto path = [&here] { return here.path(); };
+    if (unknown) {
+        fail(path(), "unknown key \"" + *unknown + "\"");
+        return nullptr;
     }
     auto obj = std::make_unique<SceneObject>(name);
-    if (auto a = j.find("active"); a != j.end()) {
-        if (!a->is_boolean()) return fail(path, "\"active\" must be true or false"), nullptr;
+    if (const ordered_json* a = at[Active]) {
+        if (!a->is_boolean()) return fail(path(), "\"active\" must be true or false"), nullptr;
         obj->setActive(a->get<bool>());
     }
-    if (auto t = j.find("tag"); t != j.end()) {
-        if (!t->is_string()) return fail(path, "\"tag\" must be a text"), nullptr;
+    if (const ordered_json* t = at[Tag]) {
+        if (!t->is_string()) return fail(path(), "\"tag\" must be a text"), nullptr;
         obj->setTag(t->get<std::string>());
     }
-    if (auto l = j.find("layer"); l != j.end()) {
-        if (!l->is_number_integer()) return fail(path, "\"layer\" must be an integer"), nullptr;
+    if (const ordered_json* l = at[Layer]) {
+        if (!l->is_number_integer()) return fail(path(), "\"layer\" must be an integer"), nullptr;
         obj->setLayer(l->get<int>());
     }
     float f[4];
     Transform& tr = obj->transform();
-    if (auto p = j.find("position"); p != j.end()) {
-        if (!readFloats(*p, f, 3)) return fail(path, "\"position\" must be [x, y, z]"), nullptr;
+    if (const ordered_json* p = at[Position]) {
+        if (!readFloats(*p, f, 3)) return fail(path(), "\"position\" must be [x, y, z]"), nullptr;
         tr.setLocalPosition({f[0], f[1], f[2]});
     }
-    if (auto r = j.find("rotation"); r != j.end()) {
+    if (const ordered_json* r = at[Rotation]) {
         if (readFloats(*r, f, 3)) {
             tr.setLocalEulerAngles({f[0], f[1], f[2]});
         } else if (readFloats(*r, f, 4)) {
             tr.setLocalRotation({f[0], f[1], f[2], f[3]});
         } else {
-            return fail(path, "\"rotation\" must be Euler degrees [x, y, z] or a quaternion [x, y, z, w]"),
+            return fail(path(), "\"rotation\" must be Euler degrees [x, y, z] or a quaternion [x, y, z, w]"),
                    nullptr;
         }
     }
-    if (auto s = j.find("scale"); s != j.end()) {
-        if (!readFloats(*s, f, 3)) return fail(path, "\"scale\" must be [x, y, z]"), nullptr;
+    if (const ordered_json* sc = at[Scale]) {
+        if (!readFloats(*sc, f, 3)) return fail(path(), "\"scale\" must be [x, y, z]"), nullptr;
         tr.setLocalScale({f[0], f[1], f[2]});
     }
-    if (auto c = j.find("components"); c != j.end()) {
-        readComponents(*c, *obj, path);
+    if (const ordered_json* c = at[Components]) {
+        readComponents(*c, *obj, here);
         if (!error.empty()) return nullptr;
     }
-    if (auto ch = j.find("children"); ch != j.end()) {
-        if (!ch->is_array()) return fail(path, "\"children\" must be a list of objects"), nullptr;
+    if (const ordered_json* ch = at[Children]) {
+        if (!ch->is_array()) return fail(path(), "\"children\" must be a list of objects"), nullptr;
         for (std::size_t i = 0; i < ch->size(); ++i) {
-            auto child = build((*ch)[i], path, i);
+            auto child = build((*ch)[i], &here, i);
             if (!child) return nullptr;
             obj->addChild(std::move(child));
         }
@@ -215,44 +256,70 @@ std::unique_ptr<SceneObject> Builder::build(const ordered_json& j, const std::st
     return obj;
 }
 
-void Builder::readComponents(const ordered_json& list, SceneObject& obj, const std::string& path) {
-    if (!list.is_array()) return fail(path, "\"components\" must be a list");
+void Builder::readComponents(const ordered_json& list, SceneObject& obj, const Where& where) {
+    if (!list.is_array()) return fail(where.path(), "\"components\" must be a list");
     for (const auto& cj : list) {
-        if (!cj.is_object()) return fail(path, "a component must be an object");
-        const auto t = cj.find("type");
-        if (t == cj.end() || !t->is_string()) return fail(path, "a component needs a \"type\" text");
-        const std::string typeName = t->get<std::string>();
-        const std::string what = "component \"" + typeName + "\": ";
-        for (const auto& [k, v] : cj.items()) {
-            if (k != "type" && k != "enabled" && k != "fields")
-                return fail(path, what + "unknown key \"" + k + "\"");
+        if (!cj.is_object()) return fail(where.path(), "a component must be an object");
+        const ordered_json* t = nullptr;
+        const ordered_json* enabled = nullptr;
+        const ordered_json* fields = nullptr;
+        const std::string* unknown = nullptr;
+        for (const auto& [k, v] : cj.get_ref<const ordered_json::object_t&>()) {
+            if (k == "type")
+                t = &v;
+            else if (k == "enabled")
+                enabled = &v;
+            else if (k == "fields")
+                fields = &v;
+            else if (!unknown)
+                unknown = &k;
         }
+        if (!t || !t->is_string()) return fail(where.path(), "a component needs a \"type\" text");
+        const std::string& typeName = t->get_ref<const std::string&>();
+        auto what = [&typeName] { return "component \"" + typeName + "\": "; };
+        if (unknown) return fail(where.path(), what() + "unknown key \"" + *unknown + "\"");
         const ComponentType* type = registry_.find(typeName);
-        if (!type) return fail(path, "unknown component type \"" + typeName + "\"");
+        if (!type) return fail(where.path(), "unknown component type \"" + typeName + "\"");
         Component* comp = obj.addComponent(type->create());
-        if (auto e = cj.find("enabled"); e != cj.end()) {
-            if (!e->is_boolean()) return fail(path, what + "\"enabled\" must be true or false");
-            comp->setEnabled(e->get<bool>());
+        if (enabled) {
+            if (!enabled->is_boolean())
+                return fail(where.path(), what() + "\"enabled\" must be true or false");
+            comp->setEnabled(enabled->get<bool>());
         }
-        const auto fields = cj.find("fields");
-        FieldReader reader(fields == cj.end() ? nullptr : &*fields, registry_);
+        FieldReader reader(fields, registry_);
         try {
             comp->readFields(reader);
         } catch (const std::exception& ex) {
-            return fail(path, what + ex.what());
+            return fail(where.path(), what() + ex.what());
         } catch (...) {
-            return fail(path, what + "its fields could not be read");
+            return fail(where.path(), what() + "its fields could not be read");
         }
         reader.failUnread();
-        if (!reader.ok()) return fail(path, what + reader.error());
-        for (auto& b : reader.bindings()) pending_.push_back(Pending{std::move(b), &obj, path, typeName});
+        if (!reader.ok()) return fail(where.path(), what() + reader.error());
+        if (!reader.bindings().empty()) {
+            const std::string holderPath = where.path();
+            for (auto& b : reader.bindings())
+                pending_.push_back(Pending{std::move(b), &obj, holderPath, typeName});
+        }
     }
 }
 
 SceneObject* Builder::lookup(const std::vector<std::unique_ptr<SceneObject>>& roots,
                              const std::string& name) {
+    // First object of that name, depth first in file order. A template's few bindings search the small
+    // tree itself; many bindings share an index.
+    if (!indexed_ && pending_.size() <= kSearchedBindings) {
+        std::vector<SceneObject*> stack;
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (o->name() == name) return o;
+            for (std::size_t i = o->childCount(); i-- > 0;) stack.push_back(o->child(i));
+        }
+        return nullptr;
+    }
     if (!indexed_) {
-        // First object of each name, depth first in file order.
         std::vector<SceneObject*> stack;
         for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
         while (!stack.empty()) {
@@ -322,7 +389,7 @@ BuildResult SceneLoader::buildScene(const ordered_json& doc, std::string_view or
         const auto objects = doc.find("objects");
         if (objects == doc.end() || !objects->is_array()) b.failFile("a scene needs an \"objects\" list");
         for (std::size_t i = 0; b.error.empty() && i < objects->size(); ++i) {
-            if (auto o = b.build((*objects)[i], "", i)) result.roots.push_back(std::move(o));
+            if (auto o = b.build((*objects)[i], nullptr, i)) result.roots.push_back(std::move(o));
         }
     }
     if (b.error.empty()) b.resolve(result.roots, outside);
@@ -334,7 +401,7 @@ BuildResult SceneLoader::buildObject(const ordered_json& object, std::string_vie
                                      const Resolver& outside) const {
     Builder b(registry_, origin, assetsDir_);
     BuildResult result;
-    if (auto o = b.build(object, "", 0)) result.roots.push_back(std::move(o));
+    if (auto o = b.build(object, nullptr, 0)) result.roots.push_back(std::move(o));
     if (b.error.empty()) b.resolve(result.roots, outside);
     if (!b.error.empty()) return BuildResult{{}, b.error};
     return result;

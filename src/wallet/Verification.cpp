@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/TextureSprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/device/Permissions.h"
@@ -245,8 +246,10 @@ bool RouteDocumentPicture(std::string_view docType, const std::string& path,
     WebApi* api = WebApi::Inst.get();
     GlobalClass* global = GlobalClass::Inst.get();
     if (api && global) {
-        global->startCoroutine(api->UploadPanDetailsOnApi(*field, std::string(docType)),
-                               "UploadPanDetailsOnApi");
+        // The preview's pixels are the upload's: the file is decoded once.
+        global->startCoroutine(
+            api->UploadPanDetailsOnApi(*field, std::string(docType), picture ? picture->texture() : nullptr),
+            "UploadPanDetailsOnApi");
     } else {
         engine::Log::warning("document upload: no upload service");
         return false;

@@ -33,8 +33,10 @@ struct Preparation {
     WebApi::PreparedPhoto photo;
 };
 
-void Prepare(const std::shared_ptr<Preparation>& prep, const std::string& path) {
-    prep->photo = WebApi::PreparePhoto(path);
+void Prepare(const std::shared_ptr<Preparation>& prep, const std::string& path,
+             const std::shared_ptr<const engine::Texture>& picture) {
+    prep->photo = picture ? WebApi::PreparePhoto(*picture) : WebApi::PreparePhoto(path);
+    if (picture && !prep->photo.error.empty()) prep->photo.error += " (\"" + path + "\")";
     prep->done = true;
 }
 
@@ -67,10 +69,17 @@ WebApi::PreparedPhoto WebApi::PreparePhoto(const std::string& path) {
         out.error = "cannot decode \"" + path + "\": " + decoded.error;
         return out;
     }
-    out.width = decoded.texture->width();
-    out.height = decoded.texture->height();
-    out.png = engine::ImageCodec::encodePng(*decoded.texture);
-    if (out.png.empty()) out.error = "cannot encode \"" + path + "\" as PNG";
+    out = PreparePhoto(*decoded.texture);
+    if (!out.error.empty()) out.error += " (\"" + path + "\")";
+    return out;
+}
+
+WebApi::PreparedPhoto WebApi::PreparePhoto(const engine::Texture& picture) {
+    PreparedPhoto out;
+    out.width = picture.width();
+    out.height = picture.height();
+    out.png = engine::ImageCodec::encodePng(picture);
+    if (out.png.empty()) out.error = "cannot encode the photo as PNG";
     return out;
 }
 
@@ -90,18 +99,20 @@ void WebApi::ForgetDocuments() {
 }
 
 // The routine keeps to named functions: no capturing lambda lives in its frame.
-engine::Routine WebApi::UploadPanDetailsOnApi(std::string FilePath, std::string docType) {
+engine::Routine WebApi::UploadPanDetailsOnApi(std::string FilePath, std::string docType,
+                                              std::shared_ptr<const engine::Texture> picture) {
     // The owner may be another component (the routing's); this upload keeps to its own type.
     engine::Handle<WebApi> self(this);
     DocType = docType;
     ++inFlight_;
     auto prep = std::make_shared<Preparation>();
     if (PrepareOffMainThread) {
-        std::thread(Prepare, prep, FilePath).detach();
+        std::thread(Prepare, prep, FilePath, std::move(picture)).detach();
         co_await engine::WaitUntil(PreparationDone(prep));
         if (!self) co_return;
     } else {
-        Prepare(prep, FilePath);
+        Prepare(prep, FilePath, picture);
+        picture.reset();
     }
     std::shared_ptr<engine::WebRequest> request;
     if (!prep->photo.error.empty()) {

@@ -13,7 +13,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/net/WebRequest.h"
@@ -42,8 +44,10 @@ class WebApi : public engine::Singleton<WebApi> {
     void Start() override;
 
     /// Uploads the photo at `FilePath` as `docType` ("pan", "adharfront", "adharback", "license"); a
-    /// waiting routine its caller starts.
-    engine::Routine UploadPanDetailsOnApi(std::string FilePath, std::string docType);
+    /// waiting routine its caller starts. `picture`, when given, is that file already decoded (the
+    /// preview's pixels): it is encoded as it is, and the file is not read again.
+    engine::Routine UploadPanDetailsOnApi(std::string FilePath, std::string docType,
+                                          std::shared_ptr<const engine::Texture> picture = nullptr);
     /// Files one upload's outcome under its type.
     void OnResponsePanDetails(const engine::WebRequestResult& result, const std::string& docType);
 
@@ -60,6 +64,8 @@ class WebApi : public engine::Singleton<WebApi> {
         std::string error;
     };
     static PreparedPhoto PreparePhoto(const std::string& path);
+    /// The PNG form of a photo already decoded. Safe on any thread.
+    static PreparedPhoto PreparePhoto(const engine::Texture& picture);
 
   private:
     void Fail(const std::string& docType, const std::string& why);

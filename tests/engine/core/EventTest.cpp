@@ -1,5 +1,6 @@
 // Static multicast events: subscription order, snapshots, removal, destroyed subscribers, concurrent adds.
 
+#include <atomic>
 #include <thread>
 
 #include "CoreFixture.h"
@@ -60,6 +61,20 @@ void checkSemantics(E& event, Listener* a, Listener* b, Engine& engine) {
     event.raise("5");
     EXPECT_EQ(drain(), "A:5 A/other:5 later:5");
     EXPECT_EQ(event.size(), before - 1);
+
+    // A copy has a life of its own: a change to either leaves the other as it was.
+    E copy = event;
+    copy.add(nullptr, "copy", [](const std::string& t) { note("copy:" + t); });
+    EXPECT_TRUE(event.remove(a, &Listener::OnOther));
+    copy.raise("6");
+    EXPECT_EQ(drain(), "A:6 A/other:6 later:6 copy:6");
+    event.raise("7");
+    EXPECT_EQ(drain(), "A:7 later:7");
+    copy = event;
+    event.clear();
+    copy.raise("8");
+    EXPECT_EQ(drain(), "A:8 later:8");
+    EXPECT_EQ(event.size(), 0u);
 }
 
 }  // namespace
@@ -104,4 +119,30 @@ TEST(StaticEventThreads, ConcurrentAddsAndRemovesLoseNothing) {
     }
     for (auto& th : threads) th.join();
     EXPECT_EQ(event.size(), static_cast<std::size_t>(kThreads * kEach / 2));
+}
+
+TEST(StaticEventThreads, RaisesWhileOtherThreadsChangeTheListSeeWholeLists) {
+    StaticEvent<int> event;
+    std::atomic<int> calls{0};
+    std::atomic<bool> stop{false};
+    for (int i = 0; i < 50; ++i) event.add(nullptr, "base", [&calls](int) { ++calls; });
+    std::thread raiser([&] {
+        while (!stop) event.raise(0);
+    });
+    std::vector<std::thread> changers;
+    for (int t = 0; t < 4; ++t) {
+        changers.emplace_back([&event, &calls] {
+            for (int i = 0; i < 300; ++i) {
+                event.add(nullptr, "k", [&calls](int) { ++calls; });
+                event.remove(nullptr, "k");
+            }
+        });
+    }
+    for (auto& th : changers) th.join();
+    stop = true;
+    raiser.join();
+    EXPECT_EQ(event.size(), 50u);
+    calls = 0;
+    event.raise(0);
+    EXPECT_EQ(calls.load(), 50);
 }

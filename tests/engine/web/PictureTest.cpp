@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +21,34 @@ Texture checker(int w, int h) {
     return t;
 }
 
+/// Every chunk's CRC matches and the image data inflates, Adler-32 checked, to `rawBytes` (our decoder
+/// checks neither).
+::testing::AssertionResult checksumsHold(const std::vector<std::uint8_t>& png, std::size_t rawBytes) {
+    auto be32 = [&](std::size_t at) {
+        return std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 |
+               std::uint32_t{png[at + 2]} << 8 | std::uint32_t{png[at + 3]};
+    };
+    std::vector<std::uint8_t> idat;
+    std::size_t at = 8;
+    while (at + 12 <= png.size()) {
+        const std::uint32_t length = be32(at);
+        if (at + 12 + length > png.size()) return ::testing::AssertionFailure() << "chunk past the end";
+        const uLong crc = crc32(0, png.data() + at + 4, length + 4);
+        if (crc != be32(at + 8 + length)) return ::testing::AssertionFailure() << "bad CRC at " << at;
+        if (std::memcmp(png.data() + at + 4, "IDAT", 4) == 0)
+            idat.insert(idat.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                        png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+        at += 12 + length;
+    }
+    if (at != png.size()) return ::testing::AssertionFailure() << "trailing bytes";
+    std::vector<std::uint8_t> raw(rawBytes + 1);
+    uLongf size = raw.size();
+    const int r = uncompress(raw.data(), &size, idat.data(), idat.size());
+    if (r != Z_OK) return ::testing::AssertionFailure() << "inflate: " << r;
+    if (size != rawBytes) return ::testing::AssertionFailure() << "inflated " << size << " bytes";
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST(Picture, PngRoundTripKeepsSizeAndPixels) {
@@ -26,11 +56,38 @@ TEST(Picture, PngRoundTripKeepsSizeAndPixels) {
     const auto png = ImageCodec::encodePng(original);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
+    EXPECT_TRUE(checksumsHold(png, 3 * (1 + 7 * 4)));
     const auto decoded = ImageCodec::decode(png);
     ASSERT_TRUE(decoded) << decoded.error;
     EXPECT_EQ(decoded.texture->width(), 7);
     EXPECT_EQ(decoded.texture->height(), 3);
     EXPECT_EQ(decoded.texture->pixels(), original.pixels());
+}
+
+TEST(Picture, LargePicturesWrittenInBandsDecodeToTheSamePixels) {
+    // Big enough to be deflated in several bands at once; noisy enough that the output buffers grow.
+    for (const bool translucent : {false, true}) {
+        SCOPED_TRACE(translucent ? "RGBA" : "RGB");
+        Texture t(1200, 900);
+        std::uint32_t seed = 12345;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const auto noise = static_cast<std::uint8_t>(seed >> 24);
+                t.setPixel(x, y,
+                           Rgba{static_cast<std::uint8_t>(x + (noise & 7)), static_cast<std::uint8_t>(y),
+                                noise, static_cast<std::uint8_t>(translucent ? x ^ y : 255)});
+            }
+        const auto png = ImageCodec::encodePng(t);
+        ASSERT_GT(png.size(), 33u);
+        EXPECT_EQ(png[25], translucent ? 6 : 2) << "colour type: opaque pictures are written as RGB";
+        EXPECT_TRUE(checksumsHold(png, 900 * (1 + 1200 * (translucent ? 4 : 3))));
+        const auto decoded = ImageCodec::decode(png);
+        ASSERT_TRUE(decoded) << decoded.error;
+        EXPECT_EQ(decoded.texture->width(), 1200);
+        EXPECT_EQ(decoded.texture->height(), 900);
+        EXPECT_TRUE(decoded.texture->pixels() == t.pixels());
+    }
 }
 
 TEST(Picture, JpegDecodesToItsSize) {

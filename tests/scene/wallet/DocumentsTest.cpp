@@ -353,6 +353,24 @@ TEST_F(Documents, OnlyA2xxAnswerWithAPathStoresOneAndTheFormIsTheReencodedPictur
     EXPECT_TRUE(logged("no answer within 60 s"));
 }
 
+TEST_F(Documents, TheUploadEncodesThePreviewsPixelsWithoutReadingTheFileAgain) {
+    const std::string gone = (dataDir() / "gone.png").string();
+    auto pixels = std::make_shared<const engine::Texture>(9, 3, engine::Rgba{1, 2, 3, 255});
+    global().startCoroutine(api().UploadPanDetailsOnApi(gone, "pan", pixels), "UploadPanDetailsOnApi");
+    frames(1);
+    ASSERT_EQ(uploads.size(), 1u);
+    const auto sent = engine::ImageCodec::decode(uploads[0].form.parts().at(0).bytes);
+    ASSERT_TRUE(sent) << sent.error;
+    EXPECT_EQ(sent.texture->pixels(), pixels->pixels());
+    // Without the decoded picture the file is read, and a missing one fails the upload.
+    api().PanCardPath = "/s/old";
+    global().startCoroutine(api().UploadPanDetailsOnApi(gone, "pan"), "UploadPanDetailsOnApi");
+    frames(1);
+    EXPECT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(api().PanCardPath, "");
+    EXPECT_TRUE(logged("cannot read"));
+}
+
 TEST_F(Documents, TwoUploadsInFlightFileEachAnswerUnderItsOwnSide) {
     const std::string front = picture("front.png");
     const std::string back = picture("back.png");
