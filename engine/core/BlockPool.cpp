@@ -40,8 +40,11 @@ std::size_t classOf(std::size_t bytes) {
 
 void* take(std::size_t bytes) {
     if (bytes == 0) bytes = 1;
-    if (bytes > kLargest || tListsGone) return ::operator new(bytes);
+    if (bytes > kLargest) return ::operator new(bytes);
     const std::size_t c = classOf(bytes);
+    // Always the whole class: a block taken here may be given back on a thread whose lists are alive, and
+    // must then serve any request of its class.
+    if (tListsGone) return ::operator new((c + 1) * kGrain);
     if (FreeBlock* b = tLists.head[c]) {
         tLists.head[c] = b->next;
         --tLists.count[c];

@@ -79,6 +79,10 @@ void PlayingChat::SetChat() {
 engine::SceneObject* PlayingChat::MakeButton(const engine::TemplatePtr& tpl, engine::SceneObject* parent,
                                              const char* name, int index) {
     engine::SceneObject* b = engine().instantiate(*tpl, parent);
+    if (!b) {
+        engine::Log::warning(std::string("the chat's ") + name + " button template does not build");
+        return nullptr;
+    }
     b->transform().setLocalScale({1, 1, 1});
     engine::Vec3 p = b->transform().localPosition();
     b->transform().setLocalPosition({p.x, p.y, 0});
@@ -101,12 +105,14 @@ void PlayingChat::BuildButtons(const std::vector<std::string>& texts) {
     if (message && messages) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             engine::SceneObject* b = MakeButton(message, messages, "PreMsg", static_cast<int>(i));
+            if (!b) break;
             lobby::SetText(FirstChild(b), lobby::Literal(texts[i]));
         }
     }
     if (emoji && emojis) {
         for (int i = 0; i < kEmojiCount; ++i) {
             engine::SceneObject* b = MakeButton(emoji, emojis, "Imoji", i);
+            if (!b) break;
             lobby::SetSprite(FirstChild(b), kEmojiFolder + std::to_string(i));
         }
     }

@@ -125,11 +125,13 @@ void Information::OnClickInformationBtns(const std::string& btnName) {
         AudioManager::ClickSound();
         DisableScroll();
         SetView(btnName);
-    } else if (btnName == "ventroweb") {
-        engine::UrlOpener::open(WebsiteLink());
-    } else if (btnName == "link") {
-        AudioManager::ClickSound();
-        engine::UrlOpener::open("http://" + websiteAddress);
+    } else if (btnName == "ventroweb" || btnName == "link") {
+        if (btnName == "link") AudioManager::ClickSound();
+        // The address is the panel's setting: without it there is nothing to open.
+        if (websiteAddress.empty())
+            engine::Log::warning("the information panel has no website address to open");
+        else
+            engine::UrlOpener::open(btnName == "link" ? "http://" + websiteAddress : WebsiteLink());
     } else if (btnName == "close") {
         AudioManager::ClickSound();
         CloseInformationScreen();

@@ -220,9 +220,11 @@ void Settings::OnClickVolumeBar() {
     AudioManager::ClickSound();
     AudioManager* audio = AudioManager::Inst.get();
     if (!audio) return;
-    if (audio->Volume == 0) incrimentalValue = 1;
-    if (audio->Volume == 3) incrimentalValue = -1;
-    audio->Volume += incrimentalValue;
+    // The bar turns at its ends; a volume outside 0 to 3 (a damaged stored value) comes back to the nearest
+    // end rather than running away.
+    if (audio->Volume <= 0) incrimentalValue = 1;
+    if (audio->Volume >= 3) incrimentalValue = -1;
+    audio->Volume = audio->Volume < 0 ? 0 : audio->Volume > 3 ? 3 : audio->Volume + incrimentalValue;
     audio->SetBgVolume(audio->Volume);
     if (!MusicBar_Bg) return;
     for (int i = 0; i < static_cast<int>(MusicBar_Bg->children().size()); ++i) DrawSegment(i);

@@ -50,5 +50,9 @@ void TermsAndCondition::EnableScroll() {
 }
 
 void TermsAndCondition::OnClickBtn(const std::string& BtnName) {
-    if (BtnName == "link") engine::UrlOpener::open("http://" + websiteAddress);
+    if (BtnName != "link") return;
+    if (websiteAddress.empty())
+        engine::Log::warning("the terms panel has no website address to open");
+    else
+        engine::UrlOpener::open("http://" + websiteAddress);
 }

@@ -158,6 +158,10 @@ TEST_F(InformationScreen, TheLegalPanelOpensOnlyTheThreeConfigurationLinks) {
     EXPECT_EQ(engine::UrlOpener::opened(),
               (Urls{"https://legal.example.in/terms", "https://legal.example.in/privacy",
                     "https://legal.example.in/legality", "http://www.zemkora.in"}));
+    // Without its address the button opens nothing rather than a bare "http://".
+    t.websiteAddress.clear();
+    t.OnClickBtn("link");
+    EXPECT_EQ(engine::UrlOpener::opened().size(), 4u);
     t.DisableScroll();
     EXPECT_FALSE(scroll("Scroll View_TAndC").enabled());
     EXPECT_FALSE(scroll("Scroll View_PAndP").enabled());

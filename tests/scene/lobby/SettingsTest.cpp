@@ -1,6 +1,8 @@
 // The settings panel of the two lobby scenes: the filled panel, every switch with its preference, sound
 // and request, the volume bar and its routine, and the logout pair up to the log-out.
 
+#include <array>
+
 #include "LobbySceneFixture.h"
 #include "SceneParts.h"
 #include "engine/audio/AudioSource.h"
@@ -173,6 +175,18 @@ TEST_F(SettingsPanel, TheVolumeBarPingPongsRedrawsAtOnceAndIsStoredOnlyOnClose) 
     ASSERT_EQ(click("Btn_CloseSettings"), "");
     EXPECT_EQ(scaleOf("SettingScreen"), 0);
     EXPECT_EQ(Prefs::Get().getInt(PrefKeys::BGVolume), 2);
+}
+
+TEST_F(SettingsPanel, AVolumeOutsideTheBarComesBackToItsNearestEnd) {
+    openPanel();
+    const std::pair<int, std::array<int, 3>> cases[] = {{7, {3, 2, 1}}, {-2, {0, 1, 2}}};
+    for (const auto& [stored, after] : cases) {
+        audio().Volume = stored;  // as a damaged preferences file leaves it
+        for (const int volume : after) {
+            ASSERT_EQ(click("MusicBar_Bg"), "");
+            EXPECT_EQ(audio().Volume, volume) << stored;
+        }
+    }
 }
 
 TEST_F(SettingsPanel, LogoutAsksFirstAndTheConfirmationLogsOut) {
