@@ -35,8 +35,6 @@ using engine::Vec3;
 
 namespace {
 
-const char* kOwner = "RadivezIvarevUravere";
-
 bool Cash() {
     return HandOver::MatchMode() == GameMode::Cash;
 }
