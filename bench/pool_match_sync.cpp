@@ -110,7 +110,8 @@ void SimulatedMatch() {
     latencyUs.reserve(200000);
     engine::RoomsService::client().eventReceived.add(nullptr, "bench", [&](const engine::RoomEvent& e) {
         if (sentAt[e.code].empty()) return;
-        latencyUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sentAt[e.code].front()).count());
+        latencyUs.push_back(
+            std::chrono::duration<double, std::micro>(Clock::now() - sentAt[e.code].front()).count());
         sentAt[e.code].pop_front();
     });
     auto raise = [&](std::uint8_t code, const RoomValue& c) {
@@ -123,7 +124,8 @@ void SimulatedMatch() {
     const int restSteps = static_cast<int>(2.0 / dt);
     const long total = static_cast<long>(g_seconds / dt);
     RoomValue::Vec3Array snap;
-    for (engine::SceneObject* b : gp.AllBallList) snap.insert(snap.end(), {b->transform().position(), Vec3(), Vec3()});
+    for (engine::SceneObject* b : gp.AllBallList)
+        snap.insert(snap.end(), {b->transform().position(), Vec3(), Vec3()});
     std::vector<int> lagFrames;
     std::uint64_t allocs = 0;
     long snapshotsCounted = 0;
@@ -158,8 +160,8 @@ void SimulatedMatch() {
     std::printf("event latency: median %.1f us, p99 %.1f us, worst %.1f us\n", Percentile(latencyUs, 0.5),
                 Percentile(latencyUs, 0.99), Percentile(latencyUs, 1.0));
     std::printf("replay queue peak: %zu snapshots\n", gp.ReplayQueuePeak);
-    std::printf("replay lag after the final snapshot: first quarter %d frames, last quarter %d frames\n", lagFirst,
-                lagLast);
+    std::printf("replay lag after the final snapshot: first quarter %d frames, last quarter %d frames\n",
+                lagFirst, lagLast);
     std::printf("allocations per frame with a snapshot, once running: %.1f\n",
                 snapshotsCounted ? static_cast<double>(allocs) / static_cast<double>(snapshotsCounted) : 0.0);
     std::printf("stop reports sent by the viewer: %d\n",
@@ -174,8 +176,9 @@ std::vector<SocketEventManager::BallRecord> SixteenBalls() {
     std::vector<SocketEventManager::BallRecord> balls;
     engine::Random r(3);
     for (int i = 0; i < 16; ++i)
-        balls.push_back({i == 0 ? "CueBall" : std::to_string(i), r.range(-9.0f, 9.0f), 6.08f, r.range(-4.5f, 4.5f),
-                         r.range(-180.0f, 180.0f), r.range(-180.0f, 180.0f), r.range(-180.0f, 180.0f)});
+        balls.push_back({i == 0 ? "CueBall" : std::to_string(i), r.range(-9.0f, 9.0f), 6.08f,
+                         r.range(-4.5f, 4.5f), r.range(-180.0f, 180.0f), r.range(-180.0f, 180.0f),
+                         r.range(-180.0f, 180.0f)});
     return balls;
 }
 
@@ -193,7 +196,8 @@ BENCHMARK(BM_TurnPassBuiltAndWritten);
 
 void CheckReadBack() {
     const auto balls = SixteenBalls();
-    const std::string text = engine::writeJson(SocketEventManager::TURNPASS("u-2", balls, {}, {}, {}, false, {}));
+    const std::string text =
+        engine::writeJson(SocketEventManager::TURNPASS("u-2", balls, {}, {}, {}, false, {}));
     const auto back = engine::parseJson(text);
     int exact = 0;
     if (back) {
@@ -201,7 +205,8 @@ void CheckReadBack() {
         for (std::size_t i = 0; i < balls.size() && i < list.size(); ++i) {
             const float x = static_cast<float>(list[i]["x"].get<double>());
             const float z = static_cast<float>(list[i]["z"].get<double>());
-            if (std::memcmp(&x, &balls[i].x, sizeof x) == 0 && std::memcmp(&z, &balls[i].z, sizeof z) == 0) ++exact;
+            if (std::memcmp(&x, &balls[i].x, sizeof x) == 0 && std::memcmp(&z, &balls[i].z, sizeof z) == 0)
+                ++exact;
         }
     }
     std::printf("TURNPASS read back: %d of 16 positions bit for bit\n", exact);

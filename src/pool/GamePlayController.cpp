@@ -651,8 +651,7 @@ void GamePlayController::ShareTableDataToOurServer(const std::string& turnId, co
         return out;
     };
     std::vector<std::string> available;
-    if (NineBallPoolGameController* rules9 = NineBallPoolGameController::Inst.get();
-        rules9 && NineBallGame())
+    if (NineBallPoolGameController* rules9 = NineBallPoolGameController::Inst.get(); rules9 && NineBallGame())
         available = names(rules9->AvailableBalls);
     SocketHandler::Send(SocketEventManager::TURNPASS(turnId, PhotonPlayingManager::BallRecords(),
                                                      names(AllPotedBall_List), names(SolidBall_List),

@@ -473,7 +473,8 @@ void GamePlayController::OnUserExitGame(const engine::Json& data) {
     engine::Log::info("pool: the player left the table; back to the dashboard");
     if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->ClearCurrentRoomData();
     if (LoadAssetBundle* bundles = LoadAssetBundle::Inst.get())
-        bundles->assetsLoadAfterBundle(bundles->poolchess_dashboard, std::string(GlobalClass::PoolChessDashboard),
+        bundles->assetsLoadAfterBundle(bundles->poolchess_dashboard,
+                                       std::string(GlobalClass::PoolChessDashboard),
                                        bundles->poolChessDashboardBundleUrl);
 }
 

@@ -140,7 +140,8 @@ void PhotonPlayingManager::Update() {
             if (Cash() && rooms) {
                 rooms->IamInPlaying = true;
                 rooms->TellOpponentThatIamInPlaying();
-                invokeRepeating("CheckIsOpponentReady", 1.0, 1.0, &PhotonPlayingManager::CheckIsOpponentReady);
+                invokeRepeating("CheckIsOpponentReady", 1.0, 1.0,
+                                &PhotonPlayingManager::CheckIsOpponentReady);
             } else if (rooms && gp) {
                 rooms->SetMyTurn(gp->IsCueBallMovable);
             }
@@ -154,7 +155,8 @@ void PhotonPlayingManager::Update() {
         gp->TurnManagementWhenOpponentLeft();
     // 3. The viewer's shot end: once its replay has applied the shooter's final table and run dry.
     if (!rooms->isServer && gp->opponentShotStart) {
-        const bool replayDone = gp->OpponentFinalApplied && !gp->startMovement && gp->multiplayerDataArray.empty();
+        const bool replayDone =
+            gp->OpponentFinalApplied && !gp->startMovement && gp->multiplayerDataArray.empty();
         if (atRest && replayDone && updatesCount > 10) {
             gp->opponentShotStart = false;
             gp->OpponentFinalApplied = false;

@@ -149,6 +149,7 @@ void RadivezIvarevUravere::OnDisconnected(const std::string& reason) {
 // --- Finding a room ---
 
 void RadivezIvarevUravere::StartRandomGame() {
+    engine::Log::info("RadivezIvarevUravere.StartRandomGame");
     if (Preloader::Inst) {
         Preloader::Inst->SetPreLoaderText("Loading...");
         Preloader::Inst->StartPreLoader();
@@ -179,9 +180,12 @@ void RadivezIvarevUravere::OnRandomJoinFailed() {
     o.open = true;
     o.publishUserId = true;
     const std::int32_t tableId = engine::Random::fresh().range(kTableIdLow, kTableIdHigh);
-    o.properties = {{"tbl", std::int32_t{0}},           {"isAvailable", true},
-                    {"tableId", tableId},               {"pooltype", PoolTypeText()},
-                    {"bootvalue", HandOver::MatchStake()}, {"leveltype", HandOver::TableLevel()}};
+    o.properties = {{"tbl", std::int32_t{0}},
+                    {"isAvailable", true},
+                    {"tableId", tableId},
+                    {"pooltype", PoolTypeText()},
+                    {"bootvalue", HandOver::MatchStake()},
+                    {"leveltype", HandOver::TableLevel()}};
     o.lobbyKeys = {"tbl", "isAvailable", "tableId", "pooltype", "bootvalue", "leveltype"};
     engine::Log::info("rooms: no room matches; creating table " + std::to_string(tableId));
     Client().createRoom(o);
@@ -258,7 +262,8 @@ void RadivezIvarevUravere::startGameScene() {
 void RadivezIvarevUravere::ReConnectPlaying(const std::string& tableId) {
     rejoinTableId = tableId;
     engine::Log::info("rooms: rejoining table " + tableId);
-    reinvokeRepeating("CheckAndReconnectPhotonRoom", 1.0, 2.0, &RadivezIvarevUravere::CheckAndReconnectPhotonRoom);
+    reinvokeRepeating("CheckAndReconnectPhotonRoom", 1.0, 2.0,
+                      &RadivezIvarevUravere::CheckAndReconnectPhotonRoom);
 }
 
 void RadivezIvarevUravere::CheckAndReconnectPhotonRoom() {
@@ -340,7 +345,8 @@ void RadivezIvarevUravere::OnApplicationPause(bool paused) {
         if (scene == "GameSelection" || scene == "EightBallPoolDashboard" || scene == "Splash" ||
             scene == "Login")
             return;
-        if (Prefs::Get().getString(PrefKeys::APP_PAUSE) == "T") Prefs::Get().setString(PrefKeys::APP_PAUSE, "F");
+        if (Prefs::Get().getString(PrefKeys::APP_PAUSE) == "T")
+            Prefs::Get().setString(PrefKeys::APP_PAUSE, "F");
     } else {
         Prefs::Get().setString(PrefKeys::APP_PAUSE, "T");
     }
@@ -380,7 +386,8 @@ void RadivezIvarevUravere::Raise(std::uint8_t code, const RoomValue& content) {
 }
 
 void RadivezIvarevUravere::TellOponentSetMyTurn(bool cueBallMovable) {
-    engine::Log::info(std::string("RadivezIvarevUravere.TellOponentSetMyTurn ") + (cueBallMovable ? "true" : "false"));
+    engine::Log::info(std::string("RadivezIvarevUravere.TellOponentSetMyTurn ") +
+                      (cueBallMovable ? "true" : "false"));
     Raise(roomevent::kSetMyTurn, RoomValue(cueBallMovable));
 }
 void RadivezIvarevUravere::TellOponentSetYourTurn(bool cueBallMovable) {
@@ -404,7 +411,8 @@ void RadivezIvarevUravere::TellOpponentForPullStick(Vec3 stickLocalPos, float va
     Raise(roomevent::kPullStick, RoomValue(RoomValue::Array{RoomValue(stickLocalPos), RoomValue(val)}));
 }
 void RadivezIvarevUravere::TellOpponentForPullTableStick(Vec3 start, Vec3 end, float value) {
-    Raise(roomevent::kPullTableStick, RoomValue(RoomValue::Array{RoomValue(start), RoomValue(end), RoomValue(value)}));
+    Raise(roomevent::kPullTableStick,
+          RoomValue(RoomValue::Array{RoomValue(start), RoomValue(end), RoomValue(value)}));
 }
 void RadivezIvarevUravere::TellOpponentReplayAtRest() {
     Raise(roomevent::kReplayAtRest, RoomValue());
@@ -422,6 +430,7 @@ void RadivezIvarevUravere::TellOpponentForMouseDownOnStick() {
     Raise(roomevent::kMouseDownOnStick, RoomValue());
 }
 void RadivezIvarevUravere::TellOpponentForDecideBall(int ballNum) {
+    engine::Log::info("RadivezIvarevUravere.TellOpponentForDecideBall " + std::to_string(ballNum));
     Raise(roomevent::kDecideBall, RoomValue(static_cast<std::int32_t>(ballNum)));
 }
 void RadivezIvarevUravere::TellOpponentForUpdatedStickPositionOnMouseUp() {
@@ -450,8 +459,8 @@ void RadivezIvarevUravere::CheckOpponetStickPosAndUpdate() {
 
 void RadivezIvarevUravere::Drop(const engine::RoomEvent& e, const std::string& why) {
     ++EventsDropped;
-    engine::Log::warning("rooms: room event " + std::to_string(e.code) + " from " + e.sender + " dropped: " + why +
-                         " (" + engine::describeRoomValue(e.content) + ")");
+    engine::Log::warning("rooms: room event " + std::to_string(e.code) + " from " + e.sender +
+                         " dropped: " + why + " (" + engine::describeRoomValue(e.content) + ")");
 }
 
 void RadivezIvarevUravere::OnEvent(const engine::RoomEvent& e) {
@@ -499,7 +508,9 @@ void RadivezIvarevUravere::OnEvent(const engine::RoomEvent& e) {
             const std::size_t balls = gp ? gp->AllBallList.size() : 0;
             if (!s) return Drop(e, "not a list of vectors");
             if (!gp) return;
-            if (s->size() != 3 * balls) return Drop(e, std::to_string(s->size()) + " vectors for " + std::to_string(balls) + " balls");
+            if (s->size() != 3 * balls)
+                return Drop(e,
+                            std::to_string(s->size()) + " vectors for " + std::to_string(balls) + " balls");
             if (code == kBallValues)
                 gp->BallSyncronizationForOpponent(*s);
             else
@@ -633,7 +644,8 @@ void RadivezIvarevUravere::SetBallMovable(bool isballmovable) {
     const int turn = UserController::Inst ? UserController::Inst->turnCount : 0;
     double wait = 0.2;
     if (turn == 1) {
-        if (PlayingInstructionController::Inst) PlayingInstructionController::Inst->ShowUserBreakingInstruction();
+        if (PlayingInstructionController::Inst)
+            PlayingInstructionController::Inst->ShowUserBreakingInstruction();
         wait = 2.5;
     } else if (gp && gp->IsAnyBallNotHitedInstructionShow) {
         wait = 2.5;

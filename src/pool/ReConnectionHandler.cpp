@@ -140,14 +140,16 @@ void ReConnectionHandler::ApplyLists() {
             if (b->rigidbody) b->rigidbody->setKinematic(true);
         }
     }
-    // Solids and stripes: with the groups decided, a list given empty means that group is cleared.
+    // Solids and stripes: with the groups decided (and their owners known), a list given empty means that
+    // group is cleared.
+    const bool decided = gp->IsBallDecided;
     const auto solids = NamesIn(UpdatedSolidBallList);
-    if (!solids.empty() || (IsBallDecidedFlag && Present(UpdatedSolidBallList))) {
+    if (!solids.empty() || (decided && Present(UpdatedSolidBallList))) {
         gp->SolidBall_List = ballsNamed(solids);
         gp->UpdateSolidBallListToShow();
     }
     const auto stripes = NamesIn(UpdatedStripesBallList);
-    if (!stripes.empty() || (IsBallDecidedFlag && Present(UpdatedStripesBallList))) {
+    if (!stripes.empty() || (decided && Present(UpdatedStripesBallList))) {
         gp->StripesBall_List = ballsNamed(stripes);
         gp->UpdateStripesBallListToShow();
     }
@@ -253,7 +255,8 @@ void ReConnectionHandler::OpenReconnectingScreen() {
         if (p->Txt_ErrorPanelMsg) p->Txt_ErrorPanelMsg->setText("");
         p->PopUpType.clear();
     }
-    if (engine::SceneObject* o = engine().find("ErrorCanvasReconnecting")) o->transform().setLocalScale(Vec3::one());
+    if (engine::SceneObject* o = engine().find("ErrorCanvasReconnecting"))
+        o->transform().setLocalScale(Vec3::one());
 }
 
 void ReConnectionHandler::CloseReconnectingScreen() {

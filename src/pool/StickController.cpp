@@ -80,7 +80,8 @@ void StickController::Update() {
     const engine::TouchPhase phase = in.touch(0).phase;
     if (phase == engine::TouchPhase::Began) {
         if (GamePlayController::Inst) GamePlayController::Inst->CheckAndUpdateStickPosOnDragStart();
-        if (Cash() && Shooter() && RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->CheckOpponetStickPosAndUpdate();
+        if (Cash() && Shooter() && RadivezIvarevUravere::Inst)
+            RadivezIvarevUravere::Inst->CheckOpponetStickPosAndUpdate();
         isFirstTouch = true;
         displayTouched = true;
         touchMousePos = Vec3::zero();

@@ -55,13 +55,16 @@ class CashRoom : public lobbytest::LobbyScene {
 
     /// The opponent's client, connected and ready to match.
     void connectOpponent(const std::string& name = "Ravi") {
-        opponent = std::make_unique<engine::RoomsClient>(engine::RoomsSettings{}, broker.factory());
+        engine::RoomsSettings s;
+        s.appId = "test-app";
+        opponent = std::make_unique<engine::RoomsClient>(s, broker.factory());
         engine::RoomsAuthValues auth;
         auth.userId = name;
         auth.add("username", name);
         auth.add("Token", tokens[name]);
         opponent->setAuth(auth);
-        opponent->eventReceived.add(nullptr, "test", [this](const engine::RoomEvent& e) { got.push_back(e); });
+        opponent->eventReceived.add(nullptr, "test",
+                                    [this](const engine::RoomEvent& e) { got.push_back(e); });
         ASSERT_TRUE(opponent->connect());
         ASSERT_TRUE(runUntil([this] { return opponent->isConnectedAndReady(); }, 2));
     }
@@ -76,8 +79,9 @@ class CashRoom : public lobbytest::LobbyScene {
     }
     static engine::RoomOptions Room(double boot = 10, const char* level = "Bronze") {
         engine::RoomOptions o;
-        o.properties = {{"tbl", std::int32_t{0}}, {"isAvailable", true},  {"tableId", std::int32_t{555000111}},
-                        {"pooltype", "8ballpool"}, {"bootvalue", boot}, {"leveltype", level}};
+        o.properties = {
+            {"tbl", std::int32_t{0}},  {"isAvailable", true}, {"tableId", std::int32_t{555000111}},
+            {"pooltype", "8ballpool"}, {"bootvalue", boot},   {"leveltype", level}};
         o.lobbyKeys = {"tbl", "isAvailable", "tableId", "pooltype", "bootvalue", "leveltype"};
         return o;
     }

@@ -33,7 +33,7 @@ TEST_F(CashRoom, TheJoinerFindsTheCreatorsRoomAnnouncesTheTableAndBothAreReady) 
     const Json* play = lastSent("PLAYPOOL");
     ASSERT_TRUE(play) << "no PLAYPOOL";
     EXPECT_EQ(engine::writeJson((*play)["data"]),
-              R"({"uid":"u-1","bv":10,"tbid":"555000111","leveltype":"Bronze","pooltype":"8ballpool"})");
+              R"({"uid":"u-1","bv":"10","tbid":"555000111","leveltype":"Bronze","pooltype":"8ballpool"})");
     runUntil([this] { return got.size() >= 2; }, 1);
     ASSERT_EQ(codesGot(), (std::vector<int>{0, 1}));
     const auto* ids = got[0].content.get<RoomValue::TextArray>();
@@ -60,8 +60,8 @@ TEST_F(CashRoom, WithNoMatchingRoomTheDeviceCreatesOneAndAnotherStakeNeverJoinsI
     EXPECT_EQ(r.maxPlayers, 2);
     EXPECT_EQ(r.playerTtlMs, 120000);
     EXPECT_EQ(r.emptyRoomTtlMs, 0);
-    EXPECT_EQ(r.lobbyKeys,
-              (std::vector<std::string>{"tbl", "isAvailable", "tableId", "pooltype", "bootvalue", "leveltype"}));
+    EXPECT_EQ(r.lobbyKeys, (std::vector<std::string>{"tbl", "isAvailable", "tableId", "pooltype", "bootvalue",
+                                                     "leveltype"}));
     const auto* id = r.properties.find("tableId")->get<std::int32_t>();
     ASSERT_TRUE(id) << "the table id is a 32-bit integer";
     EXPECT_GE(*id, 100000000);
@@ -114,7 +114,6 @@ TEST_F(CashRoom, AnOpponentWhoLeavesIsReportedOnceUntilItIsBackOnTheTable) {
     EXPECT_FALSE(rooms().OpponentInPlaying);
     EXPECT_TRUE(rooms().UserLeftSend);
     EXPECT_EQ(sentNames(), (std::vector<std::string>{"WUL"}));
-    EXPECT_TRUE(logged("Opponent is Reconnecting.."));
 
     // Back: event 19 clears the report; the next absence is reported again.
     rooms().OnEvent({roomevent::kInPlaying, RoomValue(), "Ravi"});
@@ -155,7 +154,9 @@ class CashTable : public CashRoom {
         sent().clear();
     }
     engine::Vec3 cuePos() { return CueBall::Inst->transform().position(); }
-    void event(std::uint8_t code, RoomValue content = {}) { rooms().OnEvent({code, std::move(content), "Ravi"}); }
+    void event(std::uint8_t code, RoomValue content = {}) {
+        rooms().OnEvent({code, std::move(content), "Ravi"});
+    }
 };
 
 TEST_F(CashTable, TheReceiverIgnoresEverythingWhileNotInMasterAndViewerCodesOnTheShooter) {

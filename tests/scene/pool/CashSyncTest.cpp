@@ -41,7 +41,9 @@ class CashSync : public CashRoom {
         }
         return s;
     }
-    void event(std::uint8_t code, RoomValue content = {}) { rooms().OnEvent({code, std::move(content), "Ravi"}); }
+    void event(std::uint8_t code, RoomValue content = {}) {
+        rooms().OnEvent({code, std::move(content), "Ravi"});
+    }
     int count(const std::vector<std::string>& names, const std::string& n) {
         return static_cast<int>(std::count(names.begin(), names.end(), n));
     }
@@ -61,7 +63,8 @@ TEST_F(CashSync, TheViewerReportsTheShotEndOnlyAfterReplayingTheShootersFinalTab
     event(roomevent::kFinalBallValues, RoomValue(last));
     ASSERT_TRUE(runUntil([this] { return lastSent("BALLSTABLE") != nullptr; }, 5)) << dumpLog();
     std::vector<std::string> names = sentNames();
-    EXPECT_EQ(names, (std::vector<std::string>{"FINALBALLSPOS", "POTEDBALL", "STRIPSBALL", "SOLIDBALL", "BALLSTABLE"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"FINALBALLSPOS", "POTEDBALL", "STRIPSBALL", "SOLIDBALL",
+                                               "BALLSTABLE"}));
     EXPECT_NEAR(CueBall::Inst->transform().position().z, start.z - 0.8f, 1e-3f)
         << "the report carries the table after the shot";
 
@@ -133,7 +136,8 @@ TEST_F(CashSync, WithTheOpponentGoneOnlyTheShooterSettlesItsTurnAlone) {
     frames(2);
     const Json* report = lastSent("TURNPASS");
     ASSERT_TRUE(report) << dumpLog();
-    EXPECT_EQ(engine::fieldText((*report)["data"], "tid").value_or(""), "u-2") << "nothing potted: the turn passes";
+    EXPECT_EQ(engine::fieldText((*report)["data"], "tid").value_or(""), "u-2")
+        << "nothing potted: the turn passes";
     EXPECT_FALSE(rooms().isServer);
     EXPECT_FALSE(gp().IsTurnTaken);
 }
@@ -159,7 +163,10 @@ TEST_F(CashSync, ATurnReportPlacesTheBallsAndReplacesThePottedListOnlyWhenItHasO
     EXPECT_EQ(find("1")->transform().position(), Vec3(1.5f, 6.08f, 2));
     EXPECT_EQ(find("2")->transform().position(), Vec3()) << "an entry without z goes to the origin";
     ASSERT_EQ(gp().AllPotedBall_List.size(), 1u);
-    EXPECT_TRUE(find("5")->getComponent<Ball>()->IsBallPoted);
+    const Ball* five = gp().AllPotedBall_List[0]->getComponent<Ball>();
+    ASSERT_TRUE(five);
+    EXPECT_EQ(gp().AllPotedBall_List[0]->name(), "5");
+    EXPECT_TRUE(five->IsBallPoted);
     receive(R"({"en":"TURNPASS","data":{"allballs":[],"potedballList":[]}})");
     EXPECT_EQ(gp().AllPotedBall_List.size(), 1u) << "an empty list keeps the potted balls";
 }

@@ -46,7 +46,8 @@ class PoolRejoin : public CashRoom {
 };
 
 TEST_F(PoolRejoin, AClearedGroupInTheSnapshotLetsItsOwnerShootAtTheEight) {
-    rejoinWith(R"({"allballs":[{"ballName":"3","x":1,"y":6.08,"z":1}],"potedballList":["1","2","3","4","5","6","7"],
+    rejoinWith(
+        R"({"allballs":[{"ballName":"3","x":1,"y":6.08,"z":1}],"potedballList":["1","2","3","4","5","6","7"],
                   "solidballList":[],"stripesballList":["9","10"],"isballdecided":true,
                   "solidballuserid":"u-1","stripesballuserid":"u-2"})");
     EXPECT_TRUE(gp().IsBallDecided);
@@ -65,7 +66,8 @@ TEST_F(PoolRejoin, AClearedGroupInTheSnapshotLetsItsOwnerShootAtTheEight) {
 }
 
 TEST_F(PoolRejoin, OwnersMatchingNeitherPlayerLeaveTheGroupsUndecidedAndTheTurnFollowsTheShooter) {
-    rejoinWith(R"({"isballdecided":true,"solidballuserid":"u-7","stripesballuserid":"u-8","solidballList":[]})");
+    rejoinWith(
+        R"({"isballdecided":true,"solidballuserid":"u-7","stripesballuserid":"u-8","solidballList":[]})");
     EXPECT_FALSE(gp().IsBallDecided);
     EXPECT_EQ(gp().solid, GamePlayController::kNoSolidSeat);
     EXPECT_EQ(gp().stripes, GamePlayController::kNoStripesSeat);
