@@ -3,7 +3,8 @@
 // physics step per frame. Every frame the shooter raises event 4 (the aim) and event 8 (the pull); while a
 // shot runs (6 s) it raises event 5 (a 48-vector snapshot) every 16th step, then event 23 (the table at rest)
 // and 2 s of rest. Printed: event latency (raise to the viewer's dispatch) median and p99, the replay
-// queue's peak, the replay's lag after each final snapshot (first and last quarter of the match),
+// queue's peak, the frames from each final snapshot to the viewer's stop report (the shooter's next shot
+// waits for it; first and last quarter of the match),
 // allocations per snapshot handled once running, the viewer's stop reports. Then "TURNPASS" with 16 balls
 // built and written (Google Benchmark) and the bit-exact read-back of its positions.
 // Usage: bench_pool_match_sync [--seconds S (default 600)] [benchmark flags]
@@ -146,12 +147,16 @@ void SimulatedMatch() {
             }
         }
         raise(23, RoomValue(snap));
+        // The shooter's next shot waits for the viewer's stop report, as the turn decision does.
+        const int reportsBefore =
+            PhotonPlayingManager::Inst ? PhotonPlayingManager::Inst->StopReportsSent : 0;
         int lag = 0;
-        for (int k = 0; k < restSteps && step < total; ++k, ++step) {
+        for (; lag < 20 * restSteps && PhotonPlayingManager::Inst &&
+               PhotonPlayingManager::Inst->StopReportsSent == reportsBefore;
+             ++lag, ++step)
             frame();
-            if (gp.opponentShotStart || gp.startMovement) lag = k + 1;
-        }
         lagFrames.push_back(lag);
+        for (int k = 0; k < restSteps && step < total; ++k, ++step) frame();
     }
     const std::size_t q = std::max<std::size_t>(1, lagFrames.size() / 4);
     const int lagFirst = *std::max_element(lagFrames.begin(), lagFrames.begin() + static_cast<long>(q));
@@ -160,7 +165,7 @@ void SimulatedMatch() {
     std::printf("event latency: median %.1f us, p99 %.1f us, worst %.1f us\n", Percentile(latencyUs, 0.5),
                 Percentile(latencyUs, 0.99), Percentile(latencyUs, 1.0));
     std::printf("replay queue peak: %zu snapshots\n", gp.ReplayQueuePeak);
-    std::printf("replay lag after the final snapshot: first quarter %d frames, last quarter %d frames\n",
+    std::printf("frames from the final snapshot to the stop report: first quarter %d, last quarter %d\n",
                 lagFirst, lagLast);
     std::printf("allocations per frame with a snapshot, once running: %.1f\n",
                 snapshotsCounted ? static_cast<double>(allocs) / static_cast<double>(snapshotsCounted) : 0.0);

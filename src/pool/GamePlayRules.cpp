@@ -464,6 +464,7 @@ void GamePlayController::TurnManagementWhenOpponentLeft() {
 }
 
 void GamePlayController::OnUserExitGame(const engine::Json& data) {
+    engine::Log::info("GamePlayController.OnUserExitGame " + engine::writeJson(data));
     std::string uid = engine::fieldText(data, "uid").value_or("");
     std::erase(uid, '"');
     if (uid.empty() || uid != GS::SignedInPlayerId()) {

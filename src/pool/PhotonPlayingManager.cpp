@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/physics/Rigidbody.h"
 #include "link/SocketHandler.h"
 #include "pool/Ball.h"
@@ -9,6 +10,7 @@
 #include "pool/GamePlayController.h"
 #include "pool/NineBallPoolGameController.h"
 #include "pool/RadivezIvarevUravere.h"
+#include "pool/UserController.h"
 #include "shell/GS.h"
 #include "shell/HandOver.h"
 
@@ -143,7 +145,12 @@ void PhotonPlayingManager::Update() {
                 invokeRepeating("CheckIsOpponentReady", 1.0, 1.0,
                                 &PhotonPlayingManager::CheckIsOpponentReady);
             } else if (rooms && gp) {
-                rooms->SetMyTurn(gp->IsCueBallMovable);
+                // Practice: the single player starts. The practice table has usually handed the player the
+                // break already; a second hand-over would count a turn that was never played.
+                if (UserController::Inst && UserController::Inst->turnCount > 0)
+                    rooms->isServer = true;
+                else
+                    rooms->SetMyTurn(gp->IsCueBallMovable);
             }
         }
     }
@@ -204,6 +211,7 @@ void PhotonPlayingManager::ResetBallFirst() {
 }
 
 void PhotonPlayingManager::CheckAndMatchBallPositions(const Json& data) {
+    engine::Log::info("PhotonPlayingManager.CheckAndMatchBallPositions " + engine::writeJson(data));
     GamePlayController* gp = GamePlayController::Inst.get();
     if (!gp) return;
     // 1. Positions.

@@ -107,8 +107,9 @@ void RadivezIvarevUravere::Subscribe() {
 
 // --- Connection ---
 
-void RadivezIvarevUravere::ConectPhotonServerUsingUserData(const std::string& /*userId*/,
+void RadivezIvarevUravere::ConectPhotonServerUsingUserData(const std::string& userId,
                                                            const std::string& userName) {
+    engine::Log::info("RadivezIvarevUravere.ConectPhotonServerUsingUserData " + userId + " " + userName);
     Subscribe();
     engine::RoomsClient& c = Client();
     if (c.isConnected() || c.state() == engine::RoomsState::Connecting) return;
@@ -161,6 +162,7 @@ void RadivezIvarevUravere::JoinRoomAndStartGame() {
     engine::RoomsClient& c = Client();
     if (c.isConnectedAndReady()) {
         cancelInvoke("JoinRoomAndStartGame");
+        searching_ = true;
         engine::Log::info("rooms: looking for a " + PoolTypeText() + " room at " +
                           std::to_string(HandOver::MatchStake()) + " " + HandOver::TableLevel());
         c.joinRandomRoom(JoinFilter());
@@ -172,6 +174,7 @@ void RadivezIvarevUravere::JoinRoomAndStartGame() {
 }
 
 void RadivezIvarevUravere::OnRandomJoinFailed() {
+    if (!searching_) return;
     engine::RoomOptions o;
     o.maxPlayers = 2;
     o.playerTtlMs = kPlayerTtlMs;
@@ -192,10 +195,14 @@ void RadivezIvarevUravere::OnRandomJoinFailed() {
 }
 
 void RadivezIvarevUravere::OnRoomCreated() {
+    if (!searching_) return;
     IsRoomOwner = true;
 }
 
 void RadivezIvarevUravere::OnRoomJoined() {
+    if (!searching_ && !IsFromRJT) return;  // a room of the console's
+    searching_ = false;
+    matchRoom_ = true;
     engine::RoomsClient& c = Client();
     const std::string tableId = PropertyText(c, "tableId");
     const std::string level = PropertyText(c, "leveltype");
@@ -228,7 +235,8 @@ void RadivezIvarevUravere::OnRoomJoined() {
 void RadivezIvarevUravere::Update() {
     Subscribe();
     engine::RoomsClient& c = Client();
-    if (!c.currentRoom()) return;
+    if (!c.currentRoom()) matchRoom_ = false;
+    if (!matchRoom_) return;
     if (c.playerCount() == 2 && inMaster && !isMyIdSharedWithOtherUser) {
         const std::string id = GS::Inst ? GS::Inst->_userData.Id : std::string();
         const std::string name = GS::Inst ? GS::Inst->_userData.Name : std::string();
@@ -260,6 +268,7 @@ void RadivezIvarevUravere::startGameScene() {
 // --- Rejoin ---
 
 void RadivezIvarevUravere::ReConnectPlaying(const std::string& tableId) {
+    engine::Log::info("RadivezIvarevUravere.ReConnectPlaying " + tableId);
     rejoinTableId = tableId;
     engine::Log::info("rooms: rejoining table " + tableId);
     reinvokeRepeating("CheckAndReconnectPhotonRoom", 1.0, 2.0,
@@ -285,6 +294,7 @@ void RadivezIvarevUravere::CheckAndReconnectPhotonRoom() {
 // --- Leaving and clearing ---
 
 void RadivezIvarevUravere::LeaveCurrentRoom() {
+    searching_ = matchRoom_ = false;
     engine::RoomsClient& c = Client();
     if (!c.currentRoom()) return;
     c.setPlayerTtl(0);
@@ -292,6 +302,7 @@ void RadivezIvarevUravere::LeaveCurrentRoom() {
 }
 
 void RadivezIvarevUravere::ClearCurrentRoomData() {
+    engine::Log::info("RadivezIvarevUravere.ClearCurrentRoomData");
     if (!Cash()) return;
     LeaveCurrentRoom();
     if (HandOver::ClearMatchSearch) HandOver::ClearMatchSearch();
@@ -360,6 +371,7 @@ void RadivezIvarevUravere::OnApplicationQuit() {
 // --- The opponent in the room ---
 
 void RadivezIvarevUravere::OnPlayerLeft(const engine::RoomPlayer& p) {
+    if (!matchRoom_) return;
     engine::Log::info("rooms: the opponent " + p.userId + " left the room");
     OpponentInPlaying = false;
     WhenOpponentLeft = true;
@@ -654,6 +666,7 @@ void RadivezIvarevUravere::SetBallMovable(bool isballmovable) {
 }
 
 void RadivezIvarevUravere::OnOpponentBallStopedEventRecieved(const engine::Json& data) {
+    engine::Log::info("RadivezIvarevUravere.OnOpponentBallStopedEventRecieved " + engine::writeJson(data));
     const std::string uid = Trimmed(engine::fieldText(data, "uid").value_or(""));
     const std::string opponent = GS::Inst ? GS::Inst->_opponentData.Id : std::string();
     if (!isServer) {

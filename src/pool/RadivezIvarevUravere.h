@@ -171,4 +171,8 @@ class RadivezIvarevUravere : public engine::Singleton<RadivezIvarevUravere> {
     void OnPlayerEntered(const engine::RoomPlayer& p);
 
     const engine::RoomsClient* subscribedTo_ = nullptr;
+    /// A pool search or rejoin is under way: the next room joined is the match's.
+    bool searching_ = false;
+    /// The current room is the match's (rooms joined from the console are not).
+    bool matchRoom_ = false;
 };

@@ -171,6 +171,8 @@ void ReConnectionHandler::SetReconectionDataOnTable() {
 }
 
 void ReConnectionHandler::PassTurnSetDataOnTableAndResumePlaying(const Json& data) {
+    engine::Log::info("ReConnectionHandler.PassTurnSetDataOnTableAndResumePlaying " +
+                      engine::writeJson(data));
     if (GlobalClass::GetCurrentScene() != "Pool") {
         engine::Log::info("pool rejoin: a turn report outside the table; the rejoin stays pending");
         return;
@@ -213,7 +215,10 @@ void ReConnectionHandler::PassTurnSetDataOnTableAndResumePlaying(const Json& dat
     }
 }
 
-void ReConnectionHandler::SetBallPositionOnTurnStartAndResumePlaying(const Json& /*data*/) {}
+void ReConnectionHandler::SetBallPositionOnTurnStartAndResumePlaying(const Json& data) {
+    engine::Log::info("ReConnectionHandler.SetBallPositionOnTurnStartAndResumePlaying " +
+                      engine::writeJson(data));
+}
 
 void ReConnectionHandler::UpdateBallPosBeforeResumePlaying() {
     ApplyLists();
@@ -267,6 +272,7 @@ void ReConnectionHandler::CloseReconnectingScreen() {
 }
 
 void ReConnectionHandler::CheckIfTableIsPresentOrNot() {
+    engine::Log::info("ReConnectionHandler.CheckIfTableIsPresentOrNot");
     if (IsRJTManged) return;
     if (Preloader::Inst) Preloader::Inst->stopPreLoader();
     if (GlobalClass::GetCurrentScene() == "Pool") return;

@@ -21,8 +21,9 @@ class PoolMatch : public RunnerOnStandin {
     PoolMatch() : RunnerOnStandin("pool-match.json") {}
 
     static void SetUpTestSuite() {
-        g_tokensDir = (std::filesystem::temp_directory_path() / ("ventro-pool-match-" + std::to_string(::getpid())))
-                          .string();
+        g_tokensDir =
+            (std::filesystem::temp_directory_path() / ("ventro-pool-match-" + std::to_string(::getpid())))
+                .string();
         std::filesystem::create_directories(g_tokensDir);
         std::ofstream(g_tokensDir + "/tokens.json") << R"({"Asha":"tok-asha-e2e","Ravi":"tok-ravi-e2e"})";
         std::ofstream(g_tokensDir + "/Asha.token") << "tok-asha-e2e\n";
@@ -43,14 +44,13 @@ class PoolMatch : public RunnerOnStandin {
         const std::filesystem::path file = dir / "script.txt";
         std::ofstream(file) << script;
         const std::string port = std::to_string(standin_->port());
-        const std::string cmd = std::string(VENTRO_BIN) + " --data " + dir.string() + " --assets " +
-                                VENTRO_ASSETS_DIR + " --base-url https://localhost:" + port +
-                                "/ --upload-host https://localhost:" + port + " --ca-file " +
-                                StandinProcess::certsDir() + "/ca.pem --connection-type choose-server" +
-                                " --rooms-url 'wss://localhost:" + port +
-                                "/socket.io/?EIO=4&transport=websocket' --rooms-token-file " + g_tokensDir + "/" +
-                                player + ".token --until-script-end --script " + file.string() + " 2>>" +
-                                (dir / "stderr.txt").string();
+        const std::string cmd =
+            std::string(VENTRO_BIN) + " --data " + dir.string() + " --assets " + VENTRO_ASSETS_DIR +
+            " --base-url https://localhost:" + port + "/ --upload-host https://localhost:" + port +
+            " --ca-file " + StandinProcess::certsDir() + "/ca.pem --connection-type choose-server" +
+            " --rooms-url 'wss://localhost:" + port +
+            "/socket.io/?EIO=4&transport=websocket' --rooms-token-file " + g_tokensDir + "/" + player +
+            ".token --until-script-end --script " + file.string() + " 2>>" + (dir / "stderr.txt").string();
         std::string out;
         if (FILE* p = popen(cmd.c_str(), "r")) {
             char buf[4096];

@@ -77,6 +77,10 @@ TEST_F(PoolRejoin, OwnersMatchingNeitherPlayerLeaveTheGroupsUndecidedAndTheTurnF
     receive(R"({"en":"TURNPASS","data":{"turnId":"u-2"}})");
     EXPECT_FALSE(rooms().isServer);
     EXPECT_EQ(UserController::Inst->current_Turn, 1);
+    // Both groups empty with no owning seat: no seat past the two is ever touched.
+    gp().SolidBall_List.clear();
+    gp().StripesBall_List.clear();
+    handler().CheckIfUserOn8ballOnReconnection();
     for (User* u : UserController::Inst->UserList) EXPECT_FALSE(u->can8BallStrike) << "no seat owns a group";
 }
 
