@@ -220,7 +220,7 @@ CommandResult spin(Console& c, engine::InputDriver& d, float x, float y) {
 
 const char* kUsage =
     "usage: pool table | pool match | pool wait rest [S] | pool aim DEGREES | pool aim-at BALL | "
-    "pool shoot POWER | pool place X Z | pool guide | pool spin X Y | pool wait turn";
+    "pool shoot POWER | pool place X Z | pool guide | pool spin X Y | pool wait turn | pool wait decided";
 
 // The cash match on this device: its role, the room's state and the synchronisation's counts.
 CommandResult match(Console& c) {
@@ -260,6 +260,15 @@ CommandResult pool(const Console::Args& a, Console& c, engine::InputDriver& d, e
     }
     if (a[0] == "guide" && a.size() == 1) return guide(c);
     if (a[0] == "match" && a.size() == 1) return match(c);
+    if (a[0] == "wait" && a.size() == 2 && a[1] == "decided")
+        return CommandResult::waitUntil(
+            [] {
+                const RadivezIvarevUravere* r = RadivezIvarevUravere::Inst.get();
+                const GamePlayController* gp = GamePlayController::Inst.get();
+                return r && gp && gp->ShotsStruck > 0 && r->opponentBallsStoped && UserController::Inst &&
+                       !UserController::Inst->IsHitCue;
+            },
+            120, "pool: the opponent's stop report did not come");
     if (a[0] == "wait" && a.size() == 2 && a[1] == "turn")
         return CommandResult::waitUntil(
             [] {
@@ -318,7 +327,8 @@ void install(Console& con) {
     engine::Input& in = ui->input();
     con.addCommand(
         "pool",
-        "pool table | pool match | pool wait rest [S] | pool wait turn | pool aim DEGREES | pool aim-at BALL "
+        "pool table | pool match | pool wait rest [S] | pool wait turn | pool wait decided | pool aim "
+        "DEGREES | pool aim-at BALL "
         "| "
         "pool shoot POWER | pool spin X Y | pool place X Z | pool guide",
         "the pool table: print it or its guide, wait until it rests, aim, shoot or place the cue ball",

@@ -63,7 +63,7 @@ class PoolMatch : public RunnerOnStandin {
     std::string logOf(const std::string& player) const { return readFile(data_ / player / "stderr.txt"); }
 
     static std::string toCashTable(const std::string& mobile) {
-        return "type InputLoginMobileNumber " + mobile +
+        return "wait scene Login 30\ntype InputLoginMobileNumber " + mobile +
                "\nendedit InputLoginMobileNumber\nclick Btn_Proceed\n"
                "wait shown Canvas/MobileLoginVerification/Bg_EnterOTP\n"
                "type EnterOtp 123456\nclick Btn_Confirm\nwait scene RumyyDashboard 30\n"
@@ -76,14 +76,15 @@ class PoolMatch : public RunnerOnStandin {
 TEST_F(PoolMatch, TwoRunnersMeetBreakMirrorTheShotReportTheTurnAndEndWithTheResult) {
     const std::string asha = toCashTable("9876543210") +
                              "pool wait turn\npool match\npool place -6.5 -0.7\npool aim-at 1\npool shoot 1\n"
-                             "pool wait rest 60\nwait sent TURNPASS 60\npool match\n"
+                             "pool wait rest 60\npool wait decided\npool match\npool table\n"
                              "wait shown Canvas/HUD/Btn_More 10\nclick Btn_More\n"
                              "wait shown Canvas/PlayingSettingPopUp\nclick Btn_Leave\n"
                              "wait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
                              "click Btn_Ok\nwait sent BL\nwait scene EightBallPoolDashboard 30\nscene\n";
-    const std::string ravi = toCashTable("9123456780") +
-                             "pool match\nwait sent BALLSTABLE 90\npool match\n"
-                             "wait shown Canvas/WinningScreen 60\ntexts\n";
+    const std::string ravi =
+        toCashTable("9123456780") +
+        "pool match\nwait sent BALLSTABLE 90\npool wait rest 60\npool match\npool table\n"
+        "wait shown Canvas/WinningScreen 60\ntexts\n";
     std::string outAsha, outRavi;
     std::thread first([&] { outAsha = runAs("Asha", asha); });
     // Asha's search creates the room; Ravi searches once it exists.
@@ -101,6 +102,13 @@ TEST_F(PoolMatch, TwoRunnersMeetBreakMirrorTheShotReportTheTurnAndEndWithTheResu
     EXPECT_EQ(requests("PLAYPOOL")[0]["data"]["tbid"], requests("PLAYPOOL")[1]["data"]["tbid"]);
     EXPECT_FALSE(requests("BALLSTABLE").empty()) << outRavi << logOf("Ravi");
     EXPECT_GE(requests("TURNPASS").size(), 2u) << "the opening report and the one after the shot";
+    // Both reports reached the viewer, which placed its balls from them.
+    std::size_t matched = 0;
+    for (std::size_t at = 0; (at = logOf("Ravi").find("PhotonPlayingManager.CheckAndMatchBallPositions",
+                                                      at)) != std::string::npos;
+         ++at)
+        ++matched;
+    EXPECT_GE(matched, 2u) << logOf("Ravi");
     EXPECT_NE(outRavi.find("Txt_TotalWinningChips: 190"), std::string::npos) << outRavi;
     EXPECT_TRUE(has(outAsha, "scene EightBallPoolDashboard")) << outAsha;
     EXPECT_EQ(logOf("Asha").find("tok-asha-e2e"), std::string::npos) << "the token is never logged";
