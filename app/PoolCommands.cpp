@@ -265,6 +265,7 @@ CommandResult pool(const Console::Args& a, Console& c, engine::InputDriver& d, e
             [] {
                 const RadivezIvarevUravere* r = RadivezIvarevUravere::Inst.get();
                 const GamePlayController* gp = GamePlayController::Inst.get();
+                if (gp && (gp->Result.winner >= 0 || gp->IsWinnerDecided)) return true;  // the frame is over
                 return r && gp && gp->ShotsStruck > 0 && r->opponentBallsStoped && UserController::Inst &&
                        !UserController::Inst->IsHitCue;
             },

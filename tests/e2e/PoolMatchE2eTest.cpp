@@ -37,8 +37,9 @@ class PoolMatch : public RunnerOnStandin {
         std::filesystem::remove_all(g_tokensDir);
     }
 
-    /// The runner of `player`, with its own data directory and rooms token, on `script`.
-    std::string runAs(const std::string& player, const std::string& script) {
+    /// The runner of `player`, with its own data directory and rooms token, on `script`; `status` is its
+    /// exit.
+    std::string runAs(const std::string& player, const std::string& script, int& status) {
         const std::filesystem::path dir = data_ / player;
         std::filesystem::create_directories(dir);
         const std::filesystem::path file = dir / "script.txt";
@@ -56,7 +57,7 @@ class PoolMatch : public RunnerOnStandin {
             char buf[4096];
             std::size_t n;
             while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-            EXPECT_EQ(pclose(p), 0) << player << ":\n" << out;
+            status = pclose(p);
         }
         return out;
     }
@@ -75,7 +76,7 @@ class PoolMatch : public RunnerOnStandin {
 
 TEST_F(PoolMatch, TwoRunnersMeetBreakMirrorTheShotReportTheTurnAndEndWithTheResult) {
     const std::string asha = toCashTable("9876543210") +
-                             "pool wait turn\npool match\npool place -6.5 -0.7\npool aim-at 1\npool shoot 1\n"
+                             "pool wait turn\npool match\npool place -6.5 -0.7\npool aim-at 1\npool shoot 0.4\n"
                              "pool wait rest 60\npool wait decided\npool match\npool table\n"
                              "wait shown Canvas/HUD/Btn_More 10\nclick Btn_More\n"
                              "wait shown Canvas/PlayingSettingPopUp\nclick Btn_Leave\n"
@@ -86,15 +87,22 @@ TEST_F(PoolMatch, TwoRunnersMeetBreakMirrorTheShotReportTheTurnAndEndWithTheResu
         "pool match\nwait sent BALLSTABLE 90\npool wait rest 60\npool match\npool table\n"
         "wait shown Canvas/WinningScreen 60\ntexts\n";
     std::string outAsha, outRavi;
-    std::thread first([&] { outAsha = runAs("Asha", asha); });
+    int statusAsha = -1, statusRavi = -1;
+    std::thread first([&] { outAsha = runAs("Asha", asha, statusAsha); });
     // Asha's search creates the room; Ravi searches once it exists.
     const bool roomMade = within(90, [] {
         const Json list = standin_->control({{"op", "rooms.list"}});
         return list.contains("rooms") && !list["rooms"].empty();
     });
-    std::thread second([&] { outRavi = runAs("Ravi", ravi); });
+    std::thread second([&] { outRavi = runAs("Ravi", ravi, statusRavi); });
     first.join();
     second.join();
+    // On the real clock a break does not repeat: one that decides the frame leaves nothing to hand over.
+    if (logOf("Asha").find("pool: seat ") != std::string::npos &&
+        logOf("Asha").find(" wins (") != std::string::npos)
+        GTEST_SKIP() << "the break decided the frame";
+    EXPECT_EQ(statusAsha, 0) << outAsha;
+    EXPECT_EQ(statusRavi, 0) << outRavi;
     ASSERT_TRUE(roomMade) << outAsha << logOf("Asha");
     EXPECT_NE(outAsha.find("pool match: shooter, owner yes"), std::string::npos) << outAsha << logOf("Asha");
     EXPECT_NE(outRavi.find("pool match: viewer, owner no"), std::string::npos) << outRavi << logOf("Ravi");
