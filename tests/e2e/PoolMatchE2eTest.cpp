@@ -75,13 +75,14 @@ class PoolMatch : public RunnerOnStandin {
 };
 
 TEST_F(PoolMatch, TwoRunnersMeetBreakMirrorTheShotReportTheTurnAndEndWithTheResult) {
-    const std::string asha = toCashTable("9876543210") +
-                             "pool wait turn\npool match\npool place -6.5 -0.7\npool aim-at 1\npool shoot 0.4\n"
-                             "pool wait rest 60\npool wait decided\npool match\npool table\n"
-                             "wait shown Canvas/HUD/Btn_More 10\nclick Btn_More\n"
-                             "wait shown Canvas/PlayingSettingPopUp\nclick Btn_Leave\n"
-                             "wait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
-                             "click Btn_Ok\nwait sent BL\nwait scene EightBallPoolDashboard 30\nscene\n";
+    const std::string asha =
+        toCashTable("9876543210") +
+        "pool wait turn\npool match\npool place -6.5 -0.7\npool aim-at 1\npool shoot 0.4\n"
+        "pool wait rest 60\npool wait decided\npool match\npool table\n"
+        "wait shown Canvas/HUD/Btn_More 10\nclick Btn_More\n"
+        "wait shown Canvas/PlayingSettingPopUp\nclick Btn_Leave\n"
+        "wait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\n"
+        "click Btn_Ok\nwait sent BL\nwait scene EightBallPoolDashboard 30\nscene\n";
     const std::string ravi =
         toCashTable("9123456780") +
         "pool match\nwait sent BALLSTABLE 90\npool wait rest 60\npool match\npool table\n"
