@@ -27,8 +27,10 @@
 #include "pool/DrawLineHandler.h"
 #include "pool/GamePlayController.h"
 #include "pool/NineBallPoolGameController.h"
+#include "pool/PhotonPlayingManager.h"
 #include "pool/PlayingUI.h"
 #include "pool/PotedBall.h"
+#include "pool/RadivezIvarevUravere.h"
 #include "pool/TableCustomization.h"
 #include "pool/UserController.h"
 #include "shell/HandOver.h"
@@ -217,8 +219,31 @@ CommandResult spin(Console& c, engine::InputDriver& d, float x, float y) {
 }
 
 const char* kUsage =
-    "usage: pool table | pool wait rest [S] | pool aim DEGREES | pool aim-at BALL | pool shoot POWER | "
-    "pool place X Z | pool guide | pool spin X Y";
+    "usage: pool table | pool match | pool wait rest [S] | pool aim DEGREES | pool aim-at BALL | "
+    "pool shoot POWER | pool place X Z | pool guide | pool spin X Y | pool wait turn | pool wait decided";
+
+// The cash match on this device: its role, the room's state and the synchronisation's counts.
+CommandResult match(Console& c) {
+    const RadivezIvarevUravere* r = RadivezIvarevUravere::Inst.get();
+    if (!r) return CommandResult::error("no realtime-room manager");
+    auto yes = [](bool b) { return b ? "yes" : "no"; };
+    const GamePlayController* gp = GamePlayController::Inst.get();
+    const UserController* uc = UserController::Inst.get();
+    c.print(std::string("pool match: ") + (r->isServer ? "shooter" : "viewer") + ", owner " +
+            yes(r->IsRoomOwner) + ", connected " + yes(r->inMaster) + ", opponent " +
+            (r->receivedUserName.empty() ? "-" : r->receivedUserName) + " on the table " +
+            yes(r->OpponentInPlaying) + " away " + yes(r->WhenOpponentLeft) + ", rejoin " +
+            yes(r->IsFromRJT));
+    if (gp)
+        c.print("pool match: turn " + std::to_string(uc ? uc->turnCount : 0) + " seat " +
+                std::to_string(uc ? uc->current_Turn : 0) + ", snapshots sent " +
+                std::to_string(gp->SnapshotsSent) + ", replay queue " +
+                std::to_string(gp->multiplayerDataArray.size()) + " (peak " +
+                std::to_string(gp->ReplayQueuePeak) + "), stop reports " +
+                std::to_string(PhotonPlayingManager::Inst ? PhotonPlayingManager::Inst->StopReportsSent : 0) +
+                ", events dropped " + std::to_string(r->EventsDropped) + ", decision " + gp->LastDecision);
+    return CommandResult::done();
+}
 
 CommandResult pool(const Console::Args& a, Console& c, engine::InputDriver& d, engine::Input& in) {
     if (a.empty()) return CommandResult::error(kUsage);
@@ -234,6 +259,24 @@ CommandResult pool(const Console::Args& a, Console& c, engine::InputDriver& d, e
                                         "pool: the table is still moving");
     }
     if (a[0] == "guide" && a.size() == 1) return guide(c);
+    if (a[0] == "match" && a.size() == 1) return match(c);
+    if (a[0] == "wait" && a.size() == 2 && a[1] == "decided")
+        return CommandResult::waitUntil(
+            [] {
+                const RadivezIvarevUravere* r = RadivezIvarevUravere::Inst.get();
+                const GamePlayController* gp = GamePlayController::Inst.get();
+                if (gp && (gp->Result.winner >= 0 || gp->IsWinnerDecided)) return true;  // the frame is over
+                return r && gp && gp->ShotsStruck > 0 && r->opponentBallsStoped && UserController::Inst &&
+                       !UserController::Inst->IsHitCue;
+            },
+            120, "pool: the opponent's stop report did not come");
+    if (a[0] == "wait" && a.size() == 2 && a[1] == "turn")
+        return CommandResult::waitUntil(
+            [] {
+                return RadivezIvarevUravere::Inst && RadivezIvarevUravere::Inst->isServer &&
+                       StartedTableAtRest();
+            },
+            120, "pool: the turn did not come");
     if (a[0] == "aim" && a.size() == 2) {
         const auto deg = engine::parseDouble(a[1]);
         if (!deg || !std::isfinite(*deg)) return CommandResult::error("usage: pool aim DEGREES");
@@ -285,9 +328,10 @@ void install(Console& con) {
     engine::Input& in = ui->input();
     con.addCommand(
         "pool",
-        "pool table | pool wait rest [S] | pool aim DEGREES | pool aim-at BALL | pool shoot POWER | "
-        "pool spin X Y | "
-        "pool place X Z | pool guide",
+        "pool table | pool match | pool wait rest [S] | pool wait turn | pool wait decided | pool aim "
+        "DEGREES | pool aim-at BALL "
+        "| "
+        "pool shoot POWER | pool spin X Y | pool place X Z | pool guide",
         "the pool table: print it or its guide, wait until it rests, aim, shoot or place the cue ball",
         [&d, &in, owned](const Console::Args& a, Console& c) { return pool(a, c, d, in); });
 }

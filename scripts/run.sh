@@ -38,8 +38,23 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 "$top/tests/standin/make-certs.sh" "$tmp/certs"
+# The rooms service's tokens, one per demo player, made for this run and readable by this user alone.
+mkdir -p "$tmp/rooms" && chmod 700 "$tmp/rooms"
+players=(Asha Ravi)
+{
+  printf '{'
+  sep=""
+  for p in "${players[@]}"; do
+    token=$(head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n')
+    (umask 077 && printf '%s\n' "$token" >"$tmp/rooms/$p.token")
+    printf '%s"%s":"%s"' "$sep" "$p" "$token"
+    sep=","
+  done
+  printf '}\n'
+} >"$tmp/rooms/tokens.json"
+chmod 600 "$tmp/rooms/tokens.json"
 node "$top/tests/standin/server.js" --port 0 --tls --cert "$tmp/certs/server.pem" --key "$tmp/certs/server.key" \
-  --scenario "$scenario" --uploads "$tmp/uploads" \
+  --scenario "$scenario" --uploads "$tmp/uploads" --rooms-tokens "$tmp/rooms/tokens.json" \
   </dev/null >"$tmp/port" 2>"$tmp/standin.log" &
 standin_pid=$!
 port=""
@@ -55,5 +70,8 @@ if [ -z "$port" ]; then
   exit 1
 fi
 echo "run.sh: stand-in game server on https://localhost:$port, scenario $(basename "$scenario" .json)" >&2
+rooms_url="wss://localhost:$port/socket.io/?EIO=4&transport=websocket"
+player=${VENTRO_PLAYER:-Asha}
+echo "run.sh: rooms service at $rooms_url; the players' tokens are in $tmp/rooms (this run's CA: $tmp/certs/ca.pem)" >&2
 "${runner[@]}" --server "https://localhost:$port" --upload-host "https://localhost:$port" \
-  --ca-file "$tmp/certs/ca.pem" "$@"
+  --ca-file "$tmp/certs/ca.pem" --rooms-url "$rooms_url" --rooms-token-file "$tmp/rooms/$player.token" "$@"

@@ -1,9 +1,11 @@
 // Builders of the game tables' and the wallet's requests.
 
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/json/JsonWriter.h"
@@ -46,13 +48,20 @@ Json names(const SocketEventManager::Names& list) {
     return a;
 }
 
+// A ball's coordinate in the shortest form that reads back as the same float: the other device and a
+// rejoin place the balls from it, so seven significant digits would move them.
+Json exactNumber(float v) {
+    if (!std::isfinite(v)) return numberValue(v);
+    return Json(engine::parseDouble(engine::formatRoundTrip(v)).value_or(0.0));
+}
+
 Json balls(const std::vector<SocketEventManager::BallRecord>& list) {
     Json a = Json::array();
     for (const auto& b : list) {
         a.push_back(payload({{"ballName", textValue(b.ballName)},
-                             {"x", numberValue(b.x)},
-                             {"y", numberValue(b.y)},
-                             {"z", numberValue(b.z)},
+                             {"x", exactNumber(b.x)},
+                             {"y", exactNumber(b.y)},
+                             {"z", exactNumber(b.z)},
                              {"rotx", numberValue(b.rotx)},
                              {"roty", numberValue(b.roty)},
                              {"rotz", numberValue(b.rotz)}}));

@@ -103,6 +103,9 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
             v->isOpponentFind = false;
         }
     };
+    HandOver::ClearMatchSearch = [] {
+        if (VentroController* v = VentroController::Inst.get()) v->ResetVariable();
+    };
     HandOver::MatchGameMode = [] {
         return VentroController::Inst ? VentroController::Inst->_gameMode : GameMode::Practice;
     };

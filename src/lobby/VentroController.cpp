@@ -154,6 +154,7 @@ engine::Routine VentroController::OnRecievdRJT(Json data) {
     }
     {
         ReConnectionHandler& r = *ReConnectionHandler::Inst;
+        r.ClearSnapshot();
         r.ReconnectionData = data;
         auto array = [&](const char* key, Json& out) {
             if (const Json* v = engine::getField(data, key)) out = *v;

@@ -105,7 +105,7 @@ void CueBallMoveHandler::Update() {
     p.z = std::clamp(p.z, kMinZ, kMaxZ);
     transform().setPosition(p);
     cue->transform().setPosition(p);
-    if (CashShooter() && p != initPos) engine::Log::info("pool: room event 7 (cue ball moved)");
+    if (CashShooter() && p != initPos) RadivezIvarevUravere::Inst->TellOpponentForBallDrag(p);
 }
 
 void CueBallMoveHandler::LateUpdate() {
@@ -130,7 +130,7 @@ void CueBallMoveHandler::DragBegin() {
     SetBallForMove(false);
     if (PracticeGameHandler::Inst && HandOver::MatchMode() == GameMode::Practice)
         PracticeGameHandler::Inst->StopCueBallMoveAnimation();
-    if (CashShooter()) engine::Log::info("pool: room event 13 (cue ball drag starts)");
+    if (CashShooter()) RadivezIvarevUravere::Inst->TellOpponentForBallDragBegin();
 }
 
 bool CueBallMoveHandler::DropTest() const {
@@ -144,7 +144,7 @@ void CueBallMoveHandler::DragEnd() {
     if (CashViewer()) return;
     dragging = false;
     if (DropTest()) SetCueBallOnTable();
-    if (CashShooter()) engine::Log::info("pool: room event 12 (cue ball released)");
+    if (CashShooter()) RadivezIvarevUravere::Inst->TellOpponentForBallDragEnd();
 }
 
 void CueBallMoveHandler::SetCueBallOnTable() {

@@ -18,12 +18,14 @@
 #include "pool/CueBallMoveHandler.h"
 #include "pool/DrawLineHandler.h"
 #include "pool/NineBallPoolGameController.h"
+#include "pool/PhotonPlayingManager.h"
 #include "pool/PlayingInstructionController.h"
 #include "pool/PlayingUI.h"
 #include "pool/PoolTags.h"
 #include "pool/PotedBall.h"
 #include "pool/PracticeGameHandler.h"
 #include "pool/RadivezIvarevUravere.h"
+#include "pool/ReConnectionHandler.h"
 #include "pool/StickController.h"
 #include "pool/StickDragController.h"
 #include "pool/UserController.h"
@@ -163,6 +165,7 @@ void GamePlayController::FirstFrame() {
     if (SoundOn()) PlayTableSound(1);
     if (RadivezIvarevUravere::Inst && RadivezIvarevUravere::Inst->IsFromRJT) {
         engine::Log::info("pool: a rejoined table is restored by the reconnection");
+        if (ReConnectionHandler::Inst) ReConnectionHandler::Inst->SetReconectionDataOnTable();
     } else if (Preloader::Inst) {
         Preloader::Inst->stopPreLoader();
     }
@@ -441,7 +444,7 @@ void GamePlayController::OnStickSliderUp(float stickSliderValue) {
         SetBallsToIsTrigger(false);
         return;
     }
-    if (!Practice()) engine::Log::info("pool: room event 11 (own shot)");
+    if (PhotonPlayingManager::Inst) PhotonPlayingManager::Inst->ShotMyTurn();
 }
 
 bool GamePlayController::HitCueBallInDirection(float force) {
@@ -535,27 +538,38 @@ void GamePlayController::FixedUpdate() {
     const CueBall* cue = CueBall::Inst.get();
     const bool moving = !IsAllBallStable() || IsCueBallOnGrill || (cue && cue->IsCueBallTrigerStart) ||
                         IsAnyBallOnPotAnimation();
+    RadivezIvarevUravere* rooms = RadivezIvarevUravere::Inst.get();
     if (moving) {
         if (a == 1 && canRun && Shooter()) SendSnapshot();
         a = a == 15 ? 0 : a + 1;
+        sawMotion_ = true;
+    } else if (sawMotion_) {
+        // The shooter's table has come to rest: its last snapshot lets the viewer replay the whole shot.
+        sawMotion_ = false;
+        if (!Practice() && Shooter() && rooms && rooms->dataSent) SendSnapshot(true);
     }
     if (!startMovement) return;
     if (fixedCounter == 1) {
         if (multiplayerDataArray.empty()) {
             startMovement = false;
         } else {
-            const std::vector<Vec3> s = std::move(multiplayerDataArray.front());
+            replaying_ = std::move(multiplayerDataArray.front());
             multiplayerDataArray.erase(multiplayerDataArray.begin());
-            const bool rejoin = RadivezIvarevUravere::Inst && RadivezIvarevUravere::Inst->IsFromRJT;
-            if (!rejoin && !Shooter()) ApplySnapshot(s);
+            const bool rejoin = rooms && rooms->IsFromRJT;
+            if (!rejoin && !Shooter()) ApplySnapshot(replaying_);
+            if (multiplayerDataArray.empty() && finalQueued_) {
+                finalQueued_ = false;
+                OpponentFinalApplied = true;
+            }
         }
     }
     fixedCounter = fixedCounter == 15 ? 0 : fixedCounter + 1;
 }
 
-void GamePlayController::SendSnapshot() {
+void GamePlayController::SendSnapshot(bool final) {
     if (Practice()) return;
-    std::vector<Vec3> s;
+    std::vector<Vec3>& s = snapshot_;  // kept: no allocation per snapshot once the match runs
+    s.clear();
     s.reserve(AllBallList.size() * 3);
     for (engine::SceneObject* o : AllBallList) {
         const auto* body = o->getComponent<engine::Rigidbody>();
@@ -564,7 +578,12 @@ void GamePlayController::SendSnapshot() {
         s.push_back(body ? body->angularVelocity() : Vec3());
     }
     ++SnapshotsSent;
-    if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->TellOpponentUpdatedBallValues(s);
+    RadivezIvarevUravere* rooms = RadivezIvarevUravere::Inst.get();
+    if (!rooms) return;
+    if (final)
+        rooms->TellOpponentFinalBallValues(s);
+    else
+        rooms->TellOpponentUpdatedBallValues(s);
 }
 
 void GamePlayController::ApplySnapshot(const std::vector<Vec3>& s) {
@@ -583,6 +602,7 @@ void GamePlayController::ApplySnapshot(const std::vector<Vec3>& s) {
 
 void GamePlayController::BallSyncronizationForOpponent(const std::vector<Vec3>& snapshot) {
     multiplayerDataArray.push_back(snapshot);
+    ReplayQueuePeak = std::max(ReplayQueuePeak, multiplayerDataArray.size());
     if (counterFixPositionMulti++ == 9) {
         if (CueBallMoveHandler* hand = CueBallMoveHandler::Inst.get()) {
             hand->EnableObjectForTouch(false);
@@ -598,6 +618,22 @@ void GamePlayController::BallStablePositionForOpponent(const std::vector<Vec3>& 
     multiplayerDataArray.push_back(snapshot);
 }
 
+void GamePlayController::FinalSnapshotForOpponent(const std::vector<Vec3>& snapshot) {
+    BallStablePositionForOpponent(snapshot);
+    ReplayQueuePeak = std::max(ReplayQueuePeak, multiplayerDataArray.size());
+    finalQueued_ = true;
+    OpponentFinalApplied = false;
+    if (!startMovement) {
+        // A short shot: fewer than ten snapshots came before this one; the replay starts now.
+        if (CueBallMoveHandler* hand = CueBallMoveHandler::Inst.get()) {
+            hand->EnableObjectForTouch(false);
+            hand->ShowHandOnCueBall(false);
+        }
+        startMovement = opponentShotStart = true;
+        if (StickDragController::Inst) StickDragController::Inst->StickUpForOpponent();
+    }
+}
+
 void GamePlayController::SetBallOnHandForOpponent() {
     CueBallMoveHandler* hand = CueBallMoveHandler::Inst.get();
     if (!hand) return;
@@ -610,6 +646,17 @@ void GamePlayController::SetBallOnHandForOpponent() {
 }
 
 void GamePlayController::ShareTableDataToOurServer(const std::string& turnId, const std::string& label) {
-    engine::Log::info("GamePlayController.ShareTableDataToOurServer " + turnId + " " + label +
-                      " (the turn report comes with the hand-over)");
+    engine::Log::info("GamePlayController.ShareTableDataToOurServer " + turnId + " " + label);
+    auto names = [](const auto& list) {
+        std::vector<std::string> out;
+        out.reserve(list.size());
+        for (const auto* o : list) out.push_back(o->name());
+        return out;
+    };
+    std::vector<std::string> available;
+    if (NineBallPoolGameController* rules9 = NineBallPoolGameController::Inst.get(); rules9 && NineBallGame())
+        available = names(rules9->AvailableBalls);
+    SocketHandler::Send(SocketEventManager::TURNPASS(turnId, PhotonPlayingManager::BallRecords(),
+                                                     names(AllPotedBall_List), names(SolidBall_List),
+                                                     names(StripesBall_List), IsBallDecided, available));
 }

@@ -141,6 +141,10 @@ class GamePlayController : public engine::Singleton<GamePlayController> {
     bool ballsInMovement = false;
     bool canRun = false;
     int a = 1;
+    /// The viewer's replay has applied the shooter's final snapshot of the shot (room event 23).
+    bool OpponentFinalApplied = false;
+    /// The most snapshots the viewer's replay queue held (the console and the benchmark read it).
+    std::size_t ReplayQueuePeak = 0;
     /// Snapshots sent by this device (room event 5).
     int SnapshotsSent = 0;
 
@@ -239,13 +243,19 @@ class GamePlayController : public engine::Singleton<GamePlayController> {
     void BallStablePositionForOpponent(const std::vector<engine::Vec3>& snapshot);
     void SetBallOnHandForOpponent();
     void SetCueBallMovableForOpponent() { IsCueBallMovable = true; }
+    /// The shooter's table at rest: queued last, and the replay starts on it however few came before.
+    void FinalSnapshotForOpponent(const std::vector<engine::Vec3>& snapshot);
 
     // --- Called by the server link ---
-    void OnUserExitGame(const engine::Json& data) {
-        engine::Log::info("GamePlayController.OnUserExitGame " + engine::writeJson(data));
-    }
+    /// "BL": the player's own exit ends the match and goes back to the pool dashboard.
+    void OnUserExitGame(const engine::Json& data);
     /// Reports the table with turn id `turnId` ("TURNPASS"); `label` is a log text.
     void ShareTableDataToOurServer(const std::string& turnId, const std::string& label);
+    /// With the opponent gone, the shooter settles its turn alone (no stop report is awaited).
+    void TurnManagementWhenOpponentLeft();
+    void ClearAndLeaveCurrentRoom();
+    /// The match's lists and flags back to their start, the seats' timers reset.
+    void ResetAllPlayingData();
 
     /// Counts a running search for as long as it lives.
     struct Searching {
@@ -266,10 +276,15 @@ class GamePlayController : public engine::Singleton<GamePlayController> {
     void AssignGroups(int n);
     void ShowGroupPanels(int ownFirst, int opponentFirst);
     void ShowSeatWin(int seat);
-    void SendSnapshot();
+    /// Room event 5, or with `final` the table at rest after the shot (room event 23).
+    void SendSnapshot(bool final = false);
     void ApplySnapshot(const std::vector<engine::Vec3>& s);
     bool started_ = false;
     int searches_ = 0;
+    bool finalQueued_ = false;
+    std::vector<engine::Vec3> snapshot_;
+    std::vector<engine::Vec3> replaying_;
+    bool sawMotion_ = false;
 
     struct GrillHandler {
         const void* owner;

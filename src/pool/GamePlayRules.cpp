@@ -17,6 +17,7 @@
 #include "pool/CueBallMoveHandler.h"
 #include "pool/GamePlayController.h"
 #include "pool/NineBallPoolGameController.h"
+#include "pool/PhotonPlayingManager.h"
 #include "pool/PlayingInstructionController.h"
 #include "pool/PoolTags.h"
 #include "pool/PotedBall.h"
@@ -26,7 +27,9 @@
 #include "pool/Winning.h"
 #include "shell/AudioManager.h"
 #include "shell/GS.h"
+#include "shell/GlobalClass.h"
 #include "shell/HandOver.h"
+#include "shell/LoadAssetBundle.h"
 
 using engine::Vec3;
 
@@ -396,12 +399,17 @@ void GamePlayController::TurnManagement(const std::string& isFromwhere) {
         }
         uc->IsHitCue = false;
         ShareTableDataToOurServer(other, "time out");
+        // The device is the viewer now: the turn was reported once.
+        ResetVariables();
+        return;
     }
     if (!(rooms && rooms->opponentBallsStoped)) return;
     if (!Shooter()) {
         ResetVariables();
         return;
     }
+    // The missed-ball check runs here, before the hand-over, so its ball in hand travels with it.
+    ManageWrongBallInstruction();
     const bool keep = KeepsTurn(CurrentShotFacts());
     LastDecision = keep ? "keep" : "pass";
     std::string id;
@@ -419,6 +427,87 @@ void GamePlayController::TurnManagement(const std::string& isFromwhere) {
     IsTurnTaken = false;
     ShareTableDataToOurServer(id, isFromwhere);
     ResetVariables();
+}
+
+void GamePlayController::TurnManagementWhenOpponentLeft() {
+    RadivezIvarevUravere* rooms = RadivezIvarevUravere::Inst.get();
+    UserController* uc = UserController::Inst.get();
+    if (!rooms || !uc || !rooms->isServer) return;
+    const bool nine = NineBallGame();
+    if (!nine && HandOver::Selection() != VentroSelectionType::EightBallPool) return;
+    const std::string own = GS::SignedInPlayerId();
+    const std::string other = GS::Inst ? GS::Inst->_opponentData.Id : std::string();
+    ManageWrongBallInstruction();
+    const bool keep = KeepsTurn(CurrentShotFacts());
+    LastDecision = std::string(keep ? "keep" : "pass") + " (opponent away)";
+    std::string id;
+    if (keep) {
+        rooms->TellOponentSetMyTurn(IsCueBallMovable);
+        rooms->SetMyTurn(IsCueBallMovable);
+        id = own;
+    } else {
+        rooms->TellOponentSetYourTurn(IsCueBallMovable);
+        rooms->SetOpponentTurn(IsCueBallMovable);
+        id = other;
+    }
+    uc->IsHitCue = false;
+    IsTurnTaken = false;
+    ShareTableDataToOurServer(id, "Turn Management When Opponent Left");
+    if (nine) {
+        if (NineBallPoolGameController* rules9 = NineBallPoolGameController::Inst.get()) {
+            rules9->ResetBallHighlightOnTable();
+            rules9->CurrentLowestBall = rules9->GetLowestBall();
+            rules9->HighLightCurrentLowestBall(std::to_string(rules9->CurrentLowestBall));
+        }
+    }
+    ResetVariables();
+}
+
+void GamePlayController::OnUserExitGame(const engine::Json& data) {
+    engine::Log::info("GamePlayController.OnUserExitGame " + engine::writeJson(data));
+    std::string uid = engine::fieldText(data, "uid").value_or("");
+    std::erase(uid, '"');
+    if (uid.empty() || uid != GS::SignedInPlayerId()) {
+        engine::Log::info("pool: \"BL\" for another player (" + uid + "): nothing to do here");
+        return;
+    }
+    engine::Log::info("pool: the player left the table; back to the dashboard");
+    if (RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->ClearCurrentRoomData();
+    if (LoadAssetBundle* bundles = LoadAssetBundle::Inst.get())
+        bundles->assetsLoadAfterBundle(bundles->poolchess_dashboard,
+                                       std::string(GlobalClass::PoolChessDashboard),
+                                       bundles->poolChessDashboardBundleUrl);
+}
+
+void GamePlayController::ClearAndLeaveCurrentRoom() {
+    RadivezIvarevUravere* rooms = RadivezIvarevUravere::Inst.get();
+    if (rooms) rooms->LeaveCurrentRoom();
+    if (HandOver::ClearMatchSearch) HandOver::ClearMatchSearch();
+    stopAllCoroutines();
+    ResetAllPlayingData();
+    if (rooms) rooms->ResetVariables();
+    if (PhotonPlayingManager::Inst) PhotonPlayingManager::Inst->ResetVariables();
+    if (GS* gs = GS::Inst.get()) {
+        gs->ISOpponentProfileLoadedOnMAtchMaking = false;
+        gs->IsUserProfileLoadedOnMatchMaking = false;
+    }
+    if (GlobalClass::Inst) GlobalClass::Inst->_opponentProfile.reset();
+    if (HandOver::SetMatchGameMode) HandOver::SetMatchGameMode(GameMode::Cash);
+}
+
+void GamePlayController::ResetAllPlayingData() {
+    LastCollectedBall_List.clear();
+    BallDecideList.clear();
+    AllPotedBall_List.clear();
+    SolidBall_List.clear();
+    StripesBall_List.clear();
+    CueBall_List.clear();
+    IsWinnerDecided = IsBallDecided = IsHitedWrongBall = IsCueBallOnGrill = IsCueBallMovable = false;
+    CanRePos8BallOnTable = CanRePos9BallOnTable = false;
+    IsStripesUserInstructed = IsSolidUserInstructed = IsAnyBallNotHitedInstructionShow = false;
+    stripes = kNoStripesSeat;
+    solid = kNoSolidSeat;
+    if (UserController::Inst) UserController::Inst->ResetTimer();
 }
 
 // --- Waiting routines ---

@@ -60,7 +60,7 @@ void MouseController::OnPointerUp() {
     if (StickController::Inst) StickController::Inst->SetStickPositionValue();
     if (HandOver::MatchMode() == GameMode::Cash && RadivezIvarevUravere::Inst &&
         RadivezIvarevUravere::Inst->isServer)
-        engine::Log::info("pool: room event 16 (stick released)");
+        RadivezIvarevUravere::Inst->TellOpponentForUpdatedStickPositionOnMouseUp();
     CloseSettings();
 }
 

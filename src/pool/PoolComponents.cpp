@@ -2,6 +2,7 @@
 
 #include "pool/GamePlayController.h"
 #include "pool/MouseController.h"
+#include "pool/PhotonPlayingManager.h"
 #include "pool/PlayingInstructionController.h"
 #include "pool/PlayingSetting.h"
 #include "pool/PlayingUI.h"
@@ -20,6 +21,7 @@ void RegisterPoolComponents(engine::ComponentRegistry& registry) {
     registry.add<RadivezIvarevUravere>("RadivezIvarevUravere");
     registry.add<ReConnectionHandler>("ReConnectionHandler");
     registry.add<GamePlayController>("GamePlayController");
+    registry.add<PhotonPlayingManager>("PhotonPlayingManager");
     registry.add<UserController>("UserController");
     registry.add<PlayingInstructionController>("PlayingInstructionController")
         .method("OnClickBackToLobby", &PlayingInstructionController::OnClickBackToLobby);

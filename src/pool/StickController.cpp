@@ -86,7 +86,8 @@ void StickController::Update() {
     const engine::TouchPhase phase = in.touch(0).phase;
     if (phase == engine::TouchPhase::Began) {
         if (GamePlayController::Inst) GamePlayController::Inst->CheckAndUpdateStickPosOnDragStart();
-        if (Cash() && Shooter()) engine::Log::info("pool: room event 22 (aim drag starts)");
+        if (Cash() && Shooter() && RadivezIvarevUravere::Inst)
+            RadivezIvarevUravere::Inst->CheckOpponetStickPosAndUpdate();
         isFirstTouch = true;
         displayTouched = true;
         touchMousePos = Vec3::zero();
@@ -134,7 +135,7 @@ engine::Routine StickController::rotateCue() {
         const engine::Quaternion turned = engine::Quaternion::euler(e);
         if (gp->DummyCueBall) gp->DummyCueBall->transform().setRotation(turned);
         transform().setRotation(turned);
-        if (Shooter() && Cash()) engine::Log::info("pool: room event 4 (aim)");
+        if (Shooter() && Cash()) RadivezIvarevUravere::Inst->TellOpponentForStickRotation(turned);
     }
     canCheckAnotherCueRotation = true;
 }

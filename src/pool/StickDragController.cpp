@@ -90,7 +90,7 @@ bool PracticeHintHolds() {
 void StickDragController::OnMouseDownStick() {
     if (Cash() && !(Shooter() && HandOver::MyTurnSet())) return;
     if (PracticeHintHolds()) return;
-    if (Cash()) engine::Log::info("pool: room event 14 (slider pressed)");
+    if (Cash() && RadivezIvarevUravere::Inst) RadivezIvarevUravere::Inst->TellOpponentForMouseDownOnStick();
     if (GamePlayController::Inst) GamePlayController::Inst->SetBallsToIsTrigger(false);
     if (StickController::Inst) StickController::Inst->IsStickPulling = true;
 }
@@ -113,7 +113,8 @@ void StickDragController::Update() {
     y = std::clamp(y, kBottom, kTop);
     SetKnobY(y);
     DragStick(y);
-    if (Cash() && Shooter()) engine::Log::info("pool: room event 8 (slider pulled)");
+    if (Cash() && Shooter() && stick)
+        RadivezIvarevUravere::Inst->TellOpponentForPullStick(stick->transform().localPosition(), y);
 }
 
 void StickDragController::OnMouseUpStick() {

@@ -25,6 +25,7 @@ void HandOver::Reset() {
     RouteDocumentPicture = nullptr;
     ConnectRooms = nullptr;
     DisconnectRooms = nullptr;
+    ClearMatchSearch = nullptr;
     MarkRummyRejoin = nullptr;
     TableGameMode = nullptr;
     MatchGameMode = nullptr;

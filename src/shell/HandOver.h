@@ -51,6 +51,8 @@ class HandOver {
     static inline std::function<void(const std::string& id, const std::string& name)> ConnectRooms;
     /// Pool: disconnects the realtime rooms service (the socket link closed).
     static inline std::function<void()> DisconnectRooms;
+    /// The running-game record's match-search flags (user and opponent allowed, opponent found) cleared.
+    static inline std::function<void()> ClearMatchSearch;
     /// Rummy: the next rummy table is a rejoin.
     static inline std::function<void()> MarkRummyRejoin;
     /// Rummy: the server has answered the rejoin marked last (false unset).

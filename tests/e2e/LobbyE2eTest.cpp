@@ -156,10 +156,10 @@ TEST_F(Lobby, ThePracticeTutorialLeadsToTheCueAdjusterAndItsSpin) {
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
 }
 
-// A cash pool table left from the settings: the seat events come while the search waits (the rooms of a
-// cash match are not played yet, so the test hands them over as the server would), the leave is confirmed,
-// "BL" goes out, and the stand-in's "WD" naming the opponent opens the result screen on the loser's side.
-TEST_F(Lobby, LeavingACashPoolTableEndsOnTheResultScreen) {
+// A cash pool table left from the settings: the seat events come while the search waits (this runner has no
+// rooms service, so the test hands them over as the server would), the leave is confirmed, "BL" goes out,
+// and its answer for the player's own id clears the room and goes back to the pool dashboard.
+TEST_F(Lobby, LeavingACashPoolTableGoesBackToTheDashboard) {
     const std::string script =
         signIn() +
         "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
@@ -167,8 +167,7 @@ TEST_F(Lobby, LeavingACashPoolTableEndsOnTheResultScreen) {
         "wait scene EightBallPoolDashboard 30\nclick Btn_TwoX_Diamond\nwait scene Pool 60\n"
         "wait shown Canvas/HUD/Btn_More 10\nclick Btn_More\nwait shown Canvas/PlayingSettingPopUp\n"
         "click Btn_Leave\nwait shown PersistentObjects/PersistentCanvas/ErrorPopUp/Bg_ErrorPopUp\npopup\n"
-        "click Btn_Ok\nwait sent BL\nwait shown Canvas/WinningScreen 10\ntexts\n"
-        "click Btn_BackToLobby\nwait scene EightBallPoolDashboard 30\nscene\n";
+        "click Btn_Ok\nwait sent BL\nwait scene EightBallPoolDashboard 30\nscene\n";
     std::string out;
     std::thread runner([&] { out = run(script); });
     const bool searching =
@@ -189,9 +188,8 @@ TEST_F(Lobby, LeavingACashPoolTableEndsOnTheResultScreen) {
     EXPECT_TRUE(has(out, "popup message \"Are you sure, you want to leave the game?\"")) << out;
     ASSERT_EQ(requests("BL").size(), 1u) << out << log();
     EXPECT_EQ(requests("BL")[0], Json::parse(R"({"en":"BL","data":{"uid":"u-1001"}})"));
-    EXPECT_NE(out.find("WinningScreen/Winning_User/Txt_WinningUserName: You"), std::string::npos) << out;
-    EXPECT_NE(out.find("Txt_WinningOpponentName: Ravi"), std::string::npos) << out;
-    EXPECT_NE(out.find("Txt_TotalWinningChips: 190"), std::string::npos) << out;
+    EXPECT_NE(log().find("pool: the player left the table; back to the dashboard"), std::string::npos)
+        << log();
     EXPECT_TRUE(has(out, "scene EightBallPoolDashboard")) << out << log();
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
 }

@@ -299,10 +299,106 @@ function play(socket, actions, request) {
   }
 }
 
+// ---- pool tables: the two clients of one table, known from its "PLAYPOOL" -------------------------------
+// The stand-in relays and times; it decides nothing. Each table keeps its players by user id (a client that
+// comes back replaces its old connection), the last turn report and the turn timer.
+
+const tables = new Map();  // table id -> {players: Map(user id -> socket), last, timer, answered: Set}
+const tableOfUser = new Map();  // user id -> table id
+
+function tableOf(socket) {
+  return socket.data.table ? tables.get(socket.data.table) : undefined;
+}
+
+function seat(socket, tbid, uid) {
+  if (!tbid || !uid) return log(`a table needs "tbid" and "uid"`);
+  let t = tables.get(tbid);
+  if (!t) tables.set(tbid, (t = { players: new Map(), last: null, timer: null, answered: new Set() }));
+  t.players.set(uid, socket);
+  tableOfUser.set(uid, tbid);
+  socket.data.table = tbid;
+  socket.data.uid = uid;
+}
+
+// The clients an answer goes to: "self" (default), "other" (the other client at the table) or "both".
+function targets(socket, to) {
+  if (!to || to === "self") return [socket];
+  const t = tableOf(socket);
+  if (!t) {
+    log(`an answer to ${JSON.stringify(to)} outside a table goes to the sender`);
+    return [socket];
+  }
+  const all = [...t.players.values()].filter((s) => s.connected);
+  return to === "both" ? all : all.filter((s) => s !== socket);
+}
+
+function emitTo(list, arg) {
+  for (const s of list) s.emit("res", arg);
+}
+
+// The turn report relayed with the keys its receivers read ("turnId", "allballs"), kept for a rejoin, and
+// the turn timer restarted: without a report in time, "TIMEOUT" names the turn holder to both clients.
+function relayTurn(socket, spec, request) {
+  const t = tableOf(socket);
+  const data = request && typeof request.data === "object" && request.data ? request.data : {};
+  const relayed = { ...data, turnId: data.tid ?? "", allballs: data.finalballposlist ?? [] };
+  if (!t) return log("a turn report outside a table");
+  t.last = relayed;
+  emitTo(targets(socket, spec.to ?? "other"), { en: "TURNPASS", data: relayed });
+  if (t.timer) clearTimeout(t.timer);
+  t.timer = null;
+  if (spec.turnMs)
+    t.timer = setTimeout(() => {
+      t.timer = null;
+      emitTo([...t.players.values()].filter((s) => s.connected), { en: "TIMEOUT", data: { timeout: relayed.turnId } });
+    }, spec.turnMs);
+}
+
+// The rejoin answer: the template's "RJT_GTI" with the table of the asking user and its last turn report.
+function rejoinTable(socket, spec, request) {
+  const uid = request?.data?._id ?? "";
+  const tbid = tableOfUser.get(uid);
+  if (!tbid) return log(`no running table for ${JSON.stringify(uid)}`);
+  seat(socket, tbid, uid);
+  const t = tables.get(tbid);
+  const res = fillPlaceholders(spec.res, request);
+  const last = t.last ?? {};
+  const from = (k) => (last[k] !== undefined ? { [k]: last[k] } : {});
+  res.data = {
+    ...res.data,
+    tbid,
+    ...from("turnId"),
+    ...from("allballs"),
+    ...from("potedballList"),
+    ...from("solidballList"),
+    ...from("stripesballList"),
+    ...from("availableballList"),
+    ...from("solidballuserid"),
+    ...from("stripesballuserid"),
+    ...(last.isballdecided !== undefined ? { isballdecided: String(last.isballdecided) } : {}),
+  };
+  socket.emit("res", res);
+}
+
 function perform(socket, action, request) {
+  if (action.seat) seat(socket, request?.data?.tbid, request?.data?.uid);
+  // "tableFull": only once both players of the sender's table are seated.
+  if (action.tableFull && (tableOf(socket)?.players.size ?? 0) < 2) return;
+  if (action.relayTurn) relayTurn(socket, action.relayTurn, request);
+  if (action.rejoinTable) rejoinTable(socket, action.rejoinTable, request);
+  if (action.stopTimer) {
+    const t = tableOf(socket);
+    if (t && t.timer) clearTimeout(t.timer);
+    if (t) t.timer = null;
+  }
   if (action.res !== undefined) {
+    // "oncePerTable": the first such answer of a table goes out, later ones are logged and dropped.
+    const t = tableOf(socket);
+    if (action.oncePerTable && t && t.answered.has(action.oncePerTable))
+      return log(`${action.oncePerTable} already answered at table ${socket.data.table}`);
+    if (action.oncePerTable && t) t.answered.add(action.oncePerTable);
     const arg = fillPlaceholders(action.res, request);
-    socket.emit("res", action.asText ? JSON.stringify(arg) : arg);
+    emitTo(targets(socket, action.to), action.asText ? JSON.stringify(arg) : arg);
   }
   if (action.resText !== undefined) socket.emit("res", action.resText);
   if (action.event !== undefined) socket.emit(action.event, fillPlaceholders(action.arg ?? null, request));

@@ -310,13 +310,13 @@ TEST_F(DispatchRoutes, BranchConditions) {
              d.receive("BALLSTABLE", Json{{"x", 1}});
          },
          ""},
-        {"TURNPASS while rejoining never reaches the synchroniser",
+        {"TURNPASS while rejoining reaches the run-wide reconnection, never the synchroniser",
          [](DispatchRoutes& d) {
              d.AddAll<PhotonPlayingManager>();
              d.add<RadivezIvarevUravere>().IsFromRJT = true;
              d.receive("TURNPASS", kData);
          },
-         ""},
+         "ReConnectionHandler.PassTurnSetDataOnTableAndResumePlaying"},
         {"TURNPASS while rejoining",
          [](DispatchRoutes& d) {
              d.AddAll<ReConnectionHandler, PhotonPlayingManager>();

@@ -13,6 +13,7 @@
 #include "pool/ReConnectionHandler.h"
 #include "shell/ErrorPopUp.h"
 #include "shell/GlobalClass.h"
+#include "shell/Preloader.h"
 #include "shell/VentrosConfig.h"
 #include "wallet/Wallete.h"
 
@@ -234,6 +235,9 @@ TEST_F(PoolChessLobby, ThePoolSearchSeatsBothPlayersThenStartsTheRoom) {
     EXPECT_EQ(game().PoolTableType, "TwoXDiamond");
     EXPECT_EQ(game().CurrentPlaingBootValue, 1000);
     EXPECT_TRUE(logged("RadivezIvarevUravere.StartRandomGame"));
+    // The search's loading overlay would take the next touch; this runner has no rooms service to end it.
+    ASSERT_TRUE(Preloader::Inst);
+    Preloader::Inst->stopPreLoader();
     ASSERT_EQ(click("Btn_Silver"), "");  // no card of the list: refused, the stake stays
     EXPECT_EQ(popUp().MessageText(), "This level is not available right now. Please try again later.");
     EXPECT_EQ(game().CurrentPlaingBootValue, 1000);
@@ -300,21 +304,14 @@ TEST_F(PoolChessLobby, ThePoolRejoinRebuildsTheMatchAfterTwoSecondsAndChecksTheT
     EXPECT_EQ(log->count("ReConnectionHandler.CheckIfTableIsPresentOrNot"), 1u);
 }
 
-TEST_F(PoolChessLobby, APoolRejoinWithoutItsTableOrTableIdChangesNothing) {
+TEST_F(PoolChessLobby, APoolRejoinWithoutATableIdChangesNothing) {
     const std::string rest =
         R"("game":"pool","leveltype":"Ruby","pooltype":"9ballpool",)"
         R"("plyer":[{"name":"Asha","userId":"u-1","pp":"4","turn":"1","chips":"10","index":"0"}]}})";
     const std::string snapshot = R"({"en":"RJT_GTI","data":{"tbid":"pt-5",)" + rest;
     game()._PoolUsersData.resize(2);
-    // No pool table at all, and a table that goes while the rejoin waits.
-    receive(snapshot);
-    engine::SceneObject* table = engine().createObject("Reconnection");
-    table->addComponent<ReConnectionHandler>();
-    receive(snapshot);
-    engine().destroy(table);
-    runFor(2.5);
-    // A table, but no table id to rejoin.
-    engine().createObject("Reconnection")->addComponent<ReConnectionHandler>();
+    // The rejoin handler lives on the run-wide root; no table id to rejoin.
+    ASSERT_TRUE(ReConnectionHandler::Inst);
     receive(R"({"en":"RJT_GTI","data":{)" + rest);
     receive(R"({"en":"RJT_GTI","data":{"tbid":"",)" + rest);
     runFor(2.5);
@@ -325,7 +322,6 @@ TEST_F(PoolChessLobby, APoolRejoinWithoutItsTableOrTableIdChangesNothing) {
     EXPECT_EQ(game().PoolTableType, "");
     EXPECT_EQ(game()._ventroSelectionType, VentroSelectionType::Chess);
     EXPECT_FALSE(logged("RadivezIvarevUravere.ReConnectPlaying"));
-    EXPECT_TRUE(logged("pool rejoin without a pool table: dropped"));
 }
 
 class SeatsWithoutMatchmaking : public LobbyScene {
