@@ -7,7 +7,8 @@
 // Then the codec's micro-benchmarks (Google Benchmark).
 // Usage: bench_socketio_throughput [--events N] [--round-trips N] [--repeats N] [--plain] [--ours-only]
 //                                  [benchmark flags]; BUSY_POLL_US sets the client's busy-poll window (off by
-//                                  default)
+//                                  default); MAIN_SPIN_US lets the main thread look at the inbox that long
+//                                  before it blocks on it in the round trips (0 by default)
 
 #pragma GCC diagnostic ignored "-Wnull-dereference"  // Asio's scheduler, as in the engine
 
@@ -71,6 +72,8 @@ struct Figures {
     double ioNanosPerEvent = 0;           ///< our client only: I/O thread CPU per flooded event
     double ioNanosPerRoundTrip = 0;       ///< our client only: I/O thread CPU per round trip
     double ioAllocationsPerEvent = 0;     ///< our client only: heap allocations on the I/O thread per event
+    double mainNanosPerEvent = 0;         ///< our client only: main thread CPU per flooded event
+    double mainNanosPerRoundTrip = 0;     ///< our client only: main thread CPU per round trip
     std::vector<double> roundTripMicros;  ///< our client only: every timed round trip
 };
 
@@ -105,6 +108,14 @@ double threadCpuNanos(const std::string& name) {
         best = std::max(best, ns);
     }
     return best;
+}
+
+// CPU time so far of the calling thread, in nanoseconds (Linux schedstat).
+double ownCpuNanos() {
+    std::ifstream stat("/proc/thread-self/schedstat");
+    double ns = 0;
+    stat >> ns;
+    return ns;
 }
 
 // Where a benchmark server listens, on loopback.
@@ -313,23 +324,29 @@ class OurClient {
     const std::string& failure() const { return failure_; }
 
   private:
-    // Round trips: the main thread polls the inbox without pause, so only the client's latency counts.
+    // Round trips: the main thread waits on the inbox, blocked as the raw echo's client is blocked in its
+    // read, and drains it when something comes; MAIN_SPIN_US lets it look without blocking for that long
+    // first (which saves its wake-up, at the cost of a spinning core).
     template <class Pred>
     static bool pumpUntil(Pred done) {
         const auto deadline = Clock::now() + std::chrono::seconds(30);
+        static const auto spin = std::chrono::microseconds(
+            std::getenv("MAIN_SPIN_US") ? std::atol(std::getenv("MAIN_SPIN_US")) : 0);
         while (!done()) {
-            // A frame loop drains once per frame; here the main thread does nothing else, so it looks
-            // often, pausing in between, and drains when something is waiting. Looking without a pause
-            // would keep the inbox's lock busy and make the I/O thread sleep on it.
-            if (Inbox::main().pending() > 0) {
-                Inbox::main().drain();
-            } else {
-                if (Clock::now() > deadline) return false;
+            if (Inbox::main().pending() == 0 && spin.count() > 0) {
+                const auto until = Clock::now() + spin;
+                while (Inbox::main().pending() == 0 && Clock::now() < until) {
 #if defined(__x86_64__) || defined(__i386__)
-                for (int i = 0; i < 16; ++i) __builtin_ia32_pause();
+                    for (int i = 0; i < 16; ++i) __builtin_ia32_pause();
 #else
-                std::this_thread::yield();
+                    std::this_thread::yield();
 #endif
+                }
+            }
+            if (Inbox::main().pending() > 0 || Inbox::main().waitFor(std::chrono::milliseconds(100))) {
+                Inbox::main().drain();
+            } else if (Clock::now() > deadline) {
+                return false;
             }
         }
         return true;
@@ -425,22 +442,32 @@ std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, Ra
     std::vector<double> tripCpu;
     std::vector<double> echoes;
     std::vector<double> tripTimes;
+    std::vector<double> mainCpu;
+    std::vector<double> mainTripCpu;
     for (int i = 0; i < cfg.repeats; ++i) {
         double before = threadCpuNanos("socketio");
+        double mainBefore = ownCpuNanos();
         events.push_back(client.flood(cfg.events));
         cpu.push_back((threadCpuNanos("socketio") - before) / cfg.events);
+        mainCpu.push_back((ownCpuNanos() - mainBefore) / cfg.events);
         before = threadCpuNanos("socketio");
+        mainBefore = ownCpuNanos();
         trips.push_back(client.roundTrips(cfg.roundTrips, &tripTimes));
         tripCpu.push_back((threadCpuNanos("socketio") - before) / cfg.roundTrips);
+        mainTripCpu.push_back((ownCpuNanos() - mainBefore) / cfg.roundTrips);
         echoes.push_back(echo.roundTrips(cfg.roundTrips));
     }
     echoRoundTripsPerSecond = median(echoes);
-    return Figures{median(events),
-                   median(trips),
-                   median(cpu),
-                   median(tripCpu),
-                   static_cast<double>(gThreadAllocations.load()) / counted,
-                   std::move(tripTimes)};
+    Figures f;
+    f.eventsPerSecond = median(events);
+    f.roundTripsPerSecond = median(trips);
+    f.ioNanosPerEvent = median(cpu);
+    f.ioNanosPerRoundTrip = median(tripCpu);
+    f.ioAllocationsPerEvent = static_cast<double>(gThreadAllocations.load()) / counted;
+    f.mainNanosPerEvent = median(mainCpu);
+    f.mainNanosPerRoundTrip = median(mainTripCpu);
+    f.roundTripMicros = std::move(tripTimes);
+    return f;
 }
 
 std::optional<Figures> measureReference(const Endpoint& server, const Config& cfg) {
@@ -486,8 +513,10 @@ std::optional<Side> measureAgainst(const Endpoint& server, const Config& cfg) {
         std::cerr << "raw echo failed: " << e.what() << "\n";
         return std::nullopt;
     }
-    const auto reference =
-        cfg.reference ? measureReference(server, cfg) : std::optional<Figures>(Figures{1, 1, 0, 0, 0, {}});
+    Figures none;  // without the reference client: ratios against 1
+    none.eventsPerSecond = 1;
+    none.roundTripsPerSecond = 1;
+    const auto reference = cfg.reference ? measureReference(server, cfg) : std::optional<Figures>(none);
     if (!reference) {
         std::cerr << "the reference client failed\n";
         return std::nullopt;
@@ -550,6 +579,9 @@ bool compare(const Config& cfg) {
     std::printf("  our I/O thread CPU per event        %.0f ns, per round trip %.0f ns (busy poll %s us)\n",
                 ours.ioNanosPerEvent, ours.ioNanosPerRoundTrip,
                 std::getenv("BUSY_POLL_US") ? std::getenv("BUSY_POLL_US") : "0");
+    std::printf("  our main thread CPU per event       %.0f ns, per round trip %.0f ns (main spin %s us)\n",
+                ours.mainNanosPerEvent, ours.mainNanosPerRoundTrip,
+                std::getenv("MAIN_SPIN_US") ? std::getenv("MAIN_SPIN_US") : "0");
     std::printf("  our I/O thread's allocations        %.3f per received event (goal 0)\n",
                 ours.ioAllocationsPerEvent);
     std::printf(
@@ -595,12 +627,23 @@ const std::string& eventPayload() {
     return payload;
 }
 
+// Into the value kept from the last payload, as the main thread reads events (its storage is reused).
 void BM_ReaderParseEventPayload(benchmark::State& state) {
     json out;
     std::string error;
     for (auto _ : state) benchmark::DoNotOptimize(SocketIoJsonReader::parse(eventPayload(), out, error));
 }
 BENCHMARK(BM_ReaderParseEventPayload);
+
+// Into a fresh value each time.
+void BM_ReaderParseEventPayloadFresh(benchmark::State& state) {
+    std::string error;
+    for (auto _ : state) {
+        json out;
+        benchmark::DoNotOptimize(SocketIoJsonReader::parse(eventPayload(), out, error));
+    }
+}
+BENCHMARK(BM_ReaderParseEventPayloadFresh);
 
 void BM_NlohmannParseEventPayload(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::parseJson(eventPayload()));

@@ -8,9 +8,23 @@
 namespace engine {
 
 void Inbox::post(InboxChannel channel, Work work) {
-    std::lock_guard lock(mutex_);
-    queues_[static_cast<std::size_t>(channel)].push_back(std::move(work));
-    pending_.store(pending_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    {
+        std::lock_guard lock(mutex_);
+        queues_[static_cast<std::size_t>(channel)].push_back(std::move(work));
+        pending_.store(pending_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    }
+    // A waiter counts itself under the lock before it looks at pending_, so it is seen here or sees the item.
+    if (waiters_.load() > 0) posted_.notify_one();
+}
+
+bool Inbox::waitFor(std::chrono::microseconds timeout) {
+    std::unique_lock lock(mutex_);
+    if (pending_.load(std::memory_order_relaxed) > 0) return true;
+    waiters_.fetch_add(1);
+    const bool got =
+        posted_.wait_for(lock, timeout, [this] { return pending_.load(std::memory_order_relaxed) > 0; });
+    waiters_.fetch_sub(1);
+    return got;
 }
 
 std::size_t Inbox::drain() {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -26,6 +28,9 @@ class Inbox {
     /// Number of items waiting (without taking the lock: a main thread that looks often does not hold up
     /// the threads that post).
     std::size_t pending() const;
+    /// Blocks until something is pending or `timeout` has passed; true when something is. For a main thread
+    /// with nothing else to do (tools, benchmarks), in place of looking again and again.
+    bool waitFor(std::chrono::microseconds timeout);
     /// Drops everything pending.
     void clear();
 
@@ -40,6 +45,8 @@ class Inbox {
     // within a drain takes buffers of its own).
     std::array<std::deque<Work>, static_cast<std::size_t>(InboxChannel::Count)> taken_;
     bool draining_ = false;
+    std::condition_variable posted_;  ///< signalled by post() while someone waits
+    std::atomic<int> waiters_{0};     ///< threads in waitFor(), changed under mutex_
 };
 
 }  // namespace engine

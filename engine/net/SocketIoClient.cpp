@@ -24,6 +24,7 @@
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/net/SocketIoConnection.h"
+#include "engine/net/SocketIoJsonReader.h"
 #include "engine/net/SocketIoProtocol.h"
 
 namespace engine {
@@ -211,15 +212,28 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
                 if (auto h = onError) h(std::string(text));
                 return;
             case Kind::Event: {
-                std::string error;
-                const auto e = SocketIoCodec::decodeEventPayload(text, error);
-                if (!e) {
-                    Log::error("socket: dropped an event that passed its check: " + error);
+                // The value is read into the last event's, whose storage it reuses; a handler that drains
+                // the inbox while it runs gets a value of its own for what that delivers.
+                SocketIoEvent own;
+                SocketIoEvent& e = dispatching_ ? own : event_;
+                const bool outer = !dispatching_;
+                dispatching_ = true;
+                struct Done {
+                    bool& flag;
+                    bool outer;
+                    ~Done() {
+                        if (outer) flag = false;
+                    }
+                } done{dispatching_, outer};
+                e.ackId.reset();
+                if (std::string why; !SocketIoJsonReader::parseEvent(text, e.name, e.arg, why)) {
+                    Log::error(
+                        "socket: dropped an event that passed its check: EVENT payload is malformed: " + why);
                     return;
                 }
-                if (auto it = handlers.find(e->name); it != handlers.end()) {
+                if (auto it = handlers.find(e.name); it != handlers.end()) {
                     auto handler = it->second;  // survives the handler replacing itself
-                    (*handler)(*e);
+                    (*handler)(e);
                 }
                 return;
             }
@@ -246,6 +260,10 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
     std::size_t heldBytes_ = 0;
     std::size_t knownEvents_ = 0;
     std::size_t knownBytes_ = 0;
+    // Main thread only: the last event handled, whose storage the next one reuses, and whether a handler
+    // is running on it.
+    SocketIoEvent event_;
+    bool dispatching_ = false;
     // Main thread only: the batch being handled, and the next item of it.
     std::vector<Item> batch_;
     std::string batchText_;

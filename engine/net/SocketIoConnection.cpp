@@ -337,9 +337,10 @@ class Connection final : public SocketIoConnection,
                 case IoStatus::Done:
                     inEnd_ += r.bytes;
                     if (!afterRead()) return;
-                    // A plain socket that gave less than was asked had no more (a TLS session may hold
-                    // more than it gave, and is read until it says so).
-                    if (!ssl_ && r.bytes < room) return waitReadable();
+                    // A read that gave less than was asked leaves nothing behind on a plain socket, nor in
+                    // a TLS session that holds no more bytes of its own (whole or partial records): what
+                    // comes next shows on the socket, without a read that would only say "none yet".
+                    if (r.bytes < room && !tlsHoldsMore()) return waitReadable();
                     continue;
                 case IoStatus::WantRead:
                     return waitReadable();
@@ -537,6 +538,14 @@ class Connection final : public SocketIoConnection,
         std::size_t got = 0;
         if (SSL_read_ex(ssl_, data, size, &got) == 1) return {IoStatus::Done, got, {}};
         return sslResult(0);
+    }
+
+    // Whether the TLS session has bytes of its own that a read would give or work on (false on a plain
+    // socket).
+    bool tlsHoldsMore() {
+        if (!ssl_) return false;
+        std::lock_guard lock(sendMutex_);
+        return SSL_has_pending(ssl_) == 1;
     }
 
     // With sendMutex_ held.

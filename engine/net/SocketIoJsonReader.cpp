@@ -37,8 +37,9 @@ class Reader {
         ++p_;
         skipSpace();
         if (p_ == end_ || *p_ != '"') return fail("the name is not a string");
+        if (name) name->clear();
         if (!string(name)) return false;
-        if (first) *first = nullptr;
+        bool hasFirst = false;
         for (bool firstArg = true;; firstArg = false) {
             skipSpace();
             if (p_ == end_) return fail("unterminated array");
@@ -49,7 +50,9 @@ class Reader {
             if (*p_ != ',') return fail("expected ',' or ']'");
             ++p_;
             if (!value(firstArg ? first : nullptr, 1)) return false;
+            hasFirst = true;
         }
+        if (first && !hasFirst) *first = nullptr;
         skipSpace();
         return p_ == end_ || fail("unexpected text after the JSON value");
     }
@@ -74,6 +77,11 @@ class Reader {
                 return array(out, depth + 1);
             case '"': {
                 if (!out) return string(nullptr);
+                if (out->is_string()) {  // the earlier value's string, and its capacity, are reused
+                    auto& kept = out->get_ref<std::string&>();
+                    kept.clear();
+                    return string(&kept);
+                }
                 std::string s;
                 if (!string(&s)) return false;
                 *out = std::move(s);
@@ -97,21 +105,36 @@ class Reader {
         return true;
     }
 
+    // A target that already holds an object or an array (the last event's value, say) keeps its storage:
+    // members whose names come in the same order as before, and items, are read into the values already
+    // there, so that a stream of events of one shape is read without allocating. The result is the same
+    // as reading into an empty value.
     bool object(json* out, int depth) {
         if (depth > kMaxDepth) return fail("JSON nested too deeply");
         ++p_;  // '{'
         json::object_t* members = nullptr;
         std::unordered_map<std::string, std::size_t> index;  // member name -> place, for large objects
+        // Members [0, reused) are this text's; those after them are the earlier value's, read into while
+        // the names match theirs in order (which cannot repeat a name) and dropped at the first that does
+        // not.
+        std::size_t reused = 0;
+        bool reusing = false;
         if (out) {
-            *out = json::object();
+            if (!out->is_object()) *out = json::object();
             members = &out->get_ref<json::object_t&>();
+            reusing = !members->empty();
         }
+        const auto dropStale = [&] {
+            while (members->size() > reused) members->pop_back();
+            reusing = false;
+        };
         skipSpace();
         if (p_ < end_ && *p_ == '}') {
             ++p_;
+            if (members) dropStale();
             return true;
         }
-        if (members) members->reserve(4);  // envelopes are small objects: skips the first regrowths
+        if (members && members->capacity() < 4) members->reserve(4);  // envelopes are small objects
         for (;;) {
             skipSpace();
             if (p_ == end_ || *p_ != '"') return fail("expected a member name");
@@ -121,7 +144,16 @@ class Reader {
             if (p_ == end_ || *p_ != ':') return fail("expected ':'");
             ++p_;
             json* slot = nullptr;
-            if (members) {
+            if (members && reusing) {
+                const auto stale = members->begin() + static_cast<std::ptrdiff_t>(reused);
+                if (reused < members->size() && stale->first == key) {
+                    slot = &stale->second;
+                    ++reused;
+                } else {
+                    dropStale();
+                }
+            }
+            if (members && !slot) {
                 // The later value of a repeated key wins, in the first place. Small objects are searched;
                 // large ones get an index, so that a frame of many members cannot stall the main thread.
                 if (members->size() < kIndexFrom) {
@@ -137,13 +169,17 @@ class Reader {
                     if (const auto [it, added] = index.try_emplace(key, members->size()); !added)
                         slot = &at(it->second).second;
                 }
-                if (!slot) slot = &members->emplace_back(std::move(key), nullptr).second;
+                if (!slot) {
+                    slot = &members->emplace_back(std::move(key), nullptr).second;
+                    reused = members->size();
+                }
             }
             if (!value(slot, depth)) return false;
             skipSpace();
             if (p_ == end_) return fail("unterminated object");
             if (*p_ == '}') {
                 ++p_;
+                if (members) dropStale();
                 return true;
             }
             if (*p_ != ',') return fail("expected ',' or '}'");
@@ -155,22 +191,28 @@ class Reader {
         if (depth > kMaxDepth) return fail("JSON nested too deeply");
         ++p_;  // '['
         json::array_t* items = nullptr;
+        std::size_t count = 0;  // items read; those after them are the earlier value's
         if (out) {
-            *out = json::array();
+            if (!out->is_array()) *out = json::array();
             items = &out->get_ref<json::array_t&>();
         }
         skipSpace();
         if (p_ < end_ && *p_ == ']') {
             ++p_;
+            if (items) items->clear();
             return true;
         }
-        if (items) items->reserve(2);  // an event is [name, argument]
+        if (items && items->capacity() < 2) items->reserve(2);  // an event is [name, argument]
         for (;;) {
-            if (!value(items ? &items->emplace_back() : nullptr, depth)) return false;
+            json* slot = nullptr;
+            if (items) slot = count < items->size() ? &(*items)[count] : &items->emplace_back();
+            ++count;
+            if (!value(slot, depth)) return false;
             skipSpace();
             if (p_ == end_) return fail("unterminated array");
             if (*p_ == ']') {
                 ++p_;
+                if (items) items->resize(count);
                 return true;
             }
             if (*p_ != ',') return fail("expected ',' or ']'");

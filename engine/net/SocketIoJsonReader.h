@@ -14,9 +14,11 @@ namespace engine {
 class SocketIoJsonReader {
   public:
     /// Parses the whole of `text` into `out`; false with `error` set (and `out` unspecified) when malformed.
+    /// What `out` held before is replaced, its storage reused where the new value has the same shape (so a
+    /// value kept from one event to the next spares the allocations).
     static bool parse(std::string_view text, nlohmann::ordered_json& out, std::string& error);
     /// Reads an event payload ["name", first, ...] into the name and the first argument (null when absent);
-    /// further arguments are checked and dropped.
+    /// further arguments are checked and dropped. `name` and `first` are replaced, their storage reused.
     static bool parseEvent(std::string_view text, std::string& name, nlohmann::ordered_json& first,
                            std::string& error);
     /// Checks an event payload as parseEvent() would, without building anything.

@@ -54,6 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const json oracle = json::parse(text.begin(), text.end(), nullptr, false);
     FUZZ_CHECK(readOk == !oracle.is_discarded());
     if (readOk) FUZZ_CHECK(shown(read) == shown(oracle));
+    // Read again over the last input's value (whole, or as far as a malformed one got), whose storage it
+    // reuses: the same result.
+    static json kept;
+    const bool keptOk = engine::SocketIoJsonReader::parse(text, kept, error);
+    FUZZ_CHECK(keptOk == readOk);
+    if (keptOk) FUZZ_CHECK(shown(kept) == shown(oracle));
     const auto parsed = engine::parseJson(text);
     FUZZ_CHECK(parsed.has_value() == readOk);
     if (parsed) FUZZ_CHECK(shown(*parsed) == shown(read));

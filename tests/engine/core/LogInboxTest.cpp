@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -167,4 +168,21 @@ TEST(Inbox, DrainsChannelsInOrderAndDefersWorkPostedWhileDraining) {
     EXPECT_EQ(order, "as1s2");
     EXPECT_EQ(inbox.drain(), 1u);
     EXPECT_EQ(order, "as1s2late");
+}
+
+TEST(Inbox, AWaiterWakesForWorkPostedFromAnotherThread) {
+    Inbox inbox;
+    EXPECT_FALSE(inbox.waitFor(std::chrono::microseconds(0)));
+    std::atomic<bool> waiting{false};
+    std::thread other([&] {
+        while (!waiting.load()) std::this_thread::yield();
+        inbox.post(InboxChannel::Socket, [] {});
+    });
+    waiting = true;
+    // Long enough never to pass on a loaded machine: it returns when the item is posted.
+    EXPECT_TRUE(inbox.waitFor(std::chrono::seconds(30)));
+    other.join();
+    EXPECT_EQ(inbox.pending(), 1u);
+    EXPECT_TRUE(inbox.waitFor(std::chrono::seconds(30)));  // something pending: at once
+    EXPECT_EQ(inbox.drain(), 1u);
 }

@@ -207,3 +207,49 @@ TEST(SocketIoJsonReader, LargeObjectsKeepOrderAndTheLaterValue) {
     EXPECT_EQ(arg.size(), 200000u);
     EXPECT_EQ(arg["k7"], 1);
 }
+
+// Reading into a value that holds an earlier document reuses its storage: the result must be what reading
+// into an empty value gives, whatever the earlier one was (same shape, members reordered, fewer or more,
+// repeated names, other types, deeper or shallower).
+TEST(SocketIoJsonReader, ReadingOverAnEarlierValueGivesWhatAFreshReadGives) {
+    const std::vector<std::string> docs = {
+        R"({"en":"DSCRD","data":{"si":"2","uid":"1234567","c":"f-12-1","fin":"false"}})",
+        R"({"en":"PICK","data":{"si":"3","uid":"7","c":"a-long-card-name-past-the-small-buffer","fin":"true"}})",
+        R"({"data":{"uid":"1","si":"2"},"en":"DSCRD"})",
+        R"({"en":"DSCRD"})",
+        R"({"en":"DSCRD","data":{"si":"2","uid":"1234567","c":"f-12-1","fin":"false","x":[1,2,3]},"more":1})",
+        R"({"en":"x","en":"y","data":{"si":1,"si":{"deep":[{}]}}})",
+        R"({"en":"DSCRD","data":null})",
+        R"({})",
+        R"([1,"two",{"three":3},[4]])",
+        R"([1])",
+        R"([])",
+        R"("just a string")",
+        R"(12.5)",
+        R"([{"a":1,"b":2},{"a":1,"b":2}])",
+        R"([{"b":2,"a":1}])",
+    };
+    for (const auto& earlier : docs) {
+        for (const auto& later : docs) {
+            json value;
+            std::string error;
+            ASSERT_TRUE(SocketIoJsonReader::parse(earlier, value, error)) << earlier << ": " << error;
+            ASSERT_TRUE(SocketIoJsonReader::parse(later, value, error)) << later << ": " << error;
+            const json fresh = json::parse(later);
+            EXPECT_EQ(value.dump(), fresh.dump()) << earlier << " then " << later;
+            EXPECT_EQ(value, fresh) << earlier << " then " << later;
+        }
+    }
+
+    // An event read over the last one: a shorter name, and no argument after one.
+    std::string name, error;
+    json arg;
+    ASSERT_TRUE(SocketIoJsonReader::parseEvent(R"(["a-long-event-name-past-the-small-buffer",{"k":1}])", name,
+                                               arg, error));
+    ASSERT_TRUE(SocketIoJsonReader::parseEvent(R"(["res",{"k":2,"j":3}])", name, arg, error));
+    EXPECT_EQ(name, "res");
+    EXPECT_EQ(arg, json::parse(R"({"k":2,"j":3})"));
+    ASSERT_TRUE(SocketIoJsonReader::parseEvent(R"(["bare"])", name, arg, error));
+    EXPECT_EQ(name, "bare");
+    EXPECT_TRUE(arg.is_null());
+}
