@@ -86,6 +86,20 @@ void Report(const char* what, std::vector<double> us, double allocsPerStep) {
                 us.size(), us[us.size() / 2], us.back(), allocsPerStep);
 }
 
+// The slowest steps, with their number and their allocations, to tell a first-time cost from a recurring one.
+void ReportSlowest(const std::vector<double>& us, const std::vector<std::uint64_t>& allocs, std::size_t n) {
+    std::vector<std::size_t> order(us.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    n = std::min(n, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                      [&](std::size_t a, std::size_t b) { return us[a] > us[b]; });
+    std::printf("  slowest steps:");
+    for (std::size_t k = 0; k < n; ++k)
+        std::printf(" #%zu %.0f us (%llu allocs)", order[k], us[order[k]],
+                    static_cast<unsigned long long>(allocs[order[k]]));
+    std::printf("\n");
+}
+
 void BM_PoolBreakUntilRest(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,6 +107,9 @@ void BM_PoolBreakUntilRest(benchmark::State& state) {
         t.breakAtFullPower();
         state.ResumeTiming();
         std::vector<double> us;
+        std::vector<std::uint64_t> stepAllocs;
+        us.reserve(20000);
+        stepAllocs.reserve(20000);
         std::uint64_t allocs = 0;
         int counted = 0;
         for (int step = 0; step < 20000 && !(step > 0 && t.gp().IsTableAtRest()); ++step) {
@@ -101,6 +118,7 @@ void BM_PoolBreakUntilRest(benchmark::State& state) {
             t.frame();
             us.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            stepAllocs.push_back(gAllocations.load() - before);
             if (step >= 50) {
                 allocs += gAllocations.load() - before;
                 ++counted;
@@ -108,6 +126,7 @@ void BM_PoolBreakUntilRest(benchmark::State& state) {
         }
         state.PauseTiming();
         Report("break until rest", us, counted ? double(allocs) / counted : 0);
+        ReportSlowest(us, stepAllocs, 6);
         state.counters["steps"] = double(us.size());
         state.ResumeTiming();
     }

@@ -2,10 +2,12 @@
 // Base of every component. Hooks are named as the game code names them; the engine calls them in the
 // order Engine.h documents. A component belongs to one scene object, which owns it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -19,6 +21,19 @@ class SceneObject;
 class Transform;
 struct RoutineState;
 struct TimerState;
+
+/// The per-frame hooks, as bits: which of them a component's class overrides.
+enum TickHook : std::uint8_t {
+    kTickUpdate = 1,
+    kTickLateUpdate = 2,
+    kTickFixedUpdate = 4,
+    kTickAll = kTickUpdate | kTickLateUpdate | kTickFixedUpdate,
+};
+
+/// The per-frame hooks that T overrides, found at compile time. A hook that cannot be named from here (not
+/// public in T, or overloaded) counts as overridden, so it is always called.
+template <class T>
+constexpr std::uint8_t tickHooksOf();
 
 class Component : public Tracked {
   public:
@@ -99,6 +114,7 @@ class Component : public Tracked {
   private:
     friend class SceneGraph;
     friend class SceneObject;
+    friend class ComponentRegistry;
 
     void dropRoutines();
     void dropTimers();
@@ -110,9 +126,25 @@ class Component : public Tracked {
     bool startQueued_ = false;
     bool hooked_ = false;  // OnEnable delivered, OnDisable not yet
     bool destroyHookDone_ = false;
+    // The per-frame hooks its class overrides; the frame walks skip the others, which are empty. Set where
+    // the concrete type is known (typed addComponent, registry); every hook otherwise.
+    std::uint8_t tickHooks_ = kTickAll;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::shared_ptr<TimerState>> timers_;
 };
+
+template <class T>
+constexpr std::uint8_t tickHooksOf() {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    using Base = void (Component::*)();
+    std::uint8_t bits = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Base>; }) bits |= kTickUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Base>; })
+        bits |= kTickLateUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Base>; })
+        bits |= kTickFixedUpdate;
+    return bits;
+}
 
 template <class T>
 void Component::invoke(std::string name, double delay, void (T::*method)()) {

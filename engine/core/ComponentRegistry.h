@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/core/Component.h"
+
 namespace engine {
 
 class Component;
@@ -73,7 +75,11 @@ class ComponentRegistry {
 template <class T>
 ComponentRegistry::TypeBuilder<T> ComponentRegistry::add(std::string name) {
     ComponentType& t = entry(std::move(name), typeid(T));
-    t.create = [] { return std::make_unique<T>(); };
+    t.create = []() -> std::unique_ptr<Component> {
+        auto c = std::make_unique<T>();
+        static_cast<Component&>(*c).tickHooks_ = tickHooksOf<T>();
+        return c;
+    };
     return TypeBuilder<T>(t);
 }
 

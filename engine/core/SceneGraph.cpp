@@ -47,6 +47,7 @@ SceneObject* SceneGraph::attach(std::vector<std::unique_ptr<SceneObject>> trees,
         SceneObject* raw = t.get();
         raw->parent_ = parent;
         raw->persistentRoot_ = !parent && persistent;
+        raw->transform_.touch();
         (parent ? parent->children_ : sceneRoots_).push_back(std::move(t));
         registerTree(*raw, order);
     }
@@ -151,6 +152,7 @@ void SceneGraph::setParent(SceneObject& obj, SceneObject* parent, bool keepWorld
     // Moved to the top, an object stays on the side (scene or persistent) it came from.
     obj.persistentRoot_ = !parent && wasPersistent;
     (parent ? parent->children_ : rootsOf(obj)).push_back(std::move(held));
+    t.touch();  // its world values (and its subtree's) now come from another chain
     if (keepWorld) {
         t.setPosition(pos);
         t.setRotation(rot);
@@ -249,15 +251,16 @@ void SceneGraph::runStarts() {
 }
 
 void SceneGraph::runUpdate() {
-    forEachTicking([](Component& c) { callHook(c, "Update", [&] { c.Update(); }); });
+    forEachTicking(kTickUpdate, [](Component& c) { callHook(c, "Update", [&] { c.Update(); }); });
 }
 
 void SceneGraph::runLateUpdate() {
-    forEachTicking([](Component& c) { callHook(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    forEachTicking(kTickLateUpdate, [](Component& c) { callHook(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 }
 
 void SceneGraph::runFixedUpdate() {
-    forEachTicking([](Component& c) { callHook(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    forEachTicking(kTickFixedUpdate,
+                   [](Component& c) { callHook(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void SceneGraph::finalizeDestroyed() {
@@ -284,8 +287,10 @@ void SceneGraph::finalizeDestroyed() {
             }
         }
         for (Component* c : comps) {
-            auto& list = c->object_->components_;
-            std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+            SceneObject& o = *c->object_;
+            std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
+            o.tickHooks_ = 0;
+            for (const auto& left : o.components_) o.tickHooks_ |= left->tickHooks_;
         }
         objs.clear();
     }

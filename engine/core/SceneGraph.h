@@ -69,7 +69,7 @@ class SceneGraph {
 
   private:
     template <class F>
-    void forEachTicking(F&& f);
+    void forEachTicking(std::uint8_t hook, F&& f);
     void registerTree(SceneObject& root, std::vector<SceneObject*>& order);
     void awaken(Component& c);
     void refresh(Component& c);
@@ -100,13 +100,15 @@ class SceneGraph {
 namespace engine {
 
 template <class F>
-void SceneGraph::forEachTicking(F&& f) {
+void SceneGraph::forEachTicking(std::uint8_t hook, F&& f) {
     // Index loops: hooks may create objects or components, which are appended and not started yet.
+    // Components whose class keeps the empty hook are passed over: calling it would do nothing.
     for (std::size_t i = 0; i < live_.size(); ++i) {
         SceneObject* o = live_[i];
-        if (!o || !o->activeInHierarchy_) continue;
+        if (!o || !o->activeInHierarchy_ || !(o->tickHooks_ & hook)) continue;
         for (std::size_t j = 0; j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
+            if (!(c->tickHooks_ & hook)) continue;
             if (c->started_ && c->hooked_) f(*c);
             if (!o->activeInHierarchy_) break;
         }

@@ -88,6 +88,7 @@ SceneObject* SceneObject::addChild(std::unique_ptr<SceneObject> child) {
         return raw;
     }
     child->parent_ = this;
+    child->transform_.touch();
     child->activeInHierarchy_ = child->activeSelf_ && activeInHierarchy_;
     children_.push_back(std::move(child));
     return raw;
@@ -153,6 +154,7 @@ bool SceneObject::isChildOf(const SceneObject& other) const {
 Component* SceneObject::addComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
+    tickHooks_ |= raw->tickHooks_;
     components_.push_back(std::move(component));
     if (graph_ && alive()) graph_->componentAdded(*raw);
     return raw;

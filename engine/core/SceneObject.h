@@ -3,6 +3,7 @@
 // owned by their parent (or by the scene when at the top); components by their object. Objects that are
 // destroyed leave every lookup at once (see Engine::destroy).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,7 @@ class SceneObject : public Tracked {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistentRoot_ = false;
+    std::uint8_t tickHooks_ = 0;  // the union of its components' tick hooks
     SceneGraph* graph_ = nullptr;
     SceneObject* parent_ = nullptr;
     std::uint64_t seq_ = 0;
@@ -145,6 +147,7 @@ T* SceneObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    static_cast<Component*>(raw)->tickHooks_ = tickHooksOf<T>();
     addComponent(std::move(c));
     return raw;
 }

@@ -19,6 +19,12 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+std::uint64_t Transform::poseStamp() const {
+    std::uint64_t stamp = stamp_;
+    for (const Transform* p = parent(); p; p = p->parent()) stamp = stamp > p->stamp_ ? stamp : p->stamp_;
+    return stamp;
+}
+
 Vec3 Transform::transformPoint(Vec3 local) const {
     const Vec3 inParent = position_ + rotation_ * Vec3::scale(scale_, local);
     const Transform* p = parent();
@@ -39,6 +45,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
     position_ = p ? p->inverseTransformPoint(world) : world;
+    touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -49,6 +56,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(Quaternion world) {
     const Transform* p = parent();
     rotation_ = (p ? p->rotation().inverse() * world : world).normalized();
+    touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -65,6 +73,7 @@ void Transform::rotate(Vec3 axis, float degrees, Space space) {
     const Quaternion q = Quaternion::angleAxis(degrees, axis);
     if (space == Space::Self) {
         rotation_ = (rotation_ * q).normalized();
+        touch();
     } else {
         setRotation(q * rotation());
     }
@@ -74,6 +83,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
     const Quaternion q = Quaternion::euler(eulerDegrees);
     if (space == Space::Self) {
         rotation_ = (rotation_ * q).normalized();
+        touch();
     } else {
         setRotation(q * rotation());
     }

@@ -6,6 +6,7 @@
 // (ignored on a body). Reports go to the object's PhysicsHandler components, found when the collider
 // starts and again whenever it is enabled.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,7 @@ class Collider : public Component {
     float restitution_ = 0.0f;
     Vec3 syncedPosition_;
     Quaternion syncedRotation_;
+    std::uint64_t syncedStamp_ = 0;  // pose stamp of the synced values (0: unknown)
     int syncedLayer_ = 0;
     bool handlersKnown_ = false;
     std::vector<std::pair<Handle<Component>, PhysicsHandler*>> handlers_;

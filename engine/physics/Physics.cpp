@@ -31,6 +31,11 @@ bool same(Quaternion a, Quaternion b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
+// Equal to itself: no part is not a number.
+bool comparable(Vec3 p, Quaternion q) {
+    return same(p, p) && same(q, q);
+}
+
 PhysicsSettings settingsFor(const Engine& engine) {
     PhysicsSettings s;
     s.fixedStep = static_cast<float>(engine.time().fixedDelta());
@@ -78,9 +83,14 @@ Physics::~Physics() {
 }
 
 void Physics::syncTransforms() {
+    // An unchanged pose stamp means the world values read back exactly as synced, so they are not computed
+    // again. A value that never compares equal (not a number) keeps being compared.
     for (Rigidbody* b : bodies_) {
+        const std::uint64_t stamp = b->transform().poseStamp();
+        if (stamp == b->syncedStamp_) continue;
         const Vec3 p = b->transform().position();
         const Quaternion q = b->transform().rotation();
+        b->syncedStamp_ = comparable(p, q) ? stamp : 0;
         if (same(p, b->syncedPosition_) && same(q, b->syncedRotation_)) continue;
         world_.setPose(b->id_, p, q);
         b->syncedPosition_ = p;
@@ -92,8 +102,11 @@ void Physics::syncTransforms() {
             world_.setLayer(c->id_, c->syncedLayer_);
         }
         if (world_.bodyOf(c->id_)) continue;  // its body's pose is its own
+        const std::uint64_t stamp = c->transform().poseStamp();
+        if (stamp == c->syncedStamp_) continue;
         const Vec3 p = c->transform().position();
         const Quaternion q = c->transform().rotation();
+        c->syncedStamp_ = comparable(p, q) ? stamp : 0;
         if (same(p, c->syncedPosition_) && same(q, c->syncedRotation_)) continue;
         Vec3 at;
         Quaternion turn;
@@ -121,6 +134,7 @@ void Physics::pullPoses() {
         // What the object reads back (after its parents) is what counts as unmoved next time.
         b->syncedPosition_ = b->transform().position();
         b->syncedRotation_ = b->transform().rotation();
+        b->syncedStamp_ = comparable(b->syncedPosition_, b->syncedRotation_) ? b->transform().poseStamp() : 0;
     }
 }
 

@@ -5,6 +5,7 @@
 // "drag" and "angularDrag" (v *= (1 - drag) ^ seconds; 0 and 0.05), "useGravity" (true), "isKinematic"
 // (false), "freezePositionY" (false), "continuous" (false: fast bodies may pass through thin things).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -73,6 +74,7 @@ class Rigidbody final : public Component {
     bool continuous_ = false;
     Vec3 syncedPosition_;
     Quaternion syncedRotation_;
+    std::uint64_t syncedStamp_ = 0;  // pose stamp of the synced values (0: unknown)
 };
 
 }  // namespace engine

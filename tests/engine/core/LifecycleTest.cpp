@@ -36,8 +36,31 @@ class Keeper : public Singleton<Keeper> {
     }
 };
 
+// Components that keep some of the per-frame hooks empty.
+class FixedOnly : public Component {
+  public:
+    void FixedUpdate() override { note(name() + ".FixedUpdate"); }
+};
+class LateOnly : public Component {
+  public:
+    void LateUpdate() override { note(name() + ".LateUpdate"); }
+};
+class UpdateHidden : public Component {
+  protected:
+    void Update() override { note(name() + ".Update"); }
+};
+class ProbeChild : public Probe {};
+
+static_assert(tickHooksOf<Quiet>() == 0);
+static_assert(tickHooksOf<FixedOnly>() == kTickFixedUpdate);
+static_assert(tickHooksOf<ProbeChild>() == (kTickUpdate | kTickLateUpdate));
+// An override that cannot be named from outside still counts.
+static_assert(tickHooksOf<UpdateHidden>() == kTickUpdate);
+
 struct RegisterLocalTypes {
     RegisterLocalTypes() {
+        ComponentRegistry::global().add<FixedOnly>("FixedOnly");
+        ComponentRegistry::global().add<LateOnly>("LateOnly");
         ComponentRegistry::global().add<Manager>("Manager");
         ComponentRegistry::global().add<Screen>("Screen");
         ComponentRegistry::global().add<Keeper>("Keeper");
@@ -273,6 +296,57 @@ TEST_F(Lifecycle, GlobalFindSeesActiveObjectsOfAnyScaleInSceneThenPersistentOrde
     EXPECT_EQ(engine.find("Screen")->child(2), nullptr);
     engine.destroy(engine.find("Screen"));
     EXPECT_EQ(engine.find("Twin")->tag(), "second");
+}
+
+TEST_F(Lifecycle, FrameHooksReachTheComponentsThatHaveThemInCreationOrderHoweverTheyWereAdded) {
+    load("S", R"({"objects": [
+        {"name": "A", "components": [{"type": "Quiet"}, {"type": "FixedOnly"}, {"type": "LateOnly"}]},
+        {"name": "B", "components": [{"type": "Quiet"}]}]})");
+    SceneObject* c = engine.createObject("C");
+    c->addComponent(std::make_unique<UpdateHidden>());  // its type is not known here: every hook is called
+    c->addComponent<FixedOnly>();
+    const double step = engine.time().fixedDelta();
+    clock.advanceFrames(1, step);
+    drain();
+    clock.advanceFrames(1, step);
+    EXPECT_EQ(drain(), "A.FixedUpdate C.FixedUpdate C.Update A.LateUpdate");
+    // The last component with a hook goes, another one comes: the object's hooks follow.
+    engine.destroy(engine.find("A")->getComponent<LateOnly>());
+    engine.find("B")->addComponent<LateOnly>();
+    clock.advanceFrames(1, step);
+    EXPECT_EQ(drain(), "A.FixedUpdate C.FixedUpdate C.Update B.LateUpdate");
+}
+
+TEST_F(Lifecycle, ThePoseStampChangesWithTheObjectItsAncestorsAndItsParentOnly) {
+    load("S", R"({"objects": [
+        {"name": "Top", "children": [{"name": "Mid", "children": [{"name": "Leaf"}, {"name": "Other"}]}]},
+        {"name": "Away"}]})");
+    Transform& leaf = engine.find("Leaf")->transform();
+    std::uint64_t last = leaf.poseStamp();
+    auto changed = [&] {
+        const std::uint64_t now = leaf.poseStamp();
+        const bool moved = now != last;
+        last = now;
+        return moved;
+    };
+    EXPECT_NE(last, 0u);
+    (void)leaf.position();
+    EXPECT_FALSE(changed()) << "reading";
+    engine.find("Other")->transform().setLocalPosition({1, 0, 0});
+    engine.find("Away")->transform().rotate({0, 1, 0}, 30);
+    EXPECT_FALSE(changed()) << "a sibling, another tree";
+    leaf.setLocalScale({2, 2, 2});
+    EXPECT_TRUE(changed()) << "itself";
+    engine.find("Top")->transform().rotate({0, 1, 0}, 30, Space::World);
+    EXPECT_TRUE(changed()) << "the top";
+    engine.find("Mid")->transform().setLocalPosition({0, 0, 1});
+    EXPECT_TRUE(changed()) << "the parent";
+    engine.find("Mid")->setParent(engine.find("Away"), false);
+    EXPECT_TRUE(changed()) << "the parent's new parent";
+    engine.find("Top")->transform().setLocalPosition({5, 0, 0});
+    EXPECT_FALSE(changed()) << "the old top";
+    engine.find("Away")->transform().resetRotation();
+    EXPECT_TRUE(changed()) << "the new top";
 }
 
 TEST_F(Lifecycle, ReparentingKeepsWorldOrLocalValuesAndOrdersSiblings) {

@@ -152,6 +152,27 @@ TEST_F(PhysicsComponents, SettingAnObjectsPositionTeleportsItsBodyForSweepsAndTh
     EXPECT_EQ(lines[0], "1.Enter(CueBall)");
 }
 
+TEST_F(PhysicsComponents, AStaticColliderFollowsItsParentsAndANewParent) {
+    load(ball("CueBall", 0, 0) + R"(,
+        {"name": "Rail", "position": [0, 0, 9], "children": [
+          {"name": "Wall", "tag": "border", "position": [0, 0, 1], "components": [
+            {"type": "BoxCollider", "fields": {"size": [0.5, 1, 4]}}]}]},
+        {"name": "Frame", "position": [4, 0, 0]})");
+    steps(2);
+    auto distance = [&] {
+        auto hit = body("CueBall").sweepTest({1, 0, 0}, 100);
+        return hit ? hit->distance : -1.0f;
+    };
+    EXPECT_EQ(distance(), -1.0f);
+    engine.find("Rail")->transform().setPosition({2, 0, -1});
+    EXPECT_NEAR(distance(), 1.5f, 1e-4);
+    engine.find("Wall")->setParent(engine.find("Frame"), false);
+    EXPECT_NEAR(distance(), 3.5f, 1e-4);
+    engine.find("Frame")->transform().setLocalPosition({3, 0, -1});
+    steps(1);
+    EXPECT_NEAR(distance(), 2.5f, 1e-4);
+}
+
 TEST_F(PhysicsComponents, AHandlerDestroyedWhileTouchingGetsNoFurtherReports) {
     std::string twoLogs = ball("1", 0.5f, 0);
     twoLogs.insert(twoLogs.rfind(']'), R"(, {"type": "ReportLog"})");
