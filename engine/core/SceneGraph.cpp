@@ -26,6 +26,34 @@ SceneObject* findDeep(const SceneObject& o, std::string_view name, bool includeI
     return nullptr;
 }
 
+// A scratch list lent from a small pool: destroying or placing a tree of many components would grow a new
+// list each time, while a lent one comes back with its room. Each use takes its own list, so a hook that
+// destroys or places more while one is in use gets another.
+template <class T>
+class LentList {
+  public:
+    LentList() {
+        if (!pool().empty()) {
+            list_ = std::move(pool().back());
+            pool().pop_back();
+        }
+    }
+    ~LentList() {
+        list_.clear();
+        if (pool().size() < 4) pool().push_back(std::move(list_));
+    }
+    LentList(const LentList&) = delete;
+    LentList& operator=(const LentList&) = delete;
+    std::vector<T*>& get() { return list_; }
+
+  private:
+    static std::vector<std::vector<T*>>& pool() {
+        thread_local std::vector<std::vector<T*>> lists;
+        return lists;
+    }
+    std::vector<T*> list_;
+};
+
 }  // namespace
 
 SceneGraph::SceneGraph(Engine& engine) : engine_(engine) {}
@@ -42,7 +70,8 @@ SceneObject* SceneGraph::attach(std::vector<std::unique_ptr<SceneObject>> trees,
     if (trees.empty()) return nullptr;
     SceneObject* first = trees.front().get();
     const bool persistent = parent && parent->persistent();
-    std::vector<SceneObject*> order;
+    LentList<SceneObject> lent;
+    std::vector<SceneObject*>& order = lent.get();
     for (auto& t : trees) {
         SceneObject* raw = t.get();
         raw->parent_ = parent;
@@ -190,18 +219,18 @@ void SceneGraph::destroy(SceneObject& obj) {
     auto held = detach(obj);
     if (!held) return;
     obj.parent_ = nullptr;
-    std::vector<Component*> disabling;
-    doomTree(obj, disabling);
+    LentList<Component> disabling;
+    doomTree(obj, disabling.get());
     doomed_.push_back(std::move(held));
-    runDisabled(disabling);
+    runDisabled(disabling.get());
 }
 
 void SceneGraph::destroy(Component& component) {
     if (!component.alive() || !component.object_ || component.object_->graph_ != this) return;
-    std::vector<Component*> disabling;
-    doomComponent(component, disabling);
+    LentList<Component> disabling;
+    doomComponent(component, disabling.get());
     doomedComponents_.push_back(&component);
-    runDisabled(disabling);
+    runDisabled(disabling.get());
 }
 
 void SceneGraph::doomTree(SceneObject& root, std::vector<Component*>& disabling) {

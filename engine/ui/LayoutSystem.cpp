@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -89,26 +91,27 @@ LayoutSizes LayoutSystem::sizesOf(const SceneObject& object, int axis) const {
 }
 
 void LayoutSystem::runTree(SceneObject& root) {
-    std::vector<SceneObject*> order;  // controllers, parents before children
+    // Controllers, parents before children, each with its index entry (a pass enables and disables
+    // nothing, so the entries stay where they are until it ends).
+    std::vector<std::pair<SceneObject*, const UiIndexEntry*>> order;
     std::vector<SceneObject*> stack{&root};
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
         if (!o->activeInHierarchy()) continue;
-        if (const UiIndexEntry* e = ui_.find(*o); e && (e->group || e->fitter)) order.push_back(o);
+        if (const UiIndexEntry* e = ui_.find(*o); e && (e->group || e->fitter)) order.emplace_back(o, e);
         for (std::size_t i = o->childCount(); i-- > 0;) stack.push_back(o->child(i));
     }
     for (int axis = 0; axis < 2; ++axis) {
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            if (LayoutGroup* g = ui_.find(**it)->group) g->calculate(axis, *this);
+            if (LayoutGroup* g = it->second->group) g->calculate(axis, *this);
         }
-        for (SceneObject* o : order) {
-            const UiIndexEntry* e = ui_.find(*o);
+        for (const auto& [o, e] : order) {
             if (e->fitter) e->fitter->fit(axis, *this);
             if (e->group) e->group->arrange(axis, *this);
         }
     }
-    for (SceneObject* o : order) {
+    for (const auto& [o, e] : order) {
         if (Controlled* c = find(*o)) {
             c->dirty = false;
             c->signature = childSignature(*o);
@@ -118,19 +121,24 @@ void LayoutSystem::runTree(SceneObject& root) {
 
 void LayoutSystem::rebuild() {
     std::vector<SceneObject*> roots;
+    std::unordered_set<const SceneObject*> seen;  // the roots, looked up without a walk of the list
     for (auto& c : controlled_) {
         const std::size_t sig = childSignature(*c.object);
         if (sig != c.signature) c.dirty = true;
         if (!c.dirty || !c.object->activeInHierarchy()) continue;
         SceneObject* root = layoutRoot(const_cast<SceneObject&>(*c.object));
-        if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+        if (seen.insert(root).second) roots.push_back(root);
     }
     if (roots.empty()) return;
-    // A root inside another root's tree is laid out with it.
-    std::erase_if(roots, [&](SceneObject* r) {
-        return std::any_of(roots.begin(), roots.end(),
-                           [&](SceneObject* o) { return o != r && r->isChildOf(*o); });
-    });
+    // A root inside another root's tree is laid out with it: its ancestors are looked up among the roots.
+    if (roots.size() > 1) {
+        std::erase_if(roots, [&](SceneObject* r) {
+            for (const SceneObject* p = r->parent(); p; p = p->parent()) {
+                if (seen.count(p)) return true;
+            }
+            return false;
+        });
+    }
     running_ = true;
     for (SceneObject* r : roots) runTree(*r);
     running_ = false;

@@ -13,6 +13,11 @@ constexpr Vec2 mul(Vec2 a, Vec2 b) {
     return {a.x * b.x, a.y * b.y};
 }
 
+// Bit for bit, not within Vec2's tolerance: a small change is still a change.
+constexpr bool exactly(Vec2 a, Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
 void readVec2(FieldReader& f, const char* key, Vec2& out) {
     if (f.has(key)) f.read(key, out);
 }
@@ -151,22 +156,29 @@ void RectTransform::sizeMayHaveChanged(Vec2 oldSize) {
     }
 }
 
+// With no scene position waiting, setting a value the rect already has moves and resizes nothing, so the
+// setters below return at once (a fitter sets its content's size on every pass, mostly to the same value).
 void RectTransform::setAnchorMin(Vec2 a) {
+    if (exactly(a, anchorMin_) && !sceneAnchored_) return;
     changeRect([&] { anchorMin_ = a; });
 }
 void RectTransform::setAnchorMax(Vec2 a) {
+    if (exactly(a, anchorMax_) && !sceneAnchored_) return;
     changeRect([&] { anchorMax_ = a; });
 }
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    if (exactly(min, anchorMin_) && exactly(max, anchorMax_) && !sceneAnchored_) return;
     changeRect([&] {
         anchorMin_ = min;
         anchorMax_ = max;
     });
 }
 void RectTransform::setPivot(Vec2 p) {
+    if (exactly(p, pivot_) && !sceneAnchored_) return;
     changeRect([&] { pivot_ = p; });
 }
 void RectTransform::setSizeDelta(Vec2 s) {
+    if (exactly(s, sizeDelta_) && !sceneAnchored_) return;
     changeRect([&] { sizeDelta_ = s; });
 }
 
