@@ -26,6 +26,8 @@ void HandOver::Reset() {
     ConnectRooms = nullptr;
     DisconnectRooms = nullptr;
     MarkRummyRejoin = nullptr;
+    RummyRejoinAnswered = nullptr;
+    GiveUpRummyRejoin = nullptr;
     TableGameMode = nullptr;
     MatchGameMode = nullptr;
     SetMatchGameMode = nullptr;
