@@ -49,6 +49,7 @@ engine::Routine WaitForRummyRejoin(engine::Component& owner) {
     co_await engine::WaitSeconds(kRummyRejoinAnswerSeconds);
     if (HandOver::RummyRejoinAnswered && HandOver::RummyRejoinAnswered()) co_return;
     engine::Log::warning("the rummy rejoin had no answer within 10 s: the lobby opens");
+    if (HandOver::GiveUpRummyRejoin) HandOver::GiveUpRummyRejoin();
     if (Preloader::Inst) Preloader::Inst->stopPreLoader();
     const std::string lobby(GlobalClass::RummyDashboard);
     if (owner.engine().activeSceneName() != lobby && GS::Inst) {

@@ -156,7 +156,8 @@ class PlayingController : public engine::Singleton<PlayingController> {
     /// read.
     engine::Routine ShowChipsCutAnim(engine::Json userData, std::vector<std::string> winners,
                                      std::string prize);
-    /// The prize chips made on the pot and put on each winner's seat in turn (the last one keeps them).
+    /// The prize chips made on the pot and put on each winner's seat in turn (the last one keeps them);
+    /// with no winner's seat at the table they are still removed and the held balances applied.
     engine::Routine ShowWinningChipsOnUserProfile(std::vector<std::string> winners, std::string prize);
     /// 1.7 s later the held balances are applied and the prize chips removed.
     engine::Routine DestroyTotalChips(engine::Handle<RummyPlayer> seat);
@@ -166,6 +167,8 @@ class PlayingController : public engine::Singleton<PlayingController> {
     void UpdatePlyingUserCash(const engine::Json& data);
     /// Every seat's glow back to "Default" and hidden.
     void StopWinnigGlow();
+    /// Every prize chips object left on the pot removed.
+    void DestroyPrizeChips();
     /// A chips object from "ChipsCut" below `parent`: the mode's picture and `amount` written on it.
     engine::SceneObject* MakeChipsCut(engine::SceneObject& parent, const std::string& amount);
 

@@ -153,6 +153,7 @@ engine::Routine PlayingController::ShowWinningChipsOnUserProfile(std::vector<std
         if (o) engine().destroy(o.get());
     }
     tempChipsList.clear();
+    DestroyPrizeChips();
     engine::SceneObject* pot = engine().graph().findAny(kPot);
     engine::SceneObject* chips = pot ? MakeChipsCut(*pot, prize) : nullptr;
     if (!chips) {
@@ -161,14 +162,21 @@ engine::Routine PlayingController::ShowWinningChipsOnUserProfile(std::vector<std
     }
     placeAtCentre(*chips);
     chips->setName(kPrizeName);
+    bool matched = false;
     for (const auto& h : playerList) {
         RummyPlayer* seat = h.get();
         if (!seat) continue;
         for (const std::string& w : winners) {
             if (!isWinner(*seat, w)) continue;
+            matched = true;
             chips->transform().setPosition(seat->transform().position());
             startCoroutine(DestroyTotalChips(h), "DestroyTotalChips");
         }
+    }
+    if (!matched) {
+        // No winner sits at this table: the chips stay on the pot for as long, then go with the balances.
+        engine::Log::warning("no seat matches the result's winners: the prize chips stay on the pot");
+        startCoroutine(DestroyTotalChips(nullptr), "DestroyTotalChips");
     }
     co_await engine::WaitNextFrame();
 }
@@ -203,6 +211,14 @@ void PlayingController::UpdatePlyingUserCash(const engine::Json& data) {
         RummyPlayer* seat = h.get();
         if (seat && seat->_PlayerData.userId == *uid && seat->Txt_UserChips)
             seat->Txt_UserChips->setText(text);
+    }
+}
+
+void PlayingController::DestroyPrizeChips() {
+    engine::SceneObject* pot = engine().graph().findAny(kPot);
+    if (!pot) return;
+    for (engine::SceneObject* c : pot->children()) {
+        if (c->name() == kPrizeName) engine().destroy(c);
     }
 }
 

@@ -80,13 +80,12 @@ std::optional<CardDetail> readCard(const std::string& cardText, const char* wher
     return card;
 }
 
-/// The readable cards of "oDeck", oldest first; the others are logged and left out.
-std::vector<CardDetail> openDeck(const engine::Json& data) {
-    std::vector<CardDetail> out;
-    for (const engine::Json& t : array(data, "oDeck")) {
-        if (auto card = readCard(engine::trimmedValue(t, VentrosConfig::TrimChars()), "\"oDeck\""))
-            out.push_back(std::move(*card));
-    }
+/// The cards of "oDeck", oldest first, each at its own place; one that does not read is logged and left
+/// empty, so that the cards around it keep their places.
+std::vector<std::optional<CardDetail>> openDeck(const engine::Json& data) {
+    std::vector<std::optional<CardDetail>> out;
+    for (const engine::Json& t : array(data, "oDeck"))
+        out.push_back(readCard(engine::trimmedValue(t, VentrosConfig::TrimChars()), "\"oDeck\""));
     return out;
 }
 
@@ -165,6 +164,15 @@ void PlayingController::SitUserOnExistingTable(const engine::Json& e) {
         if (ErrorPopUp::Inst && ErrorPopUp::Inst->IsShown()) ErrorPopUp::Inst->CloseErrorPopUp();
         ResetUser();
         stopAllCoroutines();
+        // A result still running on its own screen: no glow, prize chips, opening or held balances of it
+        // reach the rebuilt table.
+        if (WinningRummy* result = WinningRummy::Inst.get()) {
+            result->stopAllCoroutines();
+            result->cancelInvoke("OpenWinningUi");
+        }
+        StopWinnigGlow();
+        DestroyPrizeChips();
+        UTCList = engine::Json::array();
         if (CardAnimationController::Inst) CardAnimationController::Inst->stopAllCoroutines();
         if (countdown) countdown->CancelTimer("SitUserOnExistingTable");
         ResetSeatOnExistingTable();
@@ -271,13 +279,13 @@ void PlayingController::ManageTableState(const engine::Json& data) {
             ShowFinishViewOnJoinBack(data);
             if (plays()) guarded("the hand", [&] { SetUserCardOnJoinBack(data); });
         }
-        const std::vector<CardDetail> deck = openDeck(data);
-        if (deck.empty()) {
+        const std::vector<std::optional<CardDetail>> deck = openDeck(data);
+        if (deck.empty() || !deck.back()) {
             if (CardManager::Inst) CardManager::Inst->ShowEmptyFinishSlot();
         } else {
             scaleTo(FinishSlotText.get(), 0);
             if (CardManager::Inst)
-                CardManager::Inst->SetOtherCard(deck.back().name, finishCard.get(), CardType::Finish);
+                CardManager::Inst->SetOtherCard(deck.back()->name, finishCard.get(), CardType::Finish);
         }
         if (ui) ui->EnablePlayingBtn(false);
         scaleTo(finishCard.get(), 1);
@@ -305,19 +313,22 @@ void showTableCards(PlayingController& table, const engine::Json& data, bool onF
     std::optional<CardDetail> indicator = readCard(text(data, "wildCard"), "\"wildCard\"");
     if (wild && indicator)
         showCard(*wild, *indicator, CardType::Wild, indicator->type != CardTexts::kJokerSuit);
-    const std::vector<CardDetail> deck = openDeck(data);
+    const std::vector<std::optional<CardDetail>> deck = openDeck(data);
     const std::size_t least = onFinishSlot ? 2 : 1;
     if (hand) hand->DiscardedCardList.clear();
-    if (deck.size() < least) {
+    const std::optional<CardDetail>* top = deck.size() < least ? nullptr : &deck[deck.size() - least];
+    if (!top || !*top) {
         if (engine::SceneObject* open = table.openCard.get())
             setPicture(*open, CardManager::EmptySlotSprite());
     } else {
-        const CardDetail& top = deck[deck.size() - least];
-        const bool wildMark = indicator && top.type != CardTexts::kJokerSuit &&
-                              indicator->type != CardTexts::kJokerSuit && top.number == indicator->number;
-        if (CardController* open = cardOf(table.openCard)) showCard(*open, top, CardType::Open, wildMark);
-        if (hand) {
-            for (const CardDetail& c : deck) hand->DiscardedCardList.push_back(c.name);
+        const CardDetail& card = **top;
+        const bool wildMark = indicator && card.type != CardTexts::kJokerSuit &&
+                              indicator->type != CardTexts::kJokerSuit && card.number == indicator->number;
+        if (CardController* open = cardOf(table.openCard)) showCard(*open, card, CardType::Open, wildMark);
+    }
+    if (hand && top) {
+        for (const std::optional<CardDetail>& c : deck) {
+            if (c) hand->DiscardedCardList.push_back(c->name);
         }
     }
     if (CardController* close = cardOf(table.closeCard)) close->_cardtype = CardType::Close;

@@ -48,6 +48,9 @@ void RegisterRummyComponents(engine::ComponentRegistry& registry) {
     HandOver::RummyRejoinAnswered = [] {
         return RummyPlayingManager::Inst && RummyPlayingManager::Inst->rejoinAnswered;
     };
+    HandOver::GiveUpRummyRejoin = [] {
+        if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->isFromRejoin = false;
+    };
     HandOver::TableGameMode = &RummyPlayingManager::CurrentGameMode;
     HandOver::RummySeat = [] {
         HandOver::RummySeatRecord seat;

@@ -87,6 +87,8 @@ bool SeatRummyTable(const Received& r, bool joining) {
         if (HandOver::SetMatchGameMode) HandOver::SetMatchGameMode(g);
     }
     if (!PlayingController::Inst) {
+        // A rejoin's answer rebuilds the table it opens, also when it comes after the wait was given up.
+        if (!joining) m.isFromRejoin = true;
         if (GS::Inst) {
             r.Owner().startCoroutine(GS::Inst->LoadScene(std::string(GlobalClass::Rummy)), "LoadScene");
         } else {

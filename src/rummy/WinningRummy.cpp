@@ -145,9 +145,10 @@ engine::Routine WinningRummy::OnReceiveWinningData(Json data, std::string screen
     std::vector<std::string> winners;
     try {
         const std::string status = required(data, "tst", chars);
-        prize = required(data, "pv", chars);
-        if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->_TableData.TableStatus = "winnerDeclared";
         roundEnd = status == "roundWinnerDeclared" && poolOrDeals;
+        // Only a game end pays a prize.
+        if (!roundEnd) prize = required(data, "pv", chars);
+        if (RummyPlayingManager::Inst) RummyPlayingManager::Inst->_TableData.TableStatus = "winnerDeclared";
         const char* words = roundEnd ? kNewRound : kNewGame;
         write(StartInstuctionForTimer.get(), words);
         write(tempTimerText.get(), "");

@@ -27,6 +27,8 @@ void HandOver::Reset() {
     DisconnectRooms = nullptr;
     ClearMatchSearch = nullptr;
     MarkRummyRejoin = nullptr;
+    RummyRejoinAnswered = nullptr;
+    GiveUpRummyRejoin = nullptr;
     TableGameMode = nullptr;
     MatchGameMode = nullptr;
     SetMatchGameMode = nullptr;

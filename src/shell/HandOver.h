@@ -57,6 +57,8 @@ class HandOver {
     static inline std::function<void()> MarkRummyRejoin;
     /// Rummy: the server has answered the rejoin marked last (false unset).
     static inline std::function<bool()> RummyRejoinAnswered;
+    /// Rummy: the rejoin marked last is given up; the next rummy table is an ordinary join.
+    static inline std::function<void()> GiveUpRummyRejoin;
     /// Rummy: the rummy table's money mode (Practice unset).
     static inline std::function<GameMode()> TableGameMode;
     /// Lobby: the chess or pool match's money mode (Practice unset).

@@ -377,6 +377,41 @@ TEST_F(TableRejoin, CardTextsThatDoNotReadAreLoggedAndLeftOut) {
     EXPECT_EQ(ringOf(2), "turn");
 }
 
+TEST_F(TableRejoin, AnUnreadableLastCardOfAFinishLeavesTheOtherCardsInTheirPlaces) {
+    seated();
+    Json data =
+        running("Finished", R"({"fnsPlayer":"0","asi":[2],"Timer":"25","oDeck":["f-9-1","c-7-1","z-3-1"]})");
+    data["pi"][0]["s"] = "finish";
+    rejoin(data);
+    EXPECT_TRUE(logged("rejoin: a card of \"oDeck\" is left out")) << dumpLog();
+    EXPECT_EQ(tableCard("OpenCard").name, "c-7-1");  // the card under the finish slot
+    EXPECT_FALSE(tableCard("FinishCard").isFinishFill);
+    EXPECT_EQ(scaleOf("FinishSlotText"), 1);
+    EXPECT_EQ(hand().DiscardedCardList, (std::vector<std::string>{"f-9-1", "c-7-1"}));
+}
+
+TEST_F(TableRejoin, ARebuildOntoASixSeatTableShowsEverySeatedPlayer) {
+    for (int before : {2, 4}) {
+        SCOPED_TRACE(before);
+        fresh();
+        joinWith(before, 0, {1});
+        Json data = running("RoundStarted");
+        data["ms"] = 6;
+        data["ap"] = 6;
+        data["pi"] = Json::array();
+        for (int si = 0; si < 6; ++si)
+            data["pi"].push_back(seatEntry(si, si == 2 ? "u-1" : "o-" + std::to_string(si)));
+        data["pi"][2]["cards"] = Json::parse(kCards);
+        data["pi"][2]["gCards"] = Json::parse(kGroups);
+        rejoin(data);
+        ASSERT_EQ(table().playerList.size(), 6u);
+        for (const auto& view : table().playerList) {
+            EXPECT_EQ(view->_SeatStatus, SeatStatus::Allowed) << view->object().name();
+            EXPECT_EQ(view->transform().localScale().x, 1) << view->object().name();
+        }
+    }
+}
+
 TEST_F(TableRejoin, TheMessagesModeSetsTheMoneyModeAndItsAbsenceKeepsIt) {
     GameMode match = GameMode::Practice;
     const auto lobbys = HandOver::SetMatchGameMode;
@@ -449,6 +484,17 @@ TEST_F(SignInRejoin, WithoutAnAnswerTheOverlayClosesAfterTenSecondsAndALateAnswe
     answer();
     ASSERT_TRUE(tableRebuilt()) << dumpLog();
     EXPECT_EQ(ring(), "0:2:P-u-1 1:3:P-o-3 2:0:P-o-0 3:1:-");
+}
+
+TEST_F(SignInRejoin, AfterTheGiveUpAnOrdinaryJoinIsNoRebuild) {
+    signInAtTable();
+    ASSERT_TRUE(runUntil([] { return ErrorPopUp::Inst->IsShown(); }, 12)) << dumpLog();
+    EXPECT_FALSE(model().isFromRejoin);
+    ErrorPopUp::Inst->CloseErrorPopUp();
+    join(running("RoundStarted"));
+    EXPECT_EQ(ring(), "0:2:P-u-1 1:3:P-o-3 2:0:P-o-0 3:1:-");
+    EXPECT_TRUE(CardManager::Inst->card_group_list.empty());  // a join shows no hand of its own
+    EXPECT_EQ(CardManager::Inst->_myCardList.size(), 0u);
 }
 
 }  // namespace

@@ -79,6 +79,21 @@ class TableResult : public TableScene {
         return clip ? clip->name : "";
     }
     std::string badgeOf(int si) { return seatShowing(si).BadgeText(); }
+    /// A new table for each case of a table of cases.
+    void fresh() {
+        if (used_) {
+            TearDown();
+            SetUp();
+        }
+        used_ = true;
+    }
+    bool used_ = false;
+    /// The prize chips objects on the pot.
+    std::size_t prizeChips() {
+        std::size_t n = 0;
+        for (engine::SceneObject* c : find("ChipsCutBg")->children()) n += c->name() == "TotalChipsAnim";
+        return n;
+    }
     bool menuUsable() {
         engine::SceneObject* menu = find("Btn_Menu");
         auto* b = menu ? menu->getComponent<engine::Button>() : nullptr;
@@ -292,6 +307,85 @@ TEST_F(TableResult, ErrorsEndTheRowsOrOneRowsCardsAndTheScreenStillOpens) {
     EXPECT_NE(lines.find(std::string(WinningRummy::kCardError) + "card \"k3\""), std::string::npos);
     EXPECT_NE(lines.find(std::string(WinningRummy::kCardError) + "no card slot is left"), std::string::npos);
     EXPECT_NE(lines.find(std::string(WinningRummy::kBuildError) + "\"ps\" is missing"), std::string::npos);
+}
+
+TEST_F(TableResult, WithNoWinnersSeatThePrizeChipsStillGoAndTheHeldBalancesApply) {
+    struct Case {
+        const char* name;
+        const char* gt;
+        std::vector<std::string> win;
+        bool dropWin;
+    };
+    for (const Case& c :
+         {Case{"deals game without \"dealwin\"", "Deal", {"0"}, false},
+          Case{"no winner", "Classic", {}, false}, Case{"a winner at no seat", "Classic", {"7"}, false},
+          Case{"no \"win\"", "Classic", {}, true}}) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        joinWith(4, 0, {1, 2}, std::string(R"({"gt":")") + c.gt + R"(","deals":"2","tie":"false"})");
+        // A prize chips object a result before left on the pot goes as well.
+        table().MakeChipsCut(*find("ChipsCutBg"), "5")->setName("TotalChipsAnim");
+        event("UTC", R"({"uid":"o-1","si":1,"totalCash":"99.5","chips":"2500"})");
+        Json data = result("winnerDeclared", c.win, {resultEntry(0, "u-1"), resultEntry(1, "o-1")});
+        if (c.dropWin) data.erase("win");
+        const double t0 = now();
+        showResult(data);
+        runFor(t0 + 0.2 - now());
+        EXPECT_EQ(prizeChips(), 1u) << dumpLog();
+        runFor(t0 + 1.85 - now());
+        EXPECT_EQ(prizeChips(), 0u);
+        EXPECT_EQ(seatShowing(1).Txt_UserChips->text(), "2500");
+        EXPECT_TRUE(table().UTCList.empty());
+        runFor(t0 + 2.7 - now());
+        EXPECT_TRUE(screen().IsOpen());
+    }
+}
+
+TEST_F(TableResult, ARoundEndNeedsNoPrizeAndAGameEndWithoutOneStillEnds) {
+    joinWith(4, 0, {1, 2}, R"({"gt":"Pool","pt":"101"})");
+    Json round = result("roundWinnerDeclared", {"1"}, {resultEntry(0, "u-1"), resultEntry(1, "o-1")});
+    round.erase("pv");
+    showResult(round);
+    EXPECT_TRUE(screen().IsOpen());
+    EXPECT_EQ(rows().size(), 2u) << dumpLog();
+    EXPECT_EQ(table().newGameTypeString, "newround");
+    EXPECT_EQ(textOf("Txt_StartInstructionTime"), "New round begins in");
+    EXPECT_FALSE(logged("\"pv\" is missing"));
+    EXPECT_EQ(find("TotalChipsAnim"), nullptr);
+
+    screen().CloseWinningScreen();
+    Json game = result("winnerDeclared", {"1"}, {resultEntry(0, "u-1"), resultEntry(1, "o-1")});
+    game.erase("pv");
+    showResult(game);
+    EXPECT_TRUE(logged(std::string(WinningRummy::kBuildError) + "\"pv\" is missing"));
+    EXPECT_FALSE(screen().IsOpen());
+    runFor(2.8);
+    EXPECT_TRUE(screen().IsOpen());
+}
+
+TEST_F(TableResult, ARebuildDuringAGameEndLeavesNothingOfTheOldResult) {
+    joinWith(4, 0, {1, 2});
+    event("UTC", R"({"uid":"o-1","si":1,"totalCash":"99.5","chips":"2500"})");
+    const double t0 = now();
+    showResult(result("winnerDeclared", {"0"}, {resultEntry(0, "u-1"), resultEntry(1, "o-1")}));
+    runFor(t0 + 0.2 - now());
+    ASSERT_EQ(prizeChips(), 1u) << dumpLog();
+    // The same table comes back from the server while the chips are on the winner's seat.
+    Json again = tableData(R"({"stdP":[]})");
+    again["ap"] = 3;
+    again["pi"] = Json::array({seatEntry(0, "u-1"), seatEntry(1, "o-1"), seatEntry(2, "o-2")});
+    receive(engine::writeJson(Json{{"en", "RJTR"}, {"data", again}}));
+    frames(1);
+    EXPECT_EQ(prizeChips(), 0u);
+    EXPECT_TRUE(table().UTCList.empty());
+    runFor(t0 + 3 - now());
+    EXPECT_EQ(scale(glowOf(0)), 0);
+    EXPECT_FALSE(screen().IsOpen());
+    EXPECT_EQ(prizeChips(), 0u);
+    EXPECT_EQ(seatShowing(1).Txt_UserChips->text(), "1500");
+    // The next boot applies no balance held from before the rebuild.
+    event("CBV", R"({"bv":"10","finalPrize":"19.5"})");
+    EXPECT_EQ(seatShowing(1).Txt_UserChips->text(), "1500");
 }
 
 TEST_F(TableResult, TheBootFliesFromEachTakenSeatToThePotAndReleasesHeldBalances) {
