@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "AppOnClock.h"
 #include "CountedAllocations.h"
 #include "Modules.h"
 #include "account/FindFriend.h"
@@ -21,22 +22,11 @@
 
 namespace {
 
-struct Lobby {
-    Lobby() {
-        engine::Log::clearSinks();
-        ventro::registerSubsystems();
-        engine::Engine::Settings s;
-        s.assetsDir = VENTRO_ASSETS_DIR;
-        engine = std::make_unique<engine::Engine>(s);
-        facilities = std::make_unique<engine::Facilities>(*engine);
-        clock = std::make_unique<engine::ManualClock>(*engine);
-        engine->loadSceneNow("GameSelection");
+struct Lobby : benchapp::App {
+    Lobby() : App("GameSelection") {
         engine->createObject("Shared")->addComponent<GS>()->_userData.Id = "u-0";
         clock->advanceFrames(2);
     }
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Facilities> facilities;
-    std::unique_ptr<engine::ManualClock> clock;
 };
 
 engine::Json conversation(int n) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "AppOnClock.h"
 #include "CountedAllocations.h"
 #include "Modules.h"
 #include "engine/core/Engine.h"
@@ -27,16 +28,8 @@
 
 namespace {
 
-struct Lobby {
-    Lobby() {
-        engine::Log::clearSinks();
-        ventro::registerSubsystems();
-        engine::Engine::Settings s;
-        s.assetsDir = VENTRO_ASSETS_DIR;
-        engine = std::make_unique<engine::Engine>(s);
-        facilities = std::make_unique<engine::Facilities>(*engine);
-        clock = std::make_unique<engine::ManualClock>(*engine);
-        engine->loadSceneNow("GameSelection");
+struct Lobby : benchapp::App {
+    Lobby() : App("GameSelection") {
         engine::SceneObject* shared = engine->createObject("Shared");
         shared->addComponent<GS>()->_userData.Id = "u-0";
         receiver = shared->addComponent<SocketEventReceiver>();
@@ -48,9 +41,6 @@ struct Lobby {
         receiver->ReceiveData(*message);
         clock->advanceFrames(1);
     }
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Facilities> facilities;
-    std::unique_ptr<engine::ManualClock> clock;
     SocketEventReceiver* receiver = nullptr;
 };
 

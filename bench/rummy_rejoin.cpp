@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "AppOnClock.h"
 #include "Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -86,14 +87,9 @@ std::string RejoinText() {
 }
 
 void BM_RejoinSixSeatsRoundStarted(benchmark::State& state) {
-    engine::Log::clearSinks();
-    ventro::registerSubsystems();
-    engine::Engine::Settings s;
-    s.assetsDir = VENTRO_ASSETS_DIR;
-    auto eng = std::make_unique<engine::Engine>(s);
-    auto facilities = std::make_unique<engine::Facilities>(*eng);
-    auto clock = std::make_unique<engine::ManualClock>(*eng);
-    eng->loadSceneNow("Rummy");
+    benchapp::App app("Rummy");
+    engine::Engine* eng = app.engine.get();
+    engine::ManualClock* clock = app.clock.get();
     engine::SceneObject* shared = eng->createObject("Shared");
     shared->addComponent<GS>()->_userData.Id = "u-3";
     RummyPlayingManager* model = shared->addComponent<RummyPlayingManager>();

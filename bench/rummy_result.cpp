@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "AppOnClock.h"
 #include "CountedAllocations.h"
 #include "Modules.h"
 #include "engine/core/Engine.h"
@@ -35,16 +36,8 @@ using engine::Json;
 class Host : public engine::Component {};
 
 /// The scene "Rummy" on a manual clock with a six-seat points table seated.
-struct Table {
-    Table() {
-        engine::Log::clearSinks();
-        ventro::registerSubsystems();
-        engine::Engine::Settings s;
-        s.assetsDir = VENTRO_ASSETS_DIR;
-        engine = std::make_unique<engine::Engine>(s);
-        facilities = std::make_unique<engine::Facilities>(*engine);
-        clock = std::make_unique<engine::ManualClock>(*engine);
-        engine->loadSceneNow("Rummy");
+struct Table : benchapp::App {
+    Table() : App("Rummy") {
         engine::SceneObject* shared = engine->createObject("Shared");
         shared->addComponent<GS>()->_userData.Id = "u-0";
         host = shared->addComponent<Host>();
@@ -72,9 +65,6 @@ struct Table {
         PlayingController::Inst->SetOtherPlayerSitPositionBasedOnMySeatInsex();
     }
     void run(double seconds) { clock->advanceSeconds(seconds); }
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Facilities> facilities;
-    std::unique_ptr<engine::ManualClock> clock;
     RummyPlayingManager* model = nullptr;
     Host* host = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AppOnClock.h"
 #include "CountedAllocations.h"
 #include "Modules.h"
 #include "engine/core/Engine.h"
@@ -31,24 +32,13 @@
 namespace {
 
 /// The scene "Rummy" on a manual clock, with a table model and a signed-in player.
-struct Table {
-    Table() {
-        engine::Log::clearSinks();
-        ventro::registerSubsystems();
-        engine::Engine::Settings s;
-        s.assetsDir = VENTRO_ASSETS_DIR;
-        engine = std::make_unique<engine::Engine>(s);
-        facilities = std::make_unique<engine::Facilities>(*engine);
-        clock = std::make_unique<engine::ManualClock>(*engine);
-        engine->loadSceneNow("Rummy");
+struct Table : benchapp::App {
+    Table() : App("Rummy") {
         engine::SceneObject* shared = engine->createObject("Shared");
         shared->addComponent<GS>()->_userData.Id = "u-0";
         model = shared->addComponent<RummyPlayingManager>();
         clock->advanceFrames(2);
     }
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Facilities> facilities;
-    std::unique_ptr<engine::ManualClock> clock;
     RummyPlayingManager* model = nullptr;
 };
 
