@@ -82,19 +82,7 @@ TEST_F(HistoriesAndChat, AChatMessageAndAnEmojiAreEchoedToBothPlayers) {
         "wait hidden Canvas/Bg_User2EmojiToShow 5\n";
     std::string out;
     std::thread runner([&] { out = run(script); });
-    const bool searching =
-        within(60, [&] { return log().find("RadivezIvarevUravere.StartRandomGame") != std::string::npos; });
-    if (searching) {
-        const std::string own =
-            R"({"name":"Asha","userId":"u-1001","pp":"3","turn":"1","chips":"5000","index":"0"})";
-        const std::string other =
-            R"({"name":"Ravi","userId":"u-2002","pp":"1","turn":"0","chips":"100","index":"1"})";
-        for (const std::string& res :
-             {R"({"en":"JT","data":{"uinfo":[)" + own + "]}}",
-              R"({"en":"GTI","data":{"plyer":[)" + other + "," + own + "]}}",
-              R"({"en":"SET","data":{"table":{"_id":"pt-77","plyer":[)" + own + "," + other + "]}}}"})
-            standin_->control({{"op", "push"}, {"res", Json::parse(res)}});
-    }
+    const bool searching = seatAtACashPoolTable();
     runner.join();
     ASSERT_TRUE(searching) << out << log();
     ASSERT_EQ(requests("GACM").size(), 2u) << out << log();

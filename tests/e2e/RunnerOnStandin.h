@@ -112,6 +112,24 @@ class RunnerOnStandin : public ::testing::Test {
     }
     /// The runner's log so far.
     std::string log() const { return readFile(data_ / "stderr.txt"); }
+    /// Seats Asha (u-1001) against Ravi at cash pool table "pt-77" once the runner's pool search runs: the
+    /// stand-in plays no cash search, so the seat events are handed over as the server would. False when
+    /// no search started within a minute.
+    bool seatAtACashPoolTable() {
+        const bool searching = within(
+            60, [&] { return log().find("RadivezIvarevUravere.StartRandomGame") != std::string::npos; });
+        if (!searching) return false;
+        const std::string own =
+            R"({"name":"Asha","userId":"u-1001","pp":"3","turn":"1","chips":"5000","index":"0"})";
+        const std::string other =
+            R"({"name":"Ravi","userId":"u-2002","pp":"1","turn":"0","chips":"100","index":"1"})";
+        for (const std::string& res :
+             {R"({"en":"JT","data":{"uinfo":[)" + own + "]}}",
+              R"({"en":"GTI","data":{"plyer":[)" + other + "," + own + "]}}",
+              R"({"en":"SET","data":{"table":{"_id":"pt-77","plyer":[)" + own + "," + other + "]}}}"})
+            standin_->control({{"op", "push"}, {"res", Json::parse(res)}});
+        return true;
+    }
 
     static inline std::unique_ptr<StandinProcess> standin_;
     std::filesystem::path data_;
