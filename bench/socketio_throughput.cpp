@@ -6,7 +6,8 @@
 //   round trips/s emit "req", wait for the server's "res", repeat
 // Then the codec's micro-benchmarks (Google Benchmark).
 // Usage: bench_socketio_throughput [--events N] [--round-trips N] [--repeats N] [--plain] [--ours-only]
-//                                  [benchmark flags]; BUSY_POLL_US sets the client's busy-poll window (off by
+//                                  [benchmark flags]; ANSWER_POLL_US sets the client's answer-poll window
+//                                  (off unless set), BUSY_POLL_US its busy-poll window (off by
 //                                  default); MAIN_SPIN_US lets the main thread look at the inbox that long
 //                                  before it blocks on it in the round trips (0 by default)
 
@@ -416,6 +417,12 @@ class RawEcho {
 
 // Our client's figures; the raw echo runs right after each of our round-trip runs, so that both see the
 // same machine.
+// The client's answer-poll window: ANSWER_POLL_US, else the client's default.
+long long answerPollMicros() {
+    if (const char* answer = std::getenv("ANSWER_POLL_US")) return std::atoll(answer);
+    return SocketIoSettings{}.answerPoll.count();
+}
+
 std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, RawEcho& echo,
                                    double& echoRoundTripsPerSecond) {
     SocketIoSettings settings;
@@ -424,6 +431,7 @@ std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, Ra
     settings.allowPlainWs = !cfg.tls;
     if (const char* spin = std::getenv("BUSY_POLL_US"))
         settings.busyPoll = std::chrono::microseconds(std::atol(spin));
+    settings.answerPoll = std::chrono::microseconds(answerPollMicros());
     OurClient client(settings);
     if (!client.connect()) {
         std::cerr << "our client did not connect: " << client.failure() << "\n";
@@ -576,9 +584,12 @@ bool compare(const Config& cfg) {
     std::printf("    %-34s %14.0f %16s %12s\n", "bare reader (frames only)", bareRate, "-", "-");
     printSide("reference server (socket.io 4.8.4, the stand-in)", *reference);
     const Figures& ours = fast->ours;
-    std::printf("  our I/O thread CPU per event        %.0f ns, per round trip %.0f ns (busy poll %s us)\n",
-                ours.ioNanosPerEvent, ours.ioNanosPerRoundTrip,
-                std::getenv("BUSY_POLL_US") ? std::getenv("BUSY_POLL_US") : "0");
+    std::printf(
+        "  our I/O thread CPU per event        %.0f ns, per round trip %.0f ns (answer poll %lld us, busy "
+        "poll "
+        "%s us)\n",
+        ours.ioNanosPerEvent, ours.ioNanosPerRoundTrip, answerPollMicros(),
+        std::getenv("BUSY_POLL_US") ? std::getenv("BUSY_POLL_US") : "0");
     std::printf("  our main thread CPU per event       %.0f ns, per round trip %.0f ns (main spin %s us)\n",
                 ours.mainNanosPerEvent, ours.mainNanosPerRoundTrip,
                 std::getenv("MAIN_SPIN_US") ? std::getenv("MAIN_SPIN_US") : "0");

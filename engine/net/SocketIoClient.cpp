@@ -23,6 +23,7 @@
 
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
+#include "engine/net/SocketIoAnswerWatch.h"
 #include "engine/net/SocketIoConnection.h"
 #include "engine/net/SocketIoJsonReader.h"
 #include "engine/net/SocketIoProtocol.h"
@@ -281,6 +282,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
           mailbox_(std::move(mailbox)),
           guard_(net::make_work_guard(io_)),
           stopTimer_(io_),
+          watch_(settings.answerPoll),
           thread_([this] { run(); }) {}
 
     ~Io() override {
@@ -317,11 +319,17 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     }
 
     // Main thread: written by this thread when the connection has nothing waiting, so that a send to an
-    // idle connection costs no wake-up of the I/O thread.
+    // idle connection costs no wake-up of the I/O thread. A sleeping I/O thread is woken to watch for the
+    // answer while the server works on it (see loop()).
     void send(std::string_view frame, std::string_view name) {
-        std::lock_guard lock(targetMutex_);
-        if (!target_ || !target_->send(frame))
-            Log::warning("socket: not connected; dropped event \"" + std::string(name) + "\"");
+        {
+            std::lock_guard lock(targetMutex_);
+            if (!target_ || !target_->send(frame)) {
+                Log::warning("socket: not connected; dropped event \"" + std::string(name) + "\"");
+                return;
+            }
+        }
+        if (watch_.sent(std::chrono::steady_clock::now())) net::post(io_, [] {});
     }
 
     // SocketIoConnection::Listener
@@ -334,6 +342,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     }
 
     bool connectionEvent(std::string_view payload) override {
+        watch_.received();
         return mailbox_->hold(Mailbox::Kind::Event, payload);
     }
     bool connectionHandOver() override { return mailbox_->handOver(); }
@@ -382,25 +391,30 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
         }
     }
 
-    // Like io_.run(), but after any work it keeps polling for settings_.busyPoll before sleeping in the
-    // reactor, so that a quick answer is picked up without a thread wake-up.
+    // Like io_.run(), but it keeps polling in place of sleeping in the reactor after any work for
+    // settings_.busyPoll, and while an emit waits for its answer (watch_), so that a quick answer is picked
+    // up without a thread wake-up.
     void loop() {
-        if (settings_.busyPoll.count() <= 0) {
+        using Clock = std::chrono::steady_clock;
+        const bool busy = settings_.busyPoll.count() > 0;
+        if (!busy && !watch_.enabled()) {
             io_.run();
             return;
         }
         while (!io_.stopped()) {
             if (io_.poll() > 0) continue;
-            if (settings_.busyPoll.count() > 0) {
-                const auto until = std::chrono::steady_clock::now() + settings_.busyPoll;
-                bool ran = false;
-                while (!ran && !io_.stopped() && std::chrono::steady_clock::now() < until) {
-                    relax();  // leaves the scheduler's lock free most of the time
-                    ran = io_.poll() > 0;
-                }
-                if (ran) continue;
+            const auto busyUntil = Clock::now() + settings_.busyPoll;
+            bool ran = false;
+            while (!ran && !io_.stopped()) {
+                const auto now = Clock::now();
+                if (!(busy && now < busyUntil) && !watch_.watching(now)) break;
+                relax();  // leaves the scheduler's lock free most of the time
+                ran = io_.poll() > 0;
             }
-            if (io_.run_one() == 0) return;
+            if (ran || !watch_.sleep(Clock::now())) continue;
+            const std::size_t handled = io_.run_one();
+            watch_.woke();
+            if (handled == 0) return;
         }
     }
 
@@ -479,6 +493,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     SocketIoConnection* target_ = nullptr;    ///< current_, for the sending threads
     std::optional<std::string> reconnectTo_;  ///< a connect() made while the client was closing
     bool stopping_ = false;
+    SocketIoAnswerWatch watch_;  ///< whether the I/O thread polls for an emit's answer
     std::thread thread_;
 };
 

@@ -170,6 +170,43 @@ TEST_F(SocketIoClientTest, JoinsExchangesEventsAnswersPingsAndReportsTheServersD
     EXPECT_EQ(peer.failure(), "");
 }
 
+// With answer polling and busy polling on, the I/O thread's own loop runs in place of the reactor's: every
+// answer still arrives, in order, whether it comes while the thread polls or after it has gone to sleep.
+TEST_F(SocketIoClientTest, WithPollingOnEveryAnswerArrivesInOrder) {
+    struct Case {
+        std::chrono::microseconds answerPoll;
+        std::chrono::microseconds busyPoll;
+    };
+    for (const Case c : {Case{200us, 0us}, Case{1us, 0us}, Case{200us, 50us}}) {
+        seen.clear();
+        std::vector<std::string> fromClient;
+        ScriptedPeer peer([&](ScriptedPeer& p) {
+            p.openAndJoin();
+            for (int i = 0; i < 20; ++i) {
+                fromClient.push_back(p.receive());
+                p.send("42[\"res\"," + std::to_string(i) + "]");
+            }
+            p.receiveUntilClosed();
+        });
+        SocketIoSettings settings;
+        settings.answerPoll = c.answerPoll;
+        settings.busyPoll = c.busyPoll;
+        makeClient(peer.url(), settings);
+        client->connect();
+        ASSERT_TRUE(pumpUntilSeen(1)) << testing::PrintToString(seen);
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(client->emit("req", i));
+            ASSERT_TRUE(pumpUntilSeen(2 + static_cast<std::size_t>(i))) << testing::PrintToString(seen);
+            EXPECT_EQ(seen.back(), "res " + std::to_string(i));
+        }
+        client.reset();
+        peer.join();
+        EXPECT_EQ(fromClient.size(), 20u);
+        EXPECT_EQ(fromClient.back(), R"(42["req",19])");
+        EXPECT_EQ(peer.failure(), "");
+    }
+}
+
 TEST_F(SocketIoClientTest, MalformedFramesAreDroppedAndTheConnectionStaysUp) {
     ScriptedPeer peer([&](ScriptedPeer& p) {
         p.openAndJoin();
