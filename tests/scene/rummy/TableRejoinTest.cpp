@@ -47,15 +47,6 @@ Json running(const std::string& tst, const std::string& changes = "{}") {
 
 class TableRejoin : public TableScene {
   protected:
-    /// A new table for each case of a table of cases.
-    void fresh() {
-        if (used_) {
-            TearDown();
-            SetUp();
-        }
-        used_ = true;
-    }
-    bool used_ = false;
     CardManager& hand() { return *CardManager::Inst; }
     /// Joins the waiting table the rejoin then rebuilds.
     void seated() { joinWith(4, 2, {0}); }

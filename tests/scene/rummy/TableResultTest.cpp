@@ -79,15 +79,6 @@ class TableResult : public TableScene {
         return clip ? clip->name : "";
     }
     std::string badgeOf(int si) { return seatShowing(si).BadgeText(); }
-    /// A new table for each case of a table of cases.
-    void fresh() {
-        if (used_) {
-            TearDown();
-            SetUp();
-        }
-        used_ = true;
-    }
-    bool used_ = false;
     /// The prize chips objects on the pot.
     std::size_t prizeChips() {
         std::size_t n = 0;
