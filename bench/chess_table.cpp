@@ -8,10 +8,8 @@
 //   ChessCheckScans          the glow's judgement: the tested king's square and its free neighbours scanned
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "AppOnClock.h"
 #include "CountedAllocations.h"
-#include "Modules.h"
 #include "chess/ChessAttacks.h"
 #include "chess/ChessBoardController.h"
 #include "chess/ChessPlayingManager.h"
@@ -19,25 +17,14 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
-#include "engine/ui/Facilities.h"
 #include "lobby/VentroController.h"
 #include "shell/GS.h"
 #include "shell/LoadAssetBundle.h"
 
 namespace {
 
-struct Table {
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Facilities> facilities;
-    std::unique_ptr<engine::ManualClock> clock;
-
-    Table() {
-        ventro::registerSubsystems();
-        engine::Engine::Settings s;
-        s.assetsDir = VENTRO_ASSETS_DIR;
-        engine = std::make_unique<engine::Engine>(s);
-        facilities = std::make_unique<engine::Facilities>(*engine);
-        clock = std::make_unique<engine::ManualClock>(*engine);
+struct Table : benchapp::App {
+    Table() : App(nullptr) {
         engine::SceneObject* root = engine->createObject("PersistentObjects");
         engine->dontDestroyOnLoad(root);
         root->addComponent<GS>();

@@ -14,13 +14,11 @@
 #include <new>
 #include <vector>
 
-#include "Modules.h"
+#include "AppOnClock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/ManualClock.h"
 #include "engine/device/Screen.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/ui/Facilities.h"
 #include "rummy/CardManager.h"
 #include "rummy/PlayingController.h"
 #include "rummy/RummyPlayingManager.h"
@@ -48,44 +46,26 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-void registerOnce() {
-    static const bool registered = [] {
-        engine::Log::clearSinks();
-        ventro::registerSubsystems();
-        return true;
-    }();
-    (void)registered;
-}
-
-struct Lobby {
-    Lobby() {
-        registerOnce();
+struct Lobby : benchapp::App {
+    Lobby() : App(nullptr) {
         engine::Screen::reset();  // 1920 x 1080, landscape
-        ok = e.loadSceneNow("RumyyDashboard").empty();
-        for (int i = 0; i < 10; ++i) e.runFrame(1 / 60.0);
+        ok = engine->loadSceneNow("RumyyDashboard").empty();
+        for (int i = 0; i < 10; ++i) engine->runFrame(1 / 60.0);
     }
-    static engine::Engine::Settings settings() {
-        engine::Engine::Settings s;
-        s.assetsDir = VENTRO_ASSETS_DIR;
-        return s;
-    }
-    engine::Engine e{settings()};
-    engine::Facilities f{e};
     bool ok = false;
 };
 
 /// Scene "Rummy" on a manual clock: a six-seat table with the player at seat 3, the deal of "SDC" and "SMC"
 /// played to its end and the hand sorted.
-struct Table {
-    Table() {
-        registerOnce();
+struct Table : benchapp::App {
+    Table() : App(nullptr) {
         engine::Screen::reset();
-        ok = e.loadSceneNow("Rummy").empty();
+        ok = engine->loadSceneNow("Rummy").empty();
         if (!ok) return;
-        engine::SceneObject* shared = e.createObject("Shared");
+        engine::SceneObject* shared = engine->createObject("Shared");
         shared->addComponent<GS>()->_userData.Id = "u-3";
         RummyPlayingManager* model = shared->addComponent<RummyPlayingManager>();
-        clock.advanceFrames(2);
+        clock->advanceFrames(2);
         if (!PlayingController::Inst || !CardManager::Inst) {
             ok = false;
             return;
@@ -116,20 +96,12 @@ struct Table {
             R"({"cards":["k-12-1","f-3-1","l-2-1","c-9-1","f-6-1","k-10-1","j-1-1","f-5-1","l-7-1","c-2-2",)"
             R"("k-11-1","f-4-1","l-9-1"]})"));
         for (int i = 0; i < 60 * 8 && model->_TableData.TableStatus != "CardsDealt"; ++i)
-            clock.advanceFrames(1);
-        clock.advanceFrames(60 * 6);  // the dealing animation's cards are gone
+            clock->advanceFrames(1);
+        clock->advanceFrames(60 * 6);  // the dealing animation's cards are gone
         CardManager::Inst->OnClickShortButton();
-        clock.advanceFrames(60);
+        clock->advanceFrames(60);
         ok = CardManager::Inst->Cards().size() >= 13;
     }
-    static engine::Engine::Settings settings() {
-        engine::Engine::Settings s;
-        s.assetsDir = VENTRO_ASSETS_DIR;
-        return s;
-    }
-    engine::Engine e{settings()};
-    engine::Facilities f{e};
-    engine::ManualClock clock{e};
     bool ok = false;
 };
 
@@ -166,28 +138,28 @@ void drawFrames(benchmark::State& state, engine::Engine& e) {
 void LobbyDrawn1920x1080(benchmark::State& state) {
     Lobby lobby;
     if (!lobby.ok) return state.SkipWithError("the lobby scene did not load");
-    drawFrames(state, lobby.e);
+    drawFrames(state, *lobby.engine);
 }
 BENCHMARK(LobbyDrawn1920x1080)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void LobbyFrameHeadless(benchmark::State& state) {
     Lobby lobby;
     if (!lobby.ok) return state.SkipWithError("the lobby scene did not load");
-    for (auto _ : state) lobby.e.runFrame(1 / 60.0);
+    for (auto _ : state) lobby.engine->runFrame(1 / 60.0);
 }
 BENCHMARK(LobbyFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void SixSeatTableDrawn1920x1080(benchmark::State& state) {
     Table table;
     if (!table.ok) return state.SkipWithError("the rummy table was not dealt");
-    drawFrames(state, table.e);
+    drawFrames(state, *table.engine);
 }
 BENCHMARK(SixSeatTableDrawn1920x1080)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void SixSeatTableFrameHeadless(benchmark::State& state) {
     Table table;
     if (!table.ok) return state.SkipWithError("the rummy table was not dealt");
-    for (auto _ : state) table.clock.advanceFrames(1);
+    for (auto _ : state) table.clock->advanceFrames(1);
 }
 BENCHMARK(SixSeatTableFrameHeadless)->Unit(benchmark::kMicrosecond);
 

@@ -116,62 +116,32 @@ void BackMenuChess::OnSoundSartMusicOff() {
 }
 
 void BackMenuChess::OnClickMusicOnOffBtns(int isOn) {
-    if (isOn != 0 && isOn != 1) return;
-    const char* clicked = isOn == 1 ? "Btn_MusicOn" : "Btn_MusicOff";
-    const char* other = isOn == 1 ? "Btn_MusicOff" : "Btn_MusicOn";
-    const std::string shows = SpriteOf(clicked);
-    // The "on" button selected means music on; the "off" button selected means music off.
-    const std::string selected = isOn == 1 ? "on_selected" : "off_selected";
-    const std::string unselected = isOn == 1 ? "on_unselected" : "off_unselected";
-    const char* otherSelected = isOn == 1 ? "off_selected" : "on_selected";
-    const char* otherUnselected = isOn == 1 ? "off_unselected" : "on_unselected";
-    if (shows == unselected) {
-        if (isOn == 1) {
-            MusicOn();
-        } else {
-            MusicOff();
-        }
-        Show(clicked, selected.c_str());
-        Show(other, otherUnselected);
-    } else if (shows == selected) {
-        if (isOn == 1) {
-            MusicOff();
-        } else {
-            MusicOn();
-        }
-        Show(clicked, unselected.c_str());
-        Show(other, otherSelected);
-    }
-    CloseBackMenu();
+    TogglePair(isOn, "Btn_MusicOn", "Btn_MusicOff", &BackMenuChess::MusicOn, &BackMenuChess::MusicOff, false);
 }
 
 void BackMenuChess::OnClickSoundOnOffBtns(int isOn) {
+    TogglePair(isOn, "Btn_SoundOn", "Btn_SoundOff", &BackMenuChess::SoundsOn, &BackMenuChess::SoundsOff,
+               true);
+}
+
+void BackMenuChess::TogglePair(int isOn, const char* onButton, const char* offButton,
+                               void (BackMenuChess::*on)(), void (BackMenuChess::*off)(), bool clickSound) {
     if (isOn != 0 && isOn != 1) return;
-    const char* clicked = isOn == 1 ? "Btn_SoundOn" : "Btn_SoundOff";
-    const char* other = isOn == 1 ? "Btn_SoundOff" : "Btn_SoundOn";
+    const char* clicked = isOn == 1 ? onButton : offButton;
+    const char* other = isOn == 1 ? offButton : onButton;
     const std::string shows = SpriteOf(clicked);
-    const std::string selected = isOn == 1 ? "on_selected" : "off_selected";
-    const std::string unselected = isOn == 1 ? "on_unselected" : "off_unselected";
+    // The "on" button selected means the switch is on; the "off" button selected means it is off.
+    const char* selected = isOn == 1 ? "on_selected" : "off_selected";
+    const char* unselected = isOn == 1 ? "on_unselected" : "off_unselected";
     const char* otherSelected = isOn == 1 ? "off_selected" : "on_selected";
     const char* otherUnselected = isOn == 1 ? "off_unselected" : "on_unselected";
-    if (shows == unselected) {
-        if (isOn == 1) {
-            SoundsOn();
-        } else {
-            SoundsOff();
-        }
-        Click();
-        Show(clicked, selected.c_str());
-        Show(other, otherUnselected);
-    } else if (shows == selected) {
-        if (isOn == 1) {
-            SoundsOff();
-        } else {
-            SoundsOn();
-        }
-        Click();
-        Show(clicked, unselected.c_str());
-        Show(other, otherSelected);
+    // A click on the unselected button switches to what it names; on the selected one, to the other.
+    const bool toOn = shows == unselected ? isOn == 1 : isOn != 1;
+    if (shows == unselected || shows == selected) {
+        (this->*(toOn ? on : off))();
+        if (clickSound) Click();
+        Show(clicked, shows == unselected ? selected : unselected);
+        Show(other, shows == unselected ? otherUnselected : otherSelected);
     }
     CloseBackMenu();
 }

@@ -40,6 +40,10 @@ class BackMenuChess : public engine::Singleton<BackMenuChess> {
     void MusicOff();
     void SoundsOn();
     void SoundsOff();
+    /// One on/off pair clicked (1 its "on" button, 0 its "off" button): the switch follows the sprite the
+    /// clicked button shows, both buttons show the new state, and the menu closes.
+    void TogglePair(int isOn, const char* onButton, const char* offButton, void (BackMenuChess::*on)(),
+                    void (BackMenuChess::*off)(), bool clickSound);
     engine::SceneObject* Button(const char* name) const;
     std::string SpriteOf(const char* button) const;
     void Show(const char* button, const char* sprite);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "lobby/LobbyView.h"
 #include "shell/SceneSearch.h"
+#include "shell/VentrosConfig.h"
 
 using engine::Json;
 
@@ -13,7 +14,7 @@ namespace {
 
 std::string Value(const Json& entry, const char* key) {
     const Json* v = engine::getField(entry, key);
-    return v ? engine::trimmedValue(*v) : std::string();
+    return v ? engine::trimmedValue(*v, VentrosConfig::TrimChars()) : std::string();
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ void GameHistory::OnReceiveGameHistoryData(const Json& data) {
                                lobby::Literal(Value(entry, "time")) + "</Color>");
             engine::SceneObject* status = FindInChildren(*row, "Txt_GameStatus");
             const Json* amountValue = engine::getField(entry, "amount");
-            const auto amount = amountValue ? engine::readDouble(*amountValue) : std::nullopt;
+            const auto amount =
+                amountValue ? engine::readDouble(*amountValue, VentrosConfig::TrimChars()) : std::nullopt;
             if (!amount) {
                 lobby::SetText(status, "");
                 rows_.End(i + 1);
@@ -80,7 +82,8 @@ void GameHistory::OnReceiveGameHistoryData(const Json& data) {
         OpenGameHistory();
     }
     if (const Json* type = engine::getField(data, "type"))
-        lobby::SetText(Part("Title_GameHistory"), lobby::Literal(engine::trimmedValue(*type)));
+        lobby::SetText(Part("Title_GameHistory"),
+                       lobby::Literal(engine::trimmedValue(*type, VentrosConfig::TrimChars())));
 }
 
 void GameHistory::OpenGameHistory() {

@@ -5,10 +5,10 @@
 // "Content_GameHistory"; the title "Title_GameHistory" names the kind of game. The panel is open at scale
 // one and closed at scale zero; the list holds only the rows of the last answer.
 //
-// Every received value is trimmed of the double quote and shown literally (the fixed colour tags still
-// render). An entry whose "amount" is not a number stops the answer at that row: the rows before it stay,
-// that row keeps only its level and date, and the answer neither opens the panel nor sets the title. A
-// missing row template is logged and the panel stays closed.
+// Every received value is trimmed of the configured quote characters and shown literally (the fixed colour
+// tags still render). An entry whose "amount" is not a number stops the answer at that row: the rows before
+// it stay, that row keeps only its level and date, and the answer neither opens the panel nor sets the title.
+// A missing row template is logged and the panel stays closed.
 
 #include <string>
 

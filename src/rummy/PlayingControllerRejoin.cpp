@@ -184,8 +184,15 @@ void PlayingController::SitUserOnExistingTable(const engine::Json& e) {
         t.TableStatus = text(data, "tst");
         std::string problem;
         if (!m->SetMySeatIndex(data, &problem)) throw RejoinFault(problem);
-        // A table of another seat count (the player seated at another table) needs its own ring.
-        if (static_cast<int>(playerList.size()) != t.MaximumSeatOnTable) SetAndShowOnTable();
+        // A table of another seat count (the player seated at another table) needs its own ring, laid out
+        // as the scene starts it: the old ring's seats hidden first, so that no seat the old count showed
+        // stays shown empty in the new one.
+        if (static_cast<int>(playerList.size()) != t.MaximumSeatOnTable) {
+            for (const auto& h : playerList) {
+                if (RummyPlayer* p = h.get()) scaleTo(&p->object(), 0);
+            }
+            SetAndShowOnTable();
+        }
         SetOtherPlayerSitPositionBasedOnMySeatInsex();
         SetUserIfStandUp(data);
         guarded("the table state", [&] { ManageTableState(data); });

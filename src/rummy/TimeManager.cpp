@@ -50,8 +50,13 @@ void TimeManager::StartNewRoundTimer(float totalTime) {
     }
     setRunning(true);
     reinvokeRepeating(kTick, 0.1, 1.0, &TimeManager::SetTimer);
-    // An earlier close stays scheduled; this one is added to it.
-    invoke(kClose, std::max(0.0, static_cast<double>(_totalTimer) - 2.0), &TimeManager::CloseWinningUI);
+    // An earlier close stays scheduled; this one is added to it. A countdown started after a result closes
+    // that result for good: a game end's delayed opening still to come is dropped with it.
+    const unsigned result = WinningRummy::Inst ? WinningRummy::Inst->ResultCount() : 0;
+    invoke(kClose, std::max(0.0, static_cast<double>(_totalTimer) - 2.0), [this, result] {
+        if (WinningRummy::Inst) WinningRummy::Inst->DropDelayedOpen(result);
+        CloseWinningUI();
+    });
 }
 
 void TimeManager::SetTimer() {

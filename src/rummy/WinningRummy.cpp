@@ -131,6 +131,7 @@ engine::Routine WinningRummy::OnReceiveWinningData(Json data, std::string screen
         OpenWinningScreen();
         co_return;
     }
+    const unsigned thisResult = ++resultCount_;
     PlayingController* table = PlayingController::Inst.get();
     if (PlayingUIRummy::Inst) PlayingUIRummy::Inst->ShowTotalScore(0, "OnReceiveWinningData");
     if (table) table->ClearPlayingForNewRound();
@@ -196,9 +197,15 @@ engine::Routine WinningRummy::OnReceiveWinningData(Json data, std::string screen
     const engine::RoutineHandle chips =
         startCoroutine(table->ShowChipsCutAnim(UserData, winners, prize), "ShowChipsCutAnim");
     co_await chips;
-    // The screen may have gone with its scene while the chips ran.
-    if (WinningRummy* self = Inst.get())
-        self->invoke("OpenWinningUi", kOpenAfterChipsSeconds, &WinningRummy::OpenWinningUi);
+    // The screen may have gone with its scene while the chips ran; a newer result opens by itself, and a
+    // countdown that has already closed the screen again is not undone.
+    WinningRummy* self = Inst.get();
+    if (self && self->resultCount_ == thisResult)
+        self->invoke("OpenWinningUi", kOpenAfterChipsSeconds, [self, thisResult] {
+            if (self->droppedOpen_ != thisResult) return self->OpenWinningUi();
+            engine::Log::info("the result screen stays closed: the next countdown has closed it already");
+            if (PlayingController::Inst) PlayingController::Inst->StopWinnigGlow();
+        });
 }
 
 void WinningRummy::BuildRow(const Json& entry, const std::vector<std::string>& winners, std::size_t winCount,
@@ -420,6 +427,11 @@ void WinningRummy::OpenWinningUi() {
     stopAllCoroutines();
     if (GS::Inst) GS::Inst->freeMemory();
     if (PlayingController::Inst) PlayingController::Inst->StopWinnigGlow();
+}
+
+void WinningRummy::DropDelayedOpen(unsigned result) {
+    if (result == 0 || result != resultCount_) return;
+    droppedOpen_ = result;
 }
 
 void WinningRummy::OpenWinningScreen() {

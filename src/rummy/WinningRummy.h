@@ -59,6 +59,11 @@ class WinningRummy : public engine::Singleton<WinningRummy> {
     engine::Routine OnReceiveWinningData(engine::Json data, std::string screenType);
     /// Opens the screen, stops this component's routines, frees memory and stops the seats' glow.
     void OpenWinningUi();
+    /// Counts the results shown so far; a countdown notes it at its start.
+    unsigned ResultCount() const { return resultCount_; }
+    /// A countdown started after result number `result` has closed the screen: at that result's delayed
+    /// opening the seats' glow stops but the screen stays closed. A newer result keeps its own opening.
+    void DropDelayedOpen(unsigned result);
     /// The score-board sound, this component's routines stopped, memory freed, the screen shown, then the
     /// check for enough players for the next deal.
     void OpenWinningScreen();
@@ -101,4 +106,7 @@ class WinningRummy : public engine::Singleton<WinningRummy> {
                   bool gameEnd, int wildNumber);
     engine::SceneObject* Content() const;
     engine::TemplatePtr rowTemplate_;
+    unsigned resultCount_ = 0;
+    /// The result whose delayed opening a countdown has dropped (0: none).
+    unsigned droppedOpen_ = 0;
 };

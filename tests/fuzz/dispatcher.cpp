@@ -1,8 +1,15 @@
-// Fuzz target: a "res" from the server through the link into the real scenes. The app starts as the scene
-// tests start it (the persistent root of "Splash", the link on a client the target plays, a signed-in
+// Fuzz target: a "res" from the server through the link into the real scenes. The app starts once, as the
+// scene tests start it (the persistent root of "Splash", the link on a client the target plays, a signed-in
 // player; the link on the scene tests' scripted client), the first input byte picks the scene open, and the
 // rest is the envelope's text as the server sends it. After each envelope a few frames run, so that what the
 // handlers start runs too.
+//
+// Loading a scene costs several times what an envelope does, so the scene stays for the next input that asks
+// for it: it is loaded again only when an input asks for another one or the last input took the app to
+// another scene. After each input the target puts back what an envelope can change outside the scene (the
+// signed-in player, the link's records, the inbox). Under libFuzzer the inputs it makes by mutation ask for
+// one scene at a time, a new one every kRoundLength inputs, so that the scenes are loaded once a round rather
+// than once an input; every input still names its scene, so a fault found replays from its file alone.
 
 #include <unistd.h>
 
@@ -69,6 +76,12 @@ struct App {
         for (int i = 0; i < 600 && !(SocketHandler::Inst && SocketHandler::Inst->IsConnected()); ++i)
             clock->advanceFrames(1);
         if (!link->handlers.count("res")) fuzz::failed("the link did not come up", __FILE__, __LINE__);
+        signIn();
+    }
+
+    /// The player signed in as every input finds it (while the persistent root lives).
+    static void signIn() {
+        if (!GS::Inst) return;
         UserData& u = GS::Inst->_userData;
         u.Id = "u-1";
         u.Name = "Asha";
@@ -76,11 +89,21 @@ struct App {
         u.Chips = 2500;
     }
 
+    /// Scene `scene` open: loaded only when another one is.
     void open(std::size_t scene) {
-        if (scene == current) return;
-        current = scene;
-        eng->loadSceneNow(kScenes[scene]);
+        if (eng->activeSceneName() == kScenes[scene]) return;
+        if (const std::string error = eng->loadSceneNow(kScenes[scene]); !error.empty())
+            fuzz::failed(("scene \"" + std::string(kScenes[scene]) + "\": " + error).c_str(), __FILE__,
+                         __LINE__);
         clock->advanceFrames(1);
+    }
+
+    /// What an input may have changed outside the scene, put back.
+    void reset() {
+        engine::Inbox::main().drain();
+        link->emitted.clear();
+        link->requests.clear();
+        signIn();
     }
 
     std::shared_ptr<scenetest::ScriptedLink::Shared> link =
@@ -89,7 +112,6 @@ struct App {
     std::unique_ptr<engine::Engine> eng;
     std::unique_ptr<engine::Facilities> facilities;
     std::unique_ptr<engine::ManualClock> clock;
-    std::size_t current = 0;
 };
 
 App& app() {
@@ -106,8 +128,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string envelope(fuzz::text(data + 1, size - 1));
     a.link->handlers["res"](Json(envelope));  // a text "res" is parsed by the link as the server's would be
     a.clock->advanceFrames(2);
-    engine::Inbox::main().drain();
-    a.link->emitted.clear();
-    a.link->requests.clear();
+    a.reset();
     return 0;
 }
+
+#ifdef VENTRO_LIBFUZZER
+namespace {
+/// Mutated inputs a scene gets before the next scene's turn.
+constexpr unsigned kRoundLength = 2000;
+}  // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+/// libFuzzer's own mutation, then the first byte made to name the scene of this round (its other bits kept).
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int /*seed*/) {
+    static unsigned made = 0;
+    const auto scene = static_cast<unsigned>((made++ / kRoundLength) % kScenes.size());
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    if (size == 0) {
+        if (maxSize == 0) return 0;
+        size = 1;
+        data[0] = 0;
+    }
+    const unsigned first = data[0] - data[0] % kScenes.size() + scene;
+    data[0] = static_cast<std::uint8_t>(first > 255 ? first - kScenes.size() : first);
+    return size;
+}
+#endif

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/GameHistory.h"
 #include "shell/SceneSearch.h"
+#include "shell/VentrosConfig.h"
 #include "wallet/TransactionHistory.h"
 
 using namespace lobbytest;
@@ -160,6 +161,27 @@ TEST_F(Histories, TheTransactionListShowsColouredAmountsAsReceivedAndResetsItsSc
     receive(R"({"en":"RT","data":{"type":"all","th":[{"cd":"d","time":"t","tp":"UPI","c":"1"}]}})");
     EXPECT_TRUE(logged("the row template \"_prefabs/NoSuchCell\" is missing"));
     EXPECT_EQ(scaleOf("TransactionHistory"), 0);
+}
+
+// Both histories trim the configured characters, not only the double quote.
+TEST_F(Histories, BothHistoriesTrimTheConfiguredCharacters) {
+    ASSERT_TRUE(VentrosConfig::Inst);
+    VentrosConfig::Inst->trim_char_arry = "\"*";
+    receive(R"({"en":"GH","data":{"type":"*Rummy*","GH":[)"
+            R"({"level":"*Gold\"","cd":"*2026-12-01","time":"18:05*","status":"*Won*","amount":"*7*"}]}})");
+    EXPECT_EQ(textOf("Title_GameHistory"), "Rummy");
+    auto r = rows("Content_GameHistory");
+    ASSERT_EQ(r.size(), 1u) << dumpLog();
+    EXPECT_EQ(cell(r[0], "Txt_GameLevel"), "Gold");
+    EXPECT_EQ(cell(r[0], "Txt_PlayedDate"), "2026-12-01\n<Color=orange>18:05</Color>");
+    EXPECT_EQ(cell(r[0], "Txt_GameStatus"), "Won (<Color=green>+7</Color>)");
+    receive(
+        R"({"en":"RT","data":{"type":"*deposit*","th":[{"cd":"d","time":"t","tp":"*UPI\"","c":"*250*"}]}})");
+    EXPECT_EQ(textOf("Title_History"), "Deposit");
+    r = rows("Content_TransactionHistory");
+    ASSERT_EQ(r.size(), 1u) << dumpLog();
+    EXPECT_EQ(cell(r[0], "Txt_Discription"), "UPI");
+    EXPECT_EQ(cell(r[0], "Txt_Amount"), "<Color=green>250</Color>");
 }
 
 // The other lobby scenes hold the same two screens beside the profile.

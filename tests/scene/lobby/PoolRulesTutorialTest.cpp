@@ -1,11 +1,7 @@
 // The chess and pool dashboard's pool rules by the game chosen, and the chess tutorial's two parts with
 // the movement pages turned by swiping.
 
-#include "LobbySceneFixture.h"
-#include "SceneParts.h"
-#include "engine/ui/InputDriver.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "PagedScreenFixture.h"
 #include "lobby/LobbyView.h"
 #include "lobby/MainDashboard.h"
 #include "lobby/Rules.h"
@@ -20,7 +16,7 @@ constexpr const char* kStakes =
     R"({"en":"CBVL","data":{"list":[{"leveltype":"rabit","prize":"90","fee":"50"},)"
     R"({"leveltype":"bronze","prize":"18","fee":"10"}]}})";
 
-class PoolChessSideScreens : public LobbyScene {
+class PoolChessSideScreens : public PagedScreen {
   protected:
     void SetUp() override {
         open("GameSelection");
@@ -32,32 +28,9 @@ class PoolChessSideScreens : public LobbyScene {
         ASSERT_TRUE(TutorialHandler::Inst);
     }
     TutorialHandler& tutorial() { return *TutorialHandler::Inst; }
-    engine::RectTransform& rect(const std::string& name) {
-        return NeedComponent<engine::RectTransform>(find(name), name);
-    }
-    bool scrolling(const std::string& view) {
-        return NeedComponent<engine::ScrollRect>(find(view), view).enabled();
-    }
     float stripX() { return rect("Content_Tutorial_Movements").anchoredPosition().x; }
-    std::string dots() {
-        std::string out;
-        for (engine::SceneObject* d :
-             Need(find("ChessTutorialScreen/Bg_Movements/Bg_DotHandler"), "dots").children())
-            out += Need(d->children().empty() ? nullptr : d->children().front(), "a dot's mark")
-                               .transform()
-                               .localScale()
-                               .x > 0
-                       ? "x"
-                       : ".";
-        return out;
-    }
-    void swipe(float dx, float dy) {
-        engine::Vec2 centre;
-        ASSERT_TRUE(
-            engine::InputDriver::screenCentre(Need(find("Scroll View_Tutorial_Movement"), "strip"), centre));
-        facilities().driver().drag(centre, {centre.x + dx, centre.y + dy}, 0.05);
-        settle();
-    }
+    std::string dots() { return dotsOf("ChessTutorialScreen/Bg_Movements/Bg_DotHandler"); }
+    void swipe(float dx, float dy) { swipeOn("Scroll View_Tutorial_Movement", dx, dy); }
 };
 
 TEST_F(PoolChessSideScreens, ThePoolRulesShowThePageOfTheGameChosenFromItsTop) {

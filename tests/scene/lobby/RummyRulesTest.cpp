@@ -1,19 +1,15 @@
 // The rummy rules screen of the rummy dashboard: the tabs and pages with their scroll reset, the
 // point-calculation strip paged by swipes, its dots and the strip's position over the slide.
 
-#include "LobbySceneFixture.h"
-#include "SceneParts.h"
+#include "PagedScreenFixture.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputDriver.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "lobby/RummyRulesHandler.h"
 
 using namespace lobbytest;
 
 namespace {
 
-class RummyRules : public LobbyScene {
+class RummyRules : public PagedScreen {
   protected:
     void SetUp() override {
         open("RumyyDashboard");
@@ -42,32 +38,10 @@ class RummyRules : public LobbyScene {
         return out;
     }
     /// The marked dot as "x" among ".".
-    std::string dots() {
-        std::string out;
-        for (engine::SceneObject* d : Need(find("Bg_DotHandler"), "Bg_DotHandler").children())
-            out += Need(d->children().empty() ? nullptr : d->children().front(), "a dot's mark")
-                               .transform()
-                               .localScale()
-                               .x > 0
-                       ? "x"
-                       : ".";
-        return out;
-    }
+    std::string dots() { return dotsOf("Bg_DotHandler"); }
     float stripX() { return rect("Content_PointCalculation").anchoredPosition().x; }
-    engine::RectTransform& rect(const std::string& name) {
-        return NeedComponent<engine::RectTransform>(find(name), name);
-    }
-    bool scrolling(const std::string& view) {
-        return NeedComponent<engine::ScrollRect>(find(view), view).enabled();
-    }
     /// Presses on the example shown and releases `dx`, `dy` pixels away.
-    void swipe(float dx, float dy) {
-        engine::SceneObject* view = find("ScrollView_PointCalculation");
-        engine::Vec2 centre;
-        ASSERT_TRUE(engine::InputDriver::screenCentre(Need(view, "ScrollView_PointCalculation"), centre));
-        facilities().driver().drag(centre, {centre.x + dx, centre.y + dy}, 0.05);
-        settle();
-    }
+    void swipe(float dx, float dy) { swipeOn("ScrollView_PointCalculation", dx, dy); }
     void openPointCalculation() {
         ASSERT_EQ(click("Btn_Rules"), "");
         ASSERT_EQ(click("Btn_PointCalculation"), "");

@@ -69,6 +69,24 @@ class CashRoom : public lobbytest::LobbyScene {
         ASSERT_TRUE(runUntil([this] { return opponent->isConnectedAndReady(); }, 2));
     }
 
+    /// Both connected, the opponent in a room of the filter and this device's random game started in it.
+    void startMatch() {
+        connectDevice();
+        connectOpponent();
+        opponent->joinRandomOrCreateRoom(Filter(), Room());
+        ASSERT_TRUE(runUntil([this] { return opponent->currentRoom() != nullptr; }, 2));
+        rooms().StartRandomGame();
+        ASSERT_TRUE(runUntil([this] { return rooms().startedGame; }, 2));
+    }
+    /// The cash game set, the table scene "Pool" open, in the master server and nothing sent yet.
+    void openCashTable() {
+        openCash();
+        ASSERT_EQ(engine().loadSceneNow("Pool"), "");
+        frames(2);
+        rooms().inMaster = true;
+        sent().clear();
+    }
+
     static engine::RoomProperties Filter(double boot = 10, const char* level = "Bronze",
                                          const char* type = "8ballpool") {
         return {{"tbl", std::int32_t{0}},

@@ -99,12 +99,7 @@ TEST_F(CashRoom, WaitAndStartGameLoadsThePoolTableOneFrameLaterWithoutTheOpponen
 
 TEST_F(CashRoom, AnOpponentWhoLeavesIsReportedOnceUntilItIsBackOnTheTable) {
     openCash();
-    connectDevice();
-    connectOpponent();
-    opponent->joinRandomOrCreateRoom(Filter(), Room());
-    ASSERT_TRUE(runUntil([this] { return opponent->currentRoom() != nullptr; }, 2));
-    rooms().StartRandomGame();
-    ASSERT_TRUE(runUntil([this] { return rooms().startedGame; }, 2));
+    ASSERT_NO_FATAL_FAILURE(startMatch());
     ASSERT_EQ(engine().loadSceneNow("Pool"), "");
     frames(2);
     sent().clear();
@@ -146,13 +141,7 @@ TEST_F(CashRoom, PauseClosesTheLinkOnATableOnlyAndResumeOnAndroidClearsThePauseM
 
 class CashTable : public CashRoom {
   protected:
-    void SetUp() override {
-        openCash();
-        ASSERT_EQ(engine().loadSceneNow("Pool"), "");
-        frames(2);
-        rooms().inMaster = true;
-        sent().clear();
-    }
+    void SetUp() override { openCashTable(); }
     engine::Vec3 cuePos() { return CueBall::Inst->transform().position(); }
     void event(std::uint8_t code, RoomValue content = {}) {
         rooms().OnEvent({code, std::move(content), "Ravi"});

@@ -23,13 +23,7 @@ namespace {
 
 class CashSync : public CashRoom {
   protected:
-    void SetUp() override {
-        openCash();
-        ASSERT_EQ(engine().loadSceneNow("Pool"), "");
-        frames(2);
-        rooms().inMaster = true;
-        sent().clear();
-    }
+    void SetUp() override { openCashTable(); }
     GamePlayController& gp() { return *GamePlayController::Inst; }
     /// The table as it stands, with the cue ball moved by `dz` and every body still.
     RoomValue::Vec3Array snapshot(float dz) {

@@ -102,12 +102,7 @@ TEST_F(PoolRejoin, ATurnReportOutsideTheTableKeepsTheRejoinPendingAndTheLostTabl
 }
 
 TEST_F(PoolRejoin, TheRoomRejoinedReloadsTheTableBehindTheOverlayAndNeverAnnouncesItAgain) {
-    connectDevice();
-    connectOpponent();
-    opponent->joinRandomOrCreateRoom(Filter(), Room());
-    ASSERT_TRUE(runUntil([this] { return opponent->currentRoom() != nullptr; }, 2));
-    rooms().StartRandomGame();
-    ASSERT_TRUE(runUntil([this] { return rooms().startedGame; }, 2));
+    ASSERT_NO_FATAL_FAILURE(startMatch());
     broker.disconnectUser("Asha");
     ASSERT_TRUE(runUntil([this] { return !rooms().inMaster; }, 2));
     sent().clear();

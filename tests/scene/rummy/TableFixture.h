@@ -46,6 +46,14 @@ class TableScene : public lobbytest::LobbyScene {
     PlayingController& table() { return *PlayingController::Inst; }
     PlayingUIRummy& ui() { return *PlayingUIRummy::Inst; }
 
+    /// A new table for each case of a table of cases.
+    void fresh() {
+        if (used_) {
+            TearDown();
+            SetUp();
+        }
+        used_ = true;
+    }
     /// Joins a table with this data object and runs until the table has started.
     void join(const Json& data) {
         receive(engine::writeJson(Json{{"en", "RMGTI"}, {"data", data}}));
@@ -92,6 +100,9 @@ class TableScene : public lobbytest::LobbyScene {
         frames(2);
         return refused;
     }
+
+  private:
+    bool used_ = false;
 };
 
 }  // namespace tabletest

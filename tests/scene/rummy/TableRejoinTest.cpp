@@ -47,15 +47,6 @@ Json running(const std::string& tst, const std::string& changes = "{}") {
 
 class TableRejoin : public TableScene {
   protected:
-    /// A new table for each case of a table of cases.
-    void fresh() {
-        if (used_) {
-            TearDown();
-            SetUp();
-        }
-        used_ = true;
-    }
-    bool used_ = false;
     CardManager& hand() { return *CardManager::Inst; }
     /// Joins the waiting table the rejoin then rebuilds.
     void seated() { joinWith(4, 2, {0}); }
@@ -409,6 +400,44 @@ TEST_F(TableRejoin, ARebuildOntoASixSeatTableShowsEverySeatedPlayer) {
             EXPECT_EQ(view->_SeatStatus, SeatStatus::Allowed) << view->object().name();
             EXPECT_EQ(view->transform().localScale().x, 1) << view->object().name();
         }
+    }
+}
+
+TEST_F(TableRejoin, ARebuildOntoAnotherSeatCountShowsTheSeatsAsThatTableShowsThemFromItsStart) {
+    // The six seat objects' scales, in scene order.
+    const auto scales = [this] {
+        std::string out;
+        for (engine::SceneObject* seat : find("Users")->children())
+            out += std::to_string(static_cast<int>(seat->transform().localScale().x));
+        return out;
+    };
+    struct Case {
+        int before, after;
+        std::vector<int> seated;  // the player first
+    } cases[] = {
+        {4, 6, {0, 2, 4}},  // the seats the four-seat ring showed stay shown no longer when empty
+        {4, 6, {3, 1, 5}},
+        {2, 6, {3, 1}},
+        {6, 4, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after) + " seating " +
+                     std::to_string(c.seated.front()));
+        Json data = running("RoundStarted");
+        data["ms"] = c.after;
+        data["ap"] = static_cast<int>(c.seated.size());
+        data["pi"] = Json::array();
+        for (int si : c.seated)
+            data["pi"].push_back(seatEntry(si, si == c.seated.front() ? "u-1" : "o-" + std::to_string(si)));
+        // The same table joined from the start, then rebuilt from a table of the other count.
+        fresh();
+        join(data);
+        const std::string fromStart = scales(), ringFromStart = ring();
+        fresh();
+        joinWith(c.before, 0, {1});
+        rejoin(data);
+        EXPECT_EQ(ring(), ringFromStart);
+        EXPECT_EQ(scales(), fromStart);
     }
 }
 

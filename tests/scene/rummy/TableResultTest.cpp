@@ -79,15 +79,6 @@ class TableResult : public TableScene {
         return clip ? clip->name : "";
     }
     std::string badgeOf(int si) { return seatShowing(si).BadgeText(); }
-    /// A new table for each case of a table of cases.
-    void fresh() {
-        if (used_) {
-            TearDown();
-            SetUp();
-        }
-        used_ = true;
-    }
-    bool used_ = false;
     /// The prize chips objects on the pot.
     std::size_t prizeChips() {
         std::size_t n = 0;
@@ -211,6 +202,40 @@ TEST_F(TableResult, AGameEndGlowsPaysTheChipsAppliesHeldBalancesAndOpensAfterThe
     EXPECT_EQ(click("close"), "");
     EXPECT_FALSE(screen().IsOpen());
     EXPECT_TRUE(menuUsable());
+}
+
+TEST_F(TableResult, ACountdownThatClosesTheScreenBeforeTheGameEndOpensItKeepsItClosed) {
+    struct Case {
+        double rtsAt;  // seconds after the result; below zero: a countdown that was running before it
+        const char* timer;
+        bool openAt3s, openAt12s;
+    };
+    const Case cases[] = {
+        {0.01, "1", false, false},    // closes before the chips are over
+        {0.01, "4", false, false},    // closes between the chips and the opening
+        {0.01, "4.5", false, false},  // closes just before the opening
+        {0.01, "10", true, false},    // the usual countdown: opens after the chips, closes 8 s on
+        {-1, "5", true, true},        // an older countdown closes nothing of a newer result
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.timer) + " at " + std::to_string(c.rtsAt));
+        fresh();
+        joinWith(4, 0, {1, 2});
+        const Json data = result("winnerDeclared", {"0"}, {resultEntry(0, "u-1"), resultEntry(1, "o-1")});
+        const double t0 = now() + (c.rtsAt < 0 ? -c.rtsAt : 0);
+        if (c.rtsAt < 0) event("RTS", std::string(R"({"timer":")") + c.timer + R"("})");
+        runFor(t0 - now());
+        showResult(data);
+        if (c.rtsAt >= 0) {
+            runFor(t0 + c.rtsAt - now());
+            event("RTS", std::string(R"({"timer":")") + c.timer + R"("})");
+        }
+        runFor(t0 + 3 - now());
+        EXPECT_EQ(screen().IsOpen(), c.openAt3s) << dumpLog();
+        runFor(t0 + 12 - now());
+        EXPECT_EQ(screen().IsOpen(), c.openAt12s);
+        EXPECT_EQ(scale(glowOf(0)), 0);
+    }
 }
 
 TEST_F(TableResult, ThePlayersOwnWinPlaysTheWinnerSound) {
