@@ -178,6 +178,11 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> component) {
     return raw;
 }
 
+void SceneObject::reserve(std::size_t children, std::size_t components) {
+    children_.reserve(children_.size() + children);
+    components_.reserve(components_.size() + components);
+}
+
 std::vector<Component*> SceneObject::components() const {
     std::vector<Component*> out;
     for (const auto& c : components_) {

@@ -86,6 +86,9 @@ class SceneObject : public Tracked {
     Component* addComponent(std::unique_ptr<Component> component);
     /// Live components in order.
     std::vector<Component*> components() const;
+    /// Makes room for that many children and components, so building an object of known shape grows
+    /// neither list on the way.
+    void reserve(std::size_t children, std::size_t components);
 
   private:
     friend class Component;
