@@ -68,7 +68,12 @@ class ComponentRegistry {
   private:
     ComponentType& entry(std::string name, std::type_index type);
 
-    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+    /// Looked up by a name's view, without making a string (once per component of every object built).
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<ComponentType>, NameHash, std::equal_to<>> byName_;
     std::unordered_map<std::type_index, ComponentType*> byType_;
 };
 

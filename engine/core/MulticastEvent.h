@@ -130,7 +130,7 @@ class MulticastEvent {
         auto s = std::make_shared<const Subscriber>(
             Subscriber{Handle<Component>(owner), owner != nullptr, std::move(method), std::move(callback)});
         update([&](List& l) {
-            l.push_back(Entry{s->owner.identity(), s});
+            l.entries.push_back(Entry{s->owner.identity(), s});
             return true;
         });
     }
@@ -144,10 +144,15 @@ class MulticastEvent {
         const LifeToken* id = owner ? owner->lifeToken().get() : nullptr;
         std::shared_ptr<const Subscriber> gone;  // released after the change, outside any lock
         return update([&](List& l) {
-            for (auto it = l.rbegin(); it != l.rend(); ++it) {
-                if (it->owner == id && it->subscriber->method == method) {
+            // The entry is emptied where it stands rather than erased: taking out many subscribers one by
+            // one (a list of rows going) would shift the rest each time. Emptied entries are squeezed out
+            // in one pass once they are half of the list, and by the next raise.
+            for (auto it = l.entries.rbegin(); it != l.entries.rend(); ++it) {
+                if (it->owner == id && it->subscriber && it->subscriber->method == method) {
                     gone = std::move(it->subscriber);
-                    l.erase(std::next(it).base());
+                    it->owner = nullptr;
+                    ++l.holes;
+                    if (l.holes * 2 > l.entries.size()) l.squeeze();
                     return true;
                 }
             }
@@ -165,7 +170,8 @@ class MulticastEvent {
         if (!snapshot) return;
         const std::weak_ptr<const char> alive = alive_;
         bool dead = false;
-        for (const auto& entry : *snapshot) {
+        for (const auto& entry : snapshot->entries) {
+            if (!entry.subscriber) continue;  // removed
             const Subscriber& s = *entry.subscriber;
             if (alive.expired()) return;
             if (s.owned && !s.owner) {
@@ -180,16 +186,18 @@ class MulticastEvent {
                 Log::error("event subscriber \"" + printable(s.method) + "\" failed");
             }
         }
-        if (dead && !alive.expired()) {
+        if ((dead || snapshot->holes) && !alive.expired()) {
             snapshot.reset();
-            List gone;  // released after the change, outside any lock
+            std::vector<Entry> gone;  // released after the change, outside any lock
             update([&gone](List& l) {
-                const auto keep = std::stable_partition(l.begin(), l.end(), [](const Entry& e) {
-                    return !e.subscriber->owned || e.subscriber->owner;
-                });
-                if (keep == l.end()) return false;
-                gone.assign(std::make_move_iterator(keep), std::make_move_iterator(l.end()));
-                l.erase(keep, l.end());
+                const auto keep =
+                    std::stable_partition(l.entries.begin(), l.entries.end(), [](const Entry& e) {
+                        return e.subscriber && (!e.subscriber->owned || e.subscriber->owner);
+                    });
+                l.holes = 0;
+                if (keep == l.entries.end()) return false;
+                gone.assign(std::make_move_iterator(keep), std::make_move_iterator(l.entries.end()));
+                l.entries.erase(keep, l.entries.end());
                 return true;
             });
         }
@@ -197,12 +205,12 @@ class MulticastEvent {
     /// Subscribers in the list now (destroyed ones included until the next raise).
     std::size_t size() const {
         const auto l = list_.load();
-        return l ? l->size() : 0;
+        return l ? l->entries.size() - l->holes : 0;
     }
     void clear() {
         List gone;  // released after the change, outside any lock
         update([&gone](List& l) {
-            gone.swap(l);
+            std::swap(gone, l);
             return true;
         });
     }
@@ -215,12 +223,21 @@ class MulticastEvent {
         Callback callback;
     };
     /// Shared subscribers: copying the list copies pointers, not subscribers. The owner's identity sits
-    /// in the list itself, so a removal's search stays within it.
+    /// in the list itself, so a removal's search stays within it. A removed entry has no subscriber.
     struct Entry {
         const LifeToken* owner;
         std::shared_ptr<const Subscriber> subscriber;
     };
-    using List = std::vector<Entry>;
+    /// The entries in subscription order; `holes` of them were removed and await squeezing out.
+    struct List {
+        std::vector<Entry> entries;
+        std::size_t holes = 0;
+
+        void squeeze() {
+            std::erase_if(entries, [](const Entry& e) { return !e.subscriber; });
+            holes = 0;
+        }
+    };
 
     static std::string printable(const std::string& method) {
         return !method.empty() && method[0] == '\x01' ? std::string("(member function)") : method;

@@ -77,7 +77,11 @@ SceneObject* SceneGraph::attach(std::vector<std::unique_ptr<SceneObject>> trees,
         raw->parent_ = parent;
         raw->persistentRoot_ = !parent && persistent;
         raw->transform_.touch();
-        (parent ? parent->children_ : sceneRoots_).push_back(std::move(t));
+        if (parent) {
+            parent->pushChild(std::move(t));
+        } else {
+            sceneRoots_.push_back(std::move(t));
+        }
         registerTree(*raw, order);
     }
     // Every object is in place before the first hook runs, so created hooks can find the whole tree.
@@ -98,6 +102,7 @@ void SceneGraph::registerTree(SceneObject& root, std::vector<SceneObject*>& orde
     live_.push_back(&root);
     root.activeInHierarchy_ = root.activeSelf_ && (!root.parent_ || root.parent_->activeInHierarchy_);
     order.push_back(&root);
+    root.settleChildren();
     for (auto& c : root.children_) {
         c->parent_ = &root;
         registerTree(*c, order);
@@ -156,11 +161,30 @@ void SceneGraph::propagateActive(SceneObject& o) {
         if (!now) c.dropRoutines();
         refresh(c);
     }
-    for (std::size_t i = 0; i < o.children_.size(); ++i) propagateActive(*o.children_[i]);
+    // The count is read again each time (settling the list): a hook may add or destroy children.
+    for (std::size_t i = 0; i < o.childCount(); ++i) propagateActive(*o.children_[i]);
 }
 
 std::unique_ptr<SceneObject> SceneGraph::detach(SceneObject& obj) {
-    auto& list = obj.parent_ ? obj.parent_->children_ : rootsOf(obj);
+    if (SceneObject* parent = obj.parent_) {
+        // Leaves an empty slot, squeezed out at the next look at the children (the last one goes at once).
+        auto& slots = parent->children_;
+        std::size_t at = obj.slot_;
+        if (at >= slots.size() || slots[at].get() != &obj) {
+            const auto it =
+                std::find_if(slots.begin(), slots.end(), [&](const auto& p) { return p.get() == &obj; });
+            if (it == slots.end()) return nullptr;
+            at = static_cast<std::size_t>(it - slots.begin());
+        }
+        auto held = std::move(slots[at]);
+        if (at + 1 == slots.size()) {
+            slots.pop_back();
+        } else {
+            ++parent->childHoles_;
+        }
+        return held;
+    }
+    auto& list = rootsOf(obj);
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &obj; });
     if (it == list.end()) return nullptr;
     auto held = std::move(*it);
@@ -180,7 +204,11 @@ void SceneGraph::setParent(SceneObject& obj, SceneObject* parent, bool keepWorld
     obj.parent_ = parent;
     // Moved to the top, an object stays on the side (scene or persistent) it came from.
     obj.persistentRoot_ = !parent && wasPersistent;
-    (parent ? parent->children_ : rootsOf(obj)).push_back(std::move(held));
+    if (parent) {
+        parent->pushChild(std::move(held));
+    } else {
+        rootsOf(obj).push_back(std::move(held));
+    }
     t.touch();  // its world values (and its subtree's) now come from another chain
     if (keepWorld) {
         t.setPosition(pos);
@@ -240,6 +268,7 @@ void SceneGraph::doomTree(SceneObject& root, std::vector<Component*>& disabling)
         ++holes_;
     }
     for (auto& c : root.components_) doomComponent(*c, disabling);
+    root.settleChildren();
     for (auto& child : root.children_) doomTree(*child, disabling);
 }
 
@@ -311,6 +340,7 @@ void SceneGraph::finalizeDestroyed() {
                 SceneObject* o = stack.back();
                 stack.pop_back();
                 for (auto& c : o->components_) destroyedHook(*c);
+                o->settleChildren();
                 for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
                     stack.push_back(it->get());
             }

@@ -241,6 +241,11 @@ std::unique_ptr<SceneObject> Builder::build(const ordered_json& j, const Where* 
         if (!readFloats(*sc, f, 3)) return fail(path(), "\"scale\" must be [x, y, z]"), nullptr;
         tr.setLocalScale({f[0], f[1], f[2]});
     }
+    {
+        const ordered_json* c = at[Components];
+        const ordered_json* ch = at[Children];
+        obj->reserve(ch && ch->is_array() ? ch->size() : 0, c && c->is_array() ? c->size() : 0);
+    }
     if (const ordered_json* c = at[Components]) {
         readComponents(*c, *obj, here);
         if (!error.empty()) return nullptr;

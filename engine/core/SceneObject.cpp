@@ -39,11 +39,25 @@ void SceneObject::setActive(bool active) {
     activeInHierarchy_ = active && (!parent_ || parent_->activeInHierarchy_);
 }
 
+void SceneObject::squeezeChildren() const {
+    std::erase(children_, nullptr);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+    childHoles_ = 0;
+}
+
+void SceneObject::pushChild(std::unique_ptr<SceneObject> child) {
+    settleChildren();
+    child->slot_ = children_.size();
+    children_.push_back(std::move(child));
+}
+
 SceneObject* SceneObject::child(std::size_t index) const {
+    settleChildren();
     return index < children_.size() ? children_[index].get() : nullptr;
 }
 
 SceneObject* SceneObject::findChild(std::string_view name) const {
+    settleChildren();
     for (const auto& c : children_) {
         if (c->name_ == name) return c.get();
     }
@@ -68,6 +82,7 @@ SceneObject* SceneObject::find(std::string_view path) const {
 }
 
 std::vector<SceneObject*> SceneObject::children() const {
+    settleChildren();
     std::vector<SceneObject*> out;
     out.reserve(children_.size());
     for (const auto& c : children_) out.push_back(c.get());
@@ -75,7 +90,10 @@ std::vector<SceneObject*> SceneObject::children() const {
 }
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::siblings() {
-    if (parent_) return parent_->children_;
+    if (parent_) {
+        parent_->settleChildren();
+        return parent_->children_;
+    }
     return graph_->rootsOf(*this);
 }
 
@@ -90,7 +108,7 @@ SceneObject* SceneObject::addChild(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
     child->transform_.touch();
     child->activeInHierarchy_ = child->activeSelf_ && activeInHierarchy_;
-    children_.push_back(std::move(child));
+    pushChild(std::move(child));
     return raw;
 }
 
@@ -158,6 +176,11 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (graph_ && alive()) graph_->componentAdded(*raw);
     return raw;
+}
+
+void SceneObject::reserve(std::size_t children, std::size_t components) {
+    children_.reserve(children_.size() + children);
+    components_.reserve(components_.size() + components);
 }
 
 std::vector<Component*> SceneObject::components() const {

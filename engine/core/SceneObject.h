@@ -48,7 +48,10 @@ class SceneObject : public Tracked {
 
     // --- Hierarchy (inactive children included) ---
     SceneObject* parent() const { return parent_; }
-    std::size_t childCount() const { return children_.size(); }
+    std::size_t childCount() const {
+        settleChildren();
+        return children_.size();
+    }
     /// Child at `index`, or null when out of range.
     SceneObject* child(std::size_t index) const;
     /// First direct child with that exact name.
@@ -83,6 +86,9 @@ class SceneObject : public Tracked {
     Component* addComponent(std::unique_ptr<Component> component);
     /// Live components in order.
     std::vector<Component*> components() const;
+    /// Makes room for that many children and components, so building an object of known shape grows
+    /// neither list on the way.
+    void reserve(std::size_t children, std::size_t components);
 
   private:
     friend class Component;
@@ -90,6 +96,15 @@ class SceneObject : public Tracked {
     friend class Engine;
 
     std::vector<std::unique_ptr<SceneObject>>& siblings();
+    /// A child taken out leaves an empty slot (siblings destroyed one after another would otherwise shift
+    /// the rest each time); every look at the children squeezes the slots out first, in one pass, so the
+    /// order of those left is kept and no empty slot is ever seen.
+    void settleChildren() const {
+        if (childHoles_) squeezeChildren();
+    }
+    void squeezeChildren() const;
+    /// Appends to the children, noting where.
+    void pushChild(std::unique_ptr<SceneObject> child);
 
     std::string name_;
     std::string tag_;
@@ -102,7 +117,9 @@ class SceneObject : public Tracked {
     SceneObject* parent_ = nullptr;
     std::uint64_t seq_ = 0;
     std::size_t liveIndex_ = 0;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    mutable std::vector<std::unique_ptr<SceneObject>> children_;  // null: an empty slot (see settleChildren)
+    mutable std::size_t childHoles_ = 0;
+    mutable std::size_t slot_ = 0;  // where it last stood among its parent's children: a hint, checked
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
 };
@@ -136,6 +153,7 @@ template <class T>
 T* SceneObject::getComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && graph_) return nullptr;
     if (T* t = getComponent<T>()) return t;
+    settleChildren();
     for (const auto& c : children_) {
         if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
     }

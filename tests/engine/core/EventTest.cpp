@@ -146,3 +146,31 @@ TEST(StaticEventThreads, RaisesWhileOtherThreadsChangeTheListSeeWholeLists) {
     event.raise(0);
     EXPECT_EQ(calls.load(), 50);
 }
+
+TEST(EventRemoval, ManyRemovalsKeepTheOrderOfTheRestAndCountOnlyTheLive) {
+    MainThreadEvent<int> event;
+    std::string calls;
+    auto add = [&](int k) {
+        event.add(nullptr, "k" + std::to_string(k), [&calls, k](int) { calls += std::to_string(k); });
+    };
+    for (int k = 0; k < 8; ++k) add(k);
+    // First to last, as a list of rows goes: past half the list, the removed entries are squeezed out.
+    for (int k : {0, 1, 2, 4, 6}) EXPECT_TRUE(event.remove(nullptr, "k" + std::to_string(k)));
+    EXPECT_FALSE(event.remove(nullptr, "k1"));
+    EXPECT_EQ(event.size(), 3u);
+    add(8);
+    event.raise(0);
+    EXPECT_EQ(calls, "3578");
+    // Removed during a raise: still called in that raise, gone from the next.
+    calls.clear();
+    event.add(nullptr, "remover", [&](int) {
+        event.remove(nullptr, "k5");
+        event.remove(nullptr, "k8");
+    });
+    event.raise(0);
+    EXPECT_EQ(calls, "3578");
+    calls.clear();
+    event.raise(0);
+    EXPECT_EQ(calls, "37");
+    EXPECT_EQ(event.size(), 3u);
+}

@@ -142,6 +142,47 @@ TEST_F(Lifecycle, DestroyedObjectLeavesLookupsAtOnceAndIsReleasedAtTheEndOfTheFr
     EXPECT_EQ(engine.graph().objectCount(), 2u);
 }
 
+TEST_F(Lifecycle, SiblingsDestroyedInOneFrameLeaveTheOthersInOrderAtEveryStep) {
+    load("S", R"({"objects": [{"name": "List", "children": [
+        {"name": "a", "components": [{"type": "Probe"}]}, {"name": "b", "components": [{"type": "Probe"}]},
+        {"name": "c", "components": [{"type": "Probe"}]}, {"name": "d", "components": [{"type": "Probe"}]},
+        {"name": "e", "components": [{"type": "Probe"}]}, {"name": "f", "components": [{"type": "Probe"}]}]}]})");
+    clock.advanceFrames(1);
+    SceneObject* list = engine.find("List");
+    auto order = [list] {
+        std::string out;
+        for (std::size_t i = 0; i < list->childCount(); ++i) out += list->child(i)->name();
+        return out + "|" + std::to_string(list->childCount());
+    };
+    // A disabled hook of a row that goes sees the list as it is then.
+    Probe::onHook = [&](Probe& p, const std::string& h) {
+        if (h == "OnDisable") note(p.name() + " sees " + order());
+    };
+    drain();
+    SceneObject* a = list->child(0);
+    SceneObject* c = list->child(2);
+    SceneObject* f = list->child(5);
+    engine.destroy(a);  // the first, the last and one between, with no look at the list in between
+    engine.destroy(f);
+    engine.destroy(c);
+    EXPECT_EQ(drain(), "a.OnDisable a sees bcdef|5 f.OnDisable f sees bcde|4 c.OnDisable c sees bde|3");
+    Probe::onHook = nullptr;
+    EXPECT_EQ(order(), "bde|3");
+    EXPECT_EQ(list->findChild("d")->siblingIndex(), 1u);
+    engine.destroy(list->child(0));
+    engine.destroy(list->child(0));
+    SceneObject* added = engine.createObject("g", list);
+    EXPECT_EQ(order(), "eg|2");
+    EXPECT_EQ(added->siblingIndex(), 1u);
+    list->child(1)->setAsFirstSibling();
+    engine.destroy(list->child(1));
+    EXPECT_EQ(order(), "g|1");
+    EXPECT_EQ(drain(), "b.OnDisable d.OnDisable e.OnDisable");
+    clock.advanceFrames(1);
+    EXPECT_EQ(drain(), "a.OnDestroy f.OnDestroy c.OnDestroy b.OnDestroy d.OnDestroy e.OnDestroy");
+    EXPECT_EQ(order(), "g|1");
+}
+
 TEST_F(Lifecycle, DestroyAfterADelayWaitsScaledTimeAndSkipsAnObjectAlreadyGone) {
     load("S", kTree);
     clock.advanceFrames(1);
