@@ -274,10 +274,30 @@ bool floatTextValue(float value, std::int64_t& whole, double& real) {
         return true;
     }
     std::array<char, 64> buf;
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(value),
-                           std::chars_format::scientific, 6);
+    // Fastest: the float's shortest digits, when they are at most 7 and the float's unit in the last
+    // place is finer than a step of 7 digits in its decade: they are then within half a step of the
+    // value, which is what rounding to 7 digits gives. (Not a power of ten: the value may lie below it.)
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+    Decimal d = decimalOf(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
+    bool rounded = false;
+    if (d.digits <= 7 && d.mantissa != 1 && std::isnormal(value)) {
+        static const auto powers = [] {
+            std::array<double, 121> p{};  // 10^-80 .. 10^40
+            for (int i = 0; i < 121; ++i) p[static_cast<std::size_t>(i)] = std::pow(10.0, i - 80);
+            return p;
+        }();
+        int binary = 0;
+        std::frexp(value, &binary);
+        const double ulp = std::ldexp(1.0, binary - 24);
+        const int step = d.exponent + d.digits - 1 - 6;  // the decade's exponent, less 6
+        rounded = step >= -80 && step <= 40 && ulp * 1.001 < powers[static_cast<std::size_t>(step + 80)];
+    }
+    if (!rounded) {
+        r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(value),
+                          std::chars_format::scientific, 6);
+        d = decimalOf(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
+    }
     const std::string_view sci(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
-    const Decimal d = decimalOf(sci);
     // Without a fraction and below 10^18 the text is an integer that fits.
     if (d.exponent >= 0 && d.exponent + d.digits <= 18) {
         std::int64_t w = static_cast<std::int64_t>(d.mantissa);
