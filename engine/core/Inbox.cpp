@@ -1,6 +1,7 @@
 #include "engine/core/Inbox.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -28,8 +29,11 @@ bool Inbox::waitFor(std::chrono::microseconds timeout) {
 }
 
 std::size_t Inbox::drain() {
-    decltype(queues_) own;
-    auto& taken = draining_ ? own : taken_;
+    // A nested drain takes its items into queues of its own; the outer one reuses taken_, so a drain
+    // allocates nothing (a default deque allocates its map).
+    std::optional<decltype(queues_)> own;
+    if (draining_) own.emplace();
+    auto& taken = draining_ ? *own : taken_;
     const bool outer = !draining_;
     draining_ = true;
     {

@@ -1,8 +1,10 @@
 #include "engine/core/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -47,34 +49,75 @@ bool allZero(std::string_view digits) {
     return digits.find_first_not_of('0') == std::string_view::npos;
 }
 
-// Plain decimal text without trailing zeros in the fraction; zero has no sign.
-std::string renderShort(Digits d) {
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-    if (d.digits.empty() || allZero(d.digits)) return "0";
-    const int n = static_cast<int>(d.digits.size());
-    std::string out = d.negative ? "-" : "";
-    if (d.point <= 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-d.point), '0');
-        out += d.digits;
-    } else if (d.point >= n) {
-        out += d.digits;
-        out.append(static_cast<std::size_t>(d.point - n), '0');
-    } else {
-        out.append(d.digits, 0, static_cast<std::size_t>(d.point));
-        out += '.';
-        out.append(d.digits, static_cast<std::size_t>(d.point));
+// The plain decimal text of std::to_chars scientific output `sci` ("-1.25e+03" gives "-1250") written to
+// `out` (kPlainMax chars at least): no exponent, no trailing zeros in the fraction, zero without sign. No
+// text of its own is made: the JSON writer calls it for every number. `sci` holds at most 17 digits.
+constexpr std::size_t kPlainMax = 400;  // the longest: a subnormal double, "0." and 340 digits
+
+std::size_t renderPlain(char* out, std::string_view sci) {
+    std::size_t i = 0;
+    const bool negative = !sci.empty() && sci[0] == '-';
+    if (negative) ++i;
+    char digits[32];
+    std::size_t n = 0;
+    for (; i < sci.size() && sci[i] != 'e'; ++i)
+        if (isDigit(sci[i]) && n < sizeof digits) digits[n++] = sci[i];
+    int exp = 0;
+    if (i + 1 < sci.size()) {
+        const bool negativeExp = sci[i + 1] == '-';
+        for (std::size_t k = i + 1; k < sci.size(); ++k)
+            if (isDigit(sci[k])) exp = exp * 10 + (sci[k] - '0');
+        if (negativeExp) exp = -exp;
     }
-    return out;
+    const int point = exp + 1;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    char* p = out;
+    if (n == 0 || allZero(std::string_view(digits, n))) {
+        *p++ = '0';
+        return 1;
+    }
+    if (negative) *p++ = '-';
+    const int count = static_cast<int>(n);
+    if (point <= 0) {
+        *p++ = '0';
+        *p++ = '.';
+        for (int k = 0; k < -point; ++k) *p++ = '0';
+        std::memcpy(p, digits, n);
+        p += n;
+    } else if (point >= count) {
+        std::memcpy(p, digits, n);
+        p += n;
+        for (int k = 0; k < point - count; ++k) *p++ = '0';
+    } else {
+        std::memcpy(p, digits, static_cast<std::size_t>(point));
+        p += point;
+        *p++ = '.';
+        std::memcpy(p, digits + point, n - static_cast<std::size_t>(point));
+        p += n - static_cast<std::size_t>(point);
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
+void appendPlain(std::string& out, std::string_view sci) {
+    char text[kPlainMax];
+    out.append(text, renderPlain(text, sci));
+}
+
+void appendSignificant(std::string& out, double value, int significant) {
+    if (!std::isfinite(value) || value == 0) {
+        out += '0';
+        return;
+    }
+    std::array<char, 64> buf;
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific,
+                           significant - 1);
+    appendPlain(out, std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
 }
 
 std::string formatSignificant(double value, int significant) {
-    if (!std::isfinite(value) || value == 0) return "0";
-    std::array<char, 64> buf{};
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific,
-                           significant - 1);
-    return renderShort(
-        fromScientific(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()))));
+    std::string out;
+    appendSignificant(out, value, significant);
+    return out;
 }
 
 // Sign handling shared by the number parsers: strips blanks and one leading sign.
@@ -97,11 +140,12 @@ std::optional<Signed> splitSign(std::string_view text) {
 
 template <class T>
 std::string formatShortest(T value) {
+    std::string out;
     if (!std::isfinite(value) || value == 0) return "0";
-    std::array<char, 64> buf{};
+    std::array<char, 64> buf;
     auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
-    return renderShort(
-        fromScientific(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()))));
+    appendPlain(out, std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
+    return out;
 }
 
 template <class T>
@@ -123,7 +167,9 @@ std::optional<T> parseReal(std::string_view text) {
 // ---- Formatting ----
 
 std::string formatDouble(double value) {
-    return formatSignificant(value, 15);
+    std::string out;
+    appendDouble(out, value);
+    return out;
 }
 
 std::string formatFloat(float value) {
@@ -136,6 +182,140 @@ std::string formatRoundTrip(double value) {
 
 std::string formatRoundTrip(float value) {
     return formatShortest(value);
+}
+
+void appendDouble(std::string& out, double value) {
+    // The shortest digits are found fastest. When there are at most 15, they are what rounding to 15
+    // significant digits gives: they lie within half a unit in the last place of the value, well within
+    // half a step of 15 digits. Otherwise the value is rounded to 15.
+    if (std::isfinite(value) && value != 0) {
+        std::array<char, 64> buf;
+        const auto r =
+            std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+        const std::string_view sci(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
+        std::size_t digits = 0;
+        for (char c : sci.substr(0, sci.find('e')))
+            if (isDigit(c)) ++digits;
+        if (digits <= 15) return appendPlain(out, sci);
+    }
+    appendSignificant(out, value, 15);
+}
+
+namespace {
+
+// The digits of std::to_chars scientific output: ±mantissa × 10^exponent, trailing zeros dropped.
+struct Decimal {
+    bool negative = false;
+    std::uint64_t mantissa = 0;
+    int digits = 0;    ///< of the mantissa
+    int exponent = 0;  ///< of its last digit
+};
+
+Decimal decimalOf(std::string_view sci) {
+    Decimal d;
+    std::size_t i = 0;
+    if (!sci.empty() && sci[0] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    int place = 0;  // digits read
+    int zeros = 0;  // trailing zeros not yet in the mantissa
+    for (; i < sci.size() && sci[i] != 'e'; ++i) {
+        if (!isDigit(sci[i])) continue;
+        ++place;
+        if (sci[i] == '0') {
+            ++zeros;
+            continue;
+        }
+        for (; zeros > 0; --zeros) d.mantissa *= 10;
+        d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(sci[i] - '0');
+    }
+    d.digits = place - zeros;
+    int exp = 0;
+    if (i + 1 < sci.size()) {
+        for (std::size_t k = i + 1; k < sci.size(); ++k)
+            if (isDigit(sci[k])) exp = exp * 10 + (sci[k] - '0');
+        if (sci[i + 1] == '-') exp = -exp;
+    }
+    d.exponent = exp - (d.digits - 1);
+    return d;
+}
+
+// The double nearest to `d` when one operation on exact operands gives it (a mantissa below 2^53 and
+// at most 22 powers of ten: both exact, and the product or quotient correctly rounded); false otherwise.
+bool exactDouble(const Decimal& d, double& out) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (d.mantissa >= (std::uint64_t{1} << 53) || d.exponent < -22 || d.exponent > 22) return false;
+    const auto m = static_cast<double>(d.mantissa);
+    out = d.exponent >= 0 ? m * kPowers[d.exponent] : m / kPowers[-d.exponent];
+    if (d.negative) out = -out;
+    return true;
+}
+
+}  // namespace
+
+double roundTripValue(float value) {
+    if (!std::isfinite(value) || value == 0) return 0.0;
+    // The shortest digits of the float read as a double: what parsing formatRoundTrip's text gives.
+    std::array<char, 64> buf;
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+    double d = 0;
+    if (exactDouble(decimalOf(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()))), d))
+        return d;
+    std::from_chars(buf.data(), r.ptr, d, std::chars_format::scientific);
+    return d;
+}
+
+bool floatTextValue(float value, std::int64_t& whole, double& real) {
+    if (!std::isfinite(value) || value == 0) {
+        whole = 0;
+        return true;
+    }
+    std::array<char, 64> buf;
+    // Fastest: the float's shortest digits, when they are at most 7 and the float's unit in the last
+    // place is finer than a step of 7 digits in its decade: they are then within half a step of the
+    // value, which is what rounding to 7 digits gives. (Not a power of ten: the value may lie below it.)
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+    Decimal d = decimalOf(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
+    bool rounded = false;
+    if (d.digits <= 7 && d.mantissa != 1 && std::isnormal(value)) {
+        static const auto powers = [] {
+            std::array<double, 121> p{};  // 10^-80 .. 10^40
+            for (int i = 0; i < 121; ++i) p[static_cast<std::size_t>(i)] = std::pow(10.0, i - 80);
+            return p;
+        }();
+        int binary = 0;
+        std::frexp(value, &binary);
+        const double ulp = std::ldexp(1.0, binary - 24);
+        const int step = d.exponent + d.digits - 1 - 6;  // the decade's exponent, less 6
+        rounded = step >= -80 && step <= 40 && ulp * 1.001 < powers[static_cast<std::size_t>(step + 80)];
+    }
+    if (!rounded) {
+        r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(value),
+                          std::chars_format::scientific, 6);
+        d = decimalOf(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
+    }
+    const std::string_view sci(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
+    // Without a fraction and below 10^18 the text is an integer that fits.
+    if (d.exponent >= 0 && d.exponent + d.digits <= 18) {
+        std::int64_t w = static_cast<std::int64_t>(d.mantissa);
+        for (int k = 0; k < d.exponent; ++k) w *= 10;
+        whole = d.negative ? -w : w;
+        return true;
+    }
+    if (d.exponent < 0 && exactDouble(d, real)) return false;
+    // The rare rest: the text itself read back.
+    char text[kPlainMax];
+    const char* end = text + renderPlain(text, sci);
+    if (std::find(static_cast<const char*>(text), end, '.') == end) {
+        if (const auto w = std::from_chars(text, end, whole); w.ec == std::errc{} && w.ptr == end)
+            return true;
+    }
+    real = 0;
+    std::from_chars(text, end, real);
+    return false;
 }
 
 std::string formatFixed(double value, int decimals) {

@@ -19,6 +19,14 @@ std::string formatFloat(float value);
 std::string formatRoundTrip(double value);
 /// Plain decimal text of the shortest form that reads back as the same float.
 std::string formatRoundTrip(float value);
+/// formatDouble's text appended to `out`, without a text of its own (the JSON writer's numbers).
+void appendDouble(std::string& out, double value);
+/// formatFloat's text read back, without making it: true with `whole` when it has no fraction and fits
+/// 64 bits, else false with `real`.
+bool floatTextValue(float value, std::int64_t& whole, double& real);
+/// The double that formatRoundTrip(value)'s text reads back as: the float's shortest digits; 0 for zero
+/// and for values that are not finite.
+double roundTripValue(float value);
 /// Exactly `decimals` digits after the point, half away from zero on the shortest decimal form
 /// (12.345 gives "12.35"). Non-finite values give "0" with the decimals.
 std::string formatFixed(double value, int decimals);

@@ -1,6 +1,9 @@
 #include "engine/json/JsonWriter.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -35,10 +38,35 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
     return len;
 }
 
-void writeString(std::string& out, std::string_view s) {
+bool plainChar(unsigned char c) {
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+// `s` quoted, followed by `after` when it is not 0 (an object's key and its colon), in one append when
+// it needs no escapes and is short: the common case, keys and names.
+void writeString(std::string& out, std::string_view s, char after = 0) {
     static constexpr char hex[] = "0123456789abcdef";
+    if (s.size() <= 60 &&
+        std::all_of(s.begin(), s.end(), [](char c) { return plainChar(static_cast<unsigned char>(c)); })) {
+        char buf[64];
+        buf[0] = '"';
+        std::memcpy(buf + 1, s.data(), s.size());
+        std::size_t n = s.size() + 1;
+        buf[n++] = '"';
+        if (after) buf[n++] = after;
+        out.append(buf, n);
+        return;
+    }
     out += '"';
     for (std::size_t i = 0; i < s.size();) {
+        // A run of characters written as they are goes in at once.
+        std::size_t plain = i;
+        while (plain < s.size() && plainChar(static_cast<unsigned char>(s[plain]))) ++plain;
+        if (plain > i) {
+            out.append(s, i, plain - i);
+            i = plain;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) {
             const std::size_t len = utf8Length(s, i);
@@ -85,6 +113,7 @@ void writeString(std::string& out, std::string_view s) {
         ++i;
     }
     out += '"';
+    if (after) out += after;
 }
 
 void writeNumber(std::string& out, double v) {
@@ -93,7 +122,14 @@ void writeNumber(std::string& out, double v) {
         out += '0';
         return;
     }
-    out += formatDouble(v);
+    appendDouble(out, v);
+}
+
+template <class Int>
+void writeInteger(std::string& out, Int v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
 }
 
 void write(std::string& out, const Json& v) {
@@ -104,8 +140,7 @@ void write(std::string& out, const Json& v) {
             for (const auto& [key, member] : v.get_ref<const Json::object_t&>()) {
                 if (!first) out += ',';
                 first = false;
-                writeString(out, key);
-                out += ':';
+                writeString(out, key, ':');
                 write(out, member);
             }
             out += '}';
@@ -129,10 +164,10 @@ void write(std::string& out, const Json& v) {
             out += v.get<bool>() ? "true" : "false";
             break;
         case Json::value_t::number_integer:
-            out += std::to_string(v.get<std::int64_t>());
+            writeInteger(out, v.get<std::int64_t>());
             break;
         case Json::value_t::number_unsigned:
-            out += std::to_string(v.get<std::uint64_t>());
+            writeInteger(out, v.get<std::uint64_t>());
             break;
         case Json::value_t::number_float:
             writeNumber(out, v.get<double>());
@@ -147,6 +182,7 @@ void write(std::string& out, const Json& v) {
 
 std::string writeJson(const Json& value) {
     std::string out;
+    out.reserve(256);
     write(out, value);
     return out;
 }
@@ -172,11 +208,11 @@ Json numberValue(float value) {
         Log::warning("JSON writer: a non-finite number was written as 0");
         return Json(0);
     }
-    const std::string text = formatFloat(value);
-    if (text.find('.') == std::string::npos) {
-        if (auto whole = parseInt64(text)) return Json(*whole);
-    }
-    return Json(parseDouble(text).value_or(0.0));
+    // formatFloat's text read back (as an integer when it has no fraction), without a text of its own.
+    std::int64_t whole = 0;
+    double real = 0;
+    if (floatTextValue(value, whole, real)) return Json(whole);
+    return Json(real);
 }
 
 Json booleanValue(bool value) {

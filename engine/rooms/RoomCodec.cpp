@@ -47,7 +47,7 @@ void putVec(std::string& out, const Vec3& v) {
     putFloat(out, v.z);
 }
 
-void encodeInto(std::string& out, const RoomValue& value) {
+void encodeValue(std::string& out, const RoomValue& value) {
     const auto type = value.type();
     putTag(out, type);
     switch (type) {
@@ -79,7 +79,7 @@ void encodeInto(std::string& out, const RoomValue& value) {
         case RoomValueType::Array: {
             const auto& a = value.as<RoomValue::Array>();
             putCount(out, a.size());
-            for (const auto& v : a) encodeInto(out, v);
+            for (const auto& v : a) encodeValue(out, v);
             break;
         }
         case RoomValueType::TextArray: {
@@ -196,12 +196,8 @@ bool decodeValue(Reader& r, RoomValue& out, int depth) {
             out = RoomValue(std::bit_cast<double>(std::uint64_t(hi) << 32 | lo));
             return true;
         }
-        case RoomValueType::Text: {
-            std::string s;
-            if (!r.text(s)) return false;
-            out = RoomValue(std::move(s));
-            return true;
-        }
+        case RoomValueType::Text:
+            return r.text(out.reuseAs<std::string>());
         case RoomValueType::Vec3: {
             Vec3 v;
             if (!r.vec(v)) return false;
@@ -220,30 +216,31 @@ bool decodeValue(Reader& r, RoomValue& out, int depth) {
             if (!r.count(n, 1)) return false;
             // Grown as elements arrive, never sized by the count alone: a value takes many times the one
             // byte its tag may take, and nested arrays each claim the same bytes left.
-            RoomValue::Array a;
+            // Elements already there are refilled in place.
+            auto& a = out.reuseAs<RoomValue::Array>();
+            if (a.size() > n) a.resize(n);
             a.reserve(std::min<std::size_t>(n, kReserveMax));
             for (std::size_t i = 0; i < n; ++i)
-                if (!decodeValue(r, a.emplace_back(), depth + 1)) return false;
-            out = RoomValue(std::move(a));
+                if (!decodeValue(r, i < a.size() ? a[i] : a.emplace_back(), depth + 1)) return false;
             return true;
         }
         case RoomValueType::TextArray: {
             std::size_t n;
             if (!r.count(n, 1)) return false;
-            RoomValue::TextArray a;
+            auto& a = out.reuseAs<RoomValue::TextArray>();
+            if (a.size() > n) a.resize(n);
             a.reserve(std::min<std::size_t>(n, kReserveMax));
             for (std::size_t i = 0; i < n; ++i)
-                if (!r.text(a.emplace_back())) return false;
-            out = RoomValue(std::move(a));
+                if (!r.text(i < a.size() ? a[i] : a.emplace_back())) return false;
             return true;
         }
         case RoomValueType::Vec3Array: {
             std::size_t n;
             if (!r.count(n, 12)) return false;
-            RoomValue::Vec3Array a(n);
+            auto& a = out.reuseAs<RoomValue::Vec3Array>();
+            a.resize(n);
             for (auto& v : a)
                 if (!r.vec(v)) return false;
-            out = RoomValue(std::move(a));
             return true;
         }
     }
@@ -264,26 +261,47 @@ constexpr auto kReverse = makeReverse();
 
 std::string RoomCodec::encode(const RoomValue& value) {
     std::string out;
-    encodeInto(out, value);
+    encodeValue(out, value);
     return out;
 }
 
-std::optional<RoomValue> RoomCodec::decode(std::string_view bytes, std::string& error) {
+void RoomCodec::encodeInto(const RoomValue& value, std::string& out) {
+    encodeValue(out, value);
+}
+
+bool RoomCodec::decodeInto(std::string_view bytes, RoomValue& out, std::string& error) {
     Reader r(bytes);
-    RoomValue v;
-    if (!decodeValue(r, v, 0)) {
+    if (!decodeValue(r, out, 0)) {
         error = r.error;
-        return std::nullopt;
+        return false;
     }
     if (r.left() != 0) {
         error = std::to_string(r.left()) + " bytes after the value";
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<RoomValue> RoomCodec::decode(std::string_view bytes, std::string& error) {
+    RoomValue v;
+    if (!decodeInto(bytes, v, error)) return std::nullopt;
     return v;
 }
 
 std::string RoomCodec::toBase64(std::string_view bytes) {
     std::string out;
+    toBase64(bytes, out);
+    return out;
+}
+
+std::optional<std::string> RoomCodec::fromBase64(std::string_view text) {
+    std::string out;
+    if (!fromBase64(text, out)) return std::nullopt;
+    return out;
+}
+
+void RoomCodec::toBase64(std::string_view bytes, std::string& out) {
+    out.clear();
     out.reserve((bytes.size() + 2) / 3 * 4);
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t i = 0;
@@ -302,14 +320,13 @@ std::string RoomCodec::toBase64(std::string_view bytes) {
         out += rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
         out += '=';
     }
-    return out;
 }
 
-std::optional<std::string> RoomCodec::fromBase64(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
+bool RoomCodec::fromBase64(std::string_view text, std::string& out) {
+    out.clear();
+    if (text.size() % 4 != 0) return false;
     std::size_t pad = 0;
     if (!text.empty() && text.back() == '=') pad = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
-    std::string out;
     out.reserve(text.size() / 4 * 3);
     for (std::size_t i = 0; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();
@@ -318,10 +335,10 @@ std::optional<std::string> RoomCodec::fromBase64(std::string_view text) {
             const char c = text[i + j];
             std::int8_t v = kReverse[static_cast<unsigned char>(c)];
             if (last && j >= 4 - pad) {
-                if (c != '=') return std::nullopt;
+                if (c != '=') return false;
                 v = 0;
             } else if (v < 0) {
-                return std::nullopt;
+                return false;
             }
             n = n << 6 | static_cast<std::uint32_t>(v);
         }
@@ -329,7 +346,7 @@ std::optional<std::string> RoomCodec::fromBase64(std::string_view text) {
         if (!last || pad < 2) out += static_cast<char>((n >> 8) & 0xff);
         if (!last || pad < 1) out += static_cast<char>(n & 0xff);
     }
-    return out;
+    return true;
 }
 
 std::optional<nlohmann::ordered_json> RoomCodec::propertyToJson(const RoomValue& value) {

@@ -24,10 +24,19 @@ class RoomCodec {
     /// Value of a binary form; nullopt with `error` set when it is malformed, truncated or has bytes left
     /// over.
     static std::optional<RoomValue> decode(std::string_view bytes, std::string& error);
+    /// As decode, into `out`, reusing the storage it holds where the kinds match (a receiver that keeps
+    /// one value decodes a stream of events of one shape without allocating). False with `error` set when
+    /// malformed; `out` is then unspecified.
+    static bool decodeInto(std::string_view bytes, RoomValue& out, std::string& error);
+    /// Appends the binary form of `value` to `out`.
+    static void encodeInto(const RoomValue& value, std::string& out);
 
     static std::string toBase64(std::string_view bytes);
     /// Bytes of standard base64 (with padding); nullopt on any other character or a bad length.
     static std::optional<std::string> fromBase64(std::string_view text);
+    /// As toBase64 and fromBase64, into `out` (replaced, its storage reused); false for bad base64.
+    static void toBase64(std::string_view bytes, std::string& out);
+    static bool fromBase64(std::string_view text, std::string& out);
 
     /// JSON form of a property value; nullopt for kinds a property cannot hold and for NaN or infinities.
     static std::optional<nlohmann::ordered_json> propertyToJson(const RoomValue& value);

@@ -66,6 +66,14 @@ class RoomValue {
     /// form, texts as they are, bools "true"/"false", none "". Other kinds give their type's name.
     std::string toText() const;
 
+    /// The held T for a decoder to refill in place, keeping its storage; when the value holds another kind
+    /// it becomes an empty (or zero) T first.
+    template <class T>
+    T& reuseAs() {
+        if (auto* p = std::get_if<T>(&v_)) return *p;
+        return v_.template emplace<T>();
+    }
+
     bool operator==(const RoomValue& other) const;
 
   private:

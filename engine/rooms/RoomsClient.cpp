@@ -12,10 +12,15 @@ namespace proto = rooms_protocol;
 
 namespace {
 
-std::string textField(const Json& j, const char* key) {
-    if (!j.is_object()) return "";
+std::string_view textView(const Json& j, const char* key) {
+    if (!j.is_object()) return {};
     const auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : "";
+    return it != j.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>())
+                                            : std::string_view();
+}
+
+std::string textField(const Json& j, const char* key) {
+    return std::string(textView(j, key));
 }
 
 }  // namespace
@@ -186,24 +191,41 @@ void RoomsClient::onEvent(const Json& arg) {
         ++stats_.eventsDropped;
         Log::warning("rooms: dropped an event: " + why);
     };
-    if (!arg.is_object() || !arg.contains("c") || !arg["c"].is_number_unsigned() ||
-        arg["c"].get<std::uint64_t>() > 255)
+    const auto code = arg.is_object() ? arg.find("c") : arg.end();
+    if (code == arg.end() || !code->is_number_unsigned() || code->get<std::uint64_t>() > 255)
         return drop("no byte code");
-    const std::string sender = textField(arg, "s");
-    const RoomPlayer* p = room_ ? room_->player(sender) : nullptr;
+    const std::string_view sender = textView(arg, "s");
+    const RoomPlayer* p = nullptr;  // (the sender's id is looked up as it is, not copied)
+    if (room_)
+        for (const RoomPlayer& q : room_->players)
+            if (q.userId == sender) {
+                p = &q;
+                break;
+            }
     if (!p || !p->active || sender == auth_.userId)
-        return drop("sender \"" + sender + "\" is not another player here");
-    const std::string text = textField(arg, "d");
+        return drop("sender \"" + std::string(sender) + "\" is not another player here");
+    const std::string_view text = textView(arg, "d");
     if (text.size() > (kMaxEventContentBytes + 2) / 3 * 4)
         return drop("content of " + std::to_string(text.size()) + " base64 characters is too large");
-    const auto bytes = RoomCodec::fromBase64(text);
-    if (!bytes) return drop("content is not base64");
+    // The bytes, and the event of each code, are kept from one event to the next: a stream of events
+    // (each code with contents of one shape) is taken in without allocating. A subscriber that drains the
+    // inbox again gets events of its own.
+    if (!RoomCodec::fromBase64(text, received_)) return drop("content is not base64");
+    const auto c = static_cast<std::uint8_t>(code->get<std::uint64_t>());
+    std::optional<RoomEvent> nested;
+    auto& kept = events_[c];
+    if (!delivering_ && !kept) kept = std::make_unique<RoomEvent>();
+    RoomEvent& e = delivering_ ? nested.emplace() : *kept;
     std::string error;
-    auto content = RoomCodec::decode(*bytes, error);
-    if (!content) return drop("content: " + error);
+    if (!RoomCodec::decodeInto(received_, e.content, error)) return drop("content: " + error);
+    e.code = c;
+    e.sender.assign(sender);
     ++stats_.eventsReceived;
-    eventReceived.raise(
-        RoomEvent{static_cast<std::uint8_t>(arg["c"].get<std::uint64_t>()), std::move(*content), sender});
+    const bool outer = !delivering_;
+    delivering_ = true;
+    const std::weak_ptr<bool> alive = alive_;  // a subscriber may destroy this client
+    eventReceived.raise(e);                    // (raise catches what a subscriber throws)
+    if (outer && !alive.expired()) delivering_ = false;
 }
 
 bool RoomsClient::send(std::string_view name, const Json& arg, const char* what, bool needRoom) {
@@ -291,14 +313,21 @@ const RoomValue* RoomsClient::roomProperty(const std::string& key) const {
 bool RoomsClient::raiseEvent(std::uint8_t code, const RoomValue& content, RoomDelivery delivery) {
     const bool reliable = delivery == RoomDelivery::Reliable ||
                           (delivery == RoomDelivery::ByCode && sentReliablyByDefault(code));
-    const std::string bytes = RoomCodec::encode(content);
+    std::string& bytes = encoded_;  // kept: no allocation per event once the match runs
+    bytes.clear();
+    RoomCodec::encodeInto(content, bytes);
     if (bytes.size() > kMaxEventContentBytes) {
         Log::warning("rooms: refused to raise event " + std::to_string(code) + ": its content takes " +
                      std::to_string(bytes.size()) + " bytes, over the limit of " +
                      std::to_string(kMaxEventContentBytes));
         return false;
     }
-    Json j = {{"c", code}, {"d", RoomCodec::toBase64(bytes)}, {"r", reliable}};
+    // One message, refilled for each event (its members keep their order and their storage).
+    Json& j = raising_;
+    if (!j.is_object()) j = {{"c", code}, {"d", ""}, {"r", reliable}};
+    j["c"] = code;
+    RoomCodec::toBase64(bytes, j["d"].get_ref<std::string&>());
+    j["r"] = reliable;
     if (!send("raise", j, "raise event", true)) return false;
     ++stats_.eventsSent;
     return true;

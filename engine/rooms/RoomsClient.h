@@ -3,6 +3,7 @@
 // properties, and relays small typed events to the room's other players. Call it from the main thread;
 // its notifications arrive there too, in arrival order, while the frame loop drains the inbox.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -137,6 +138,12 @@ class RoomsClient {
     std::string lastRoom_;
     bool rejoinPending_ = false;
     Stats stats_;
+    // Kept from one event to the next (their storage reused).
+    std::string encoded_;                                 ///< the content raised, encoded
+    nlohmann::ordered_json raising_;                      ///< the "raise" message
+    std::string received_;                                ///< the content received, decoded from base64
+    std::array<std::unique_ptr<RoomEvent>, 256> events_;  ///< by code: the event handed to eventReceived
+    bool delivering_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

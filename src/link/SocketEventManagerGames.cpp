@@ -44,7 +44,9 @@ Json seatIndex() {
 
 Json names(const SocketEventManager::Names& list) {
     Json a = Json::array();
-    for (const auto& n : list) a.push_back(textValue(n));
+    auto& items = a.get_ref<Json::array_t&>();
+    items.reserve(list.size());
+    for (const auto& n : list) items.emplace_back(n);
     return a;
 }
 
@@ -52,19 +54,34 @@ Json names(const SocketEventManager::Names& list) {
 // rejoin place the balls from it, so seven significant digits would move them.
 Json exactNumber(float v) {
     if (!std::isfinite(v)) return numberValue(v);
-    return Json(engine::parseDouble(engine::formatRoundTrip(v)).value_or(0.0));
+    return Json(engine::roundTripValue(v));
+}
+
+// An object of `n` members, added in order by add(): the turn report is sent after every shot, so its
+// members are moved in, never copied (payload() copies them out of its list).
+Json objectOf(std::size_t n) {
+    Json o = Json::object();
+    o.get_ref<Json::object_t&>().reserve(n);
+    return o;
+}
+// Adds a member the object does not hold yet.
+void add(Json& object, const char* key, Json value) {
+    object.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
 }
 
 Json balls(const std::vector<SocketEventManager::BallRecord>& list) {
     Json a = Json::array();
+    auto& items = a.get_ref<Json::array_t&>();
+    items.reserve(list.size());
     for (const auto& b : list) {
-        a.push_back(payload({{"ballName", textValue(b.ballName)},
-                             {"x", exactNumber(b.x)},
-                             {"y", exactNumber(b.y)},
-                             {"z", exactNumber(b.z)},
-                             {"rotx", numberValue(b.rotx)},
-                             {"roty", numberValue(b.roty)},
-                             {"rotz", numberValue(b.rotz)}}));
+        Json& ball = items.emplace_back(objectOf(7));
+        add(ball, "ballName", textValue(b.ballName));
+        add(ball, "x", exactNumber(b.x));
+        add(ball, "y", exactNumber(b.y));
+        add(ball, "z", exactNumber(b.z));
+        add(ball, "rotx", numberValue(b.rotx));
+        add(ball, "roty", numberValue(b.roty));
+        add(ball, "rotz", numberValue(b.rotz));
     }
     return a;
 }
@@ -146,7 +163,9 @@ Json SocketEventManager::TAKESHORT(float x, float y, float z, float force) {
 }
 
 Json SocketEventManager::FINALBALLSPOS(const std::vector<BallRecord>& list) {
-    return envelope("FINALBALLSPOS", payload({{"finalballposlist", balls(list)}}));
+    Json data = objectOf(1);
+    add(data, "finalballposlist", balls(list));
+    return envelope("FINALBALLSPOS", std::move(data));
 }
 
 Json SocketEventManager::POTEDBALL(const Names& list) {
@@ -170,15 +189,17 @@ Json SocketEventManager::TURNPASS(Text turnId, const std::vector<BallRecord>& li
                                   const Names& available) {
     const HandOver::BallOwners owners =
         HandOver::PoolBallOwners ? HandOver::PoolBallOwners() : HandOver::BallOwners{};
-    return envelope("TURNPASS", payload({{"tid", textValue(turnId)},
-                                         {"isballdecided", booleanValue(groupDecided)},
-                                         {"finalballposlist", balls(list)},
-                                         {"potedballList", names(poted)},
-                                         {"solidballList", names(solids)},
-                                         {"stripesballList", names(stripes)},
-                                         {"availableballList", names(available)},
-                                         {"solidballuserid", textValue(owners.solid)},
-                                         {"stripesballuserid", textValue(owners.stripes)}}));
+    Json data = objectOf(9);
+    add(data, "tid", textValue(turnId));
+    add(data, "isballdecided", booleanValue(groupDecided));
+    add(data, "finalballposlist", balls(list));
+    add(data, "potedballList", names(poted));
+    add(data, "solidballList", names(solids));
+    add(data, "stripesballList", names(stripes));
+    add(data, "availableballList", names(available));
+    add(data, "solidballuserid", textValue(owners.solid));
+    add(data, "stripesballuserid", textValue(owners.stripes));
+    return envelope("TURNPASS", std::move(data));
 }
 
 Json SocketEventManager::WD(Text winnerId) {

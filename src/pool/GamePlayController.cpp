@@ -550,11 +550,9 @@ void GamePlayController::FixedUpdate() {
     }
     if (!startMovement) return;
     if (fixedCounter == 1) {
-        if (multiplayerDataArray.empty()) {
+        if (!multiplayerDataArray.pop(replaying_)) {
             startMovement = false;
         } else {
-            replaying_ = std::move(multiplayerDataArray.front());
-            multiplayerDataArray.erase(multiplayerDataArray.begin());
             const bool rejoin = rooms && rooms->IsFromRJT;
             if (!rejoin && !Shooter()) ApplySnapshot(replaying_);
             if (multiplayerDataArray.empty() && finalQueued_) {
@@ -601,7 +599,7 @@ void GamePlayController::ApplySnapshot(const std::vector<Vec3>& s) {
 }
 
 void GamePlayController::BallSyncronizationForOpponent(const std::vector<Vec3>& snapshot) {
-    multiplayerDataArray.push_back(snapshot);
+    multiplayerDataArray.push(snapshot);
     ReplayQueuePeak = std::max(ReplayQueuePeak, multiplayerDataArray.size());
     if (counterFixPositionMulti++ == 9) {
         if (CueBallMoveHandler* hand = CueBallMoveHandler::Inst.get()) {
@@ -615,7 +613,7 @@ void GamePlayController::BallSyncronizationForOpponent(const std::vector<Vec3>& 
 
 void GamePlayController::BallStablePositionForOpponent(const std::vector<Vec3>& snapshot) {
     counterFixPositionMulti = 0;
-    multiplayerDataArray.push_back(snapshot);
+    multiplayerDataArray.push(snapshot);
 }
 
 void GamePlayController::FinalSnapshotForOpponent(const std::vector<Vec3>& snapshot) {

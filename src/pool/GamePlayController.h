@@ -21,6 +21,7 @@
 #include "engine/core/Vec3.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonWriter.h"
+#include "pool/SnapshotQueue.h"
 
 namespace engine {
 class AudioSource;
@@ -133,7 +134,7 @@ class GamePlayController : public engine::Singleton<GamePlayController> {
     engine::Vec3 AfterCueAdjustCueDir;
 
     // --- Snapshots (cash) ---
-    std::vector<std::vector<engine::Vec3>> multiplayerDataArray;
+    SnapshotQueue multiplayerDataArray;
     int counterFixPositionMulti = 0;
     bool startMovement = false;
     bool opponentShotStart = false;

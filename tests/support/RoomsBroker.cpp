@@ -71,6 +71,7 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
     std::mt19937 rng{1};
     std::vector<Held> held;
     std::uint64_t dropped = 0;
+    std::vector<std::shared_ptr<Json>> evPool;
 
     // ---- delivery through the inbox
     void post(const std::shared_ptr<Session>& s, std::string name, Json arg) {
@@ -79,6 +80,35 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
                                if (auto s2 = w.lock(); s2 && s2->handlers.message)
                                    s2->handlers.message(name, arg);
                            });
+    }
+    // A relayed event: its message is one of the pool's, shared by the receivers.
+    void postEvent(const std::shared_ptr<Session>& s, std::shared_ptr<const Json> ev) {
+        Inbox::main().post(InboxChannel::Rooms, [w = std::weak_ptr<Session>(s), ev = std::move(ev)] {
+            static const std::string name = "ev";
+            if (auto s2 = w.lock(); s2 && s2->handlers.message) s2->handlers.message(name, *ev);
+        });
+    }
+    // The relay's messages are kept and refilled once every receiver has taken theirs, so relaying a
+    // stream of events costs the receivers no allocation (as a service across the network costs them none).
+    std::shared_ptr<const Json> eventMessage(const Json& ev) {
+        std::shared_ptr<Json> m;
+        for (auto& kept : evPool)
+            if (kept.use_count() == 1) {
+                m = kept;
+                break;
+            }
+        if (!m) m = evPool.emplace_back(std::make_shared<Json>());
+        if (!m->is_object()) *m = {{"c", nullptr}, {"d", nullptr}, {"s", nullptr}};
+        for (const char* key : {"c", "d", "s"}) {
+            Json& slot = (*m)[key];
+            const auto it = ev.find(key);
+            const Json& v = it != ev.end() ? *it : Json();
+            if (slot.is_string() && v.is_string())
+                slot.get_ref<std::string&>() = v.get_ref<const std::string&>();  // keeps the storage
+            else
+                slot = v;
+        }
+        return m;
     }
     void postClose(const std::shared_ptr<Session>& s, std::string reason) {
         Inbox::main().post(InboxChannel::Rooms, [w = std::weak_ptr<Session>(s), reason = std::move(reason)] {
@@ -370,9 +400,13 @@ struct RoomsBroker::Impl : std::enable_shared_from_this<Impl> {
         relay(*r, ev, s.userId);
     }
     void relay(Room& r, const Json& ev, const std::string& from) {
+        std::shared_ptr<const Json> message;
         for (const auto& seat : r.seats)
             if (seat.player.active && seat.player.userId != from)
-                if (auto s = session(seat.session)) post(s, "ev", ev);
+                if (auto s = session(seat.session)) {
+                    if (!message) message = eventMessage(ev);
+                    postEvent(s, message);
+                }
     }
 };
 

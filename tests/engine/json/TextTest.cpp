@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
 #include <locale>
+#include <vector>
 
 #include "engine/core/Dates.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Random.h"
 #include "engine/json/JsonWriter.h"
 
 using namespace engine;
@@ -36,6 +41,36 @@ TEST(TextFormat, DoubleAndFloatGeneralShort) {
     EXPECT_EQ(formatRoundTrip(0.1f), "0.1");
     EXPECT_EQ(formatRoundTrip(16777217.0), "16777217");
     EXPECT_EQ(formatRoundTrip(0.1 + 0.2), "0.30000000000000004");
+}
+
+TEST(TextFormat, FastNumberPathsAgreeWithTheirTexts) {
+    // The writers take shortcuts (the shortest digits when there are few, one exact operation in place
+    // of parsing): each must give what the text it stands for reads back as, over edge values and a
+    // seeded sweep of magnitudes.
+    std::vector<float> floats = {0.1f,  -0.1f, 6.08f,      1e-30f,         -3.4e38f, 16777217.0f,
+                                 1e18f, 9e18f, 1e19f,      -9.2233715e18f, 1e-7f,    123456.7f,
+                                 1e22f, 1e23f, 1.401e-45f, 0.5f,           -180.0f,  2.5e-23f};
+    Random r(5);
+    for (int i = 0; i < 20000; ++i)
+        floats.push_back(std::ldexp(r.range(-1.0f, 1.0f), static_cast<int>(r.range(-140.0f, 128.0f))));
+    for (float f : floats) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(roundTripValue(f)),
+                  std::bit_cast<std::uint64_t>(parseDouble(formatRoundTrip(f)).value_or(-1)))
+            << formatRoundTrip(f);
+        std::int64_t whole = 0;
+        double real = 0;
+        const std::string text = formatFloat(f);
+        if (floatTextValue(f, whole, real))
+            EXPECT_EQ(whole, parseInt64(text).value_or(-1)) << text;
+        else
+            EXPECT_EQ(real, parseDouble(text).value_or(-1)) << text;
+        // Fifteen significant digits, whether the digits come from the shortest form or the rounding.
+        for (double d : {static_cast<double>(f), static_cast<double>(f) / 3}) {
+            char reference[64];
+            std::snprintf(reference, sizeof reference, "%.14e", d);
+            EXPECT_EQ(parseDouble(formatDouble(d)), parseDouble(reference)) << reference;
+        }
+    }
 }
 
 TEST(TextFormat, FixedRoundsHalfAwayFromZeroOnTheShortestForm) {

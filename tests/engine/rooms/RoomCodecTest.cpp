@@ -56,6 +56,38 @@ TEST(RoomCodec, EveryContentKindRoundTripsExactly) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(roundTrip(RoomValue(nan)).as<float>()), 0x7fc01234u);
 }
 
+TEST(RoomCodec, DecodingIntoAKeptValueGivesWhatAFreshDecodeGives) {
+    // A receiver keeps one value per code and decodes each event into it: whatever it held before (larger,
+    // smaller, of another kind, nested), the result is the event's content and nothing of the last one.
+    const RoomValue seq[] = {
+        RoomValue(RoomValue::Vec3Array(48, Vec3{5.9f, 6.0f, -1.0f})),
+        RoomValue(RoomValue::Vec3Array(3, Vec3{1, 2, 3})),
+        RoomValue(RoomValue::Array{Vec3{1, 2, 3}, Vec3{4, 5, 6}, 0.5f}),
+        RoomValue(RoomValue::Array{0.75f, Vec3{0.0f, 0.25f, -0.5f}}),
+        RoomValue(RoomValue::Array{RoomValue(RoomValue::TextArray{"a", "bb"}), RoomValue(std::string("x"))}),
+        RoomValue(RoomValue::Array{RoomValue(RoomValue::TextArray{"a long text past any small buffer"})}),
+        RoomValue(RoomValue::TextArray{"u-17", "Player One"}),
+        RoomValue(RoomValue::TextArray{}),
+        RoomValue(std::string("user")),
+        RoomValue(Quaternion{0.1f, 0.2f, 0.3f, 0.9f}),
+        RoomValue(),
+        RoomValue(RoomValue::Vec3Array(48, Vec3{-1, 0, 1})),
+    };
+    RoomValue kept;
+    std::string bytes, error;
+    for (const auto& v : seq) {
+        ASSERT_TRUE(RoomCodec::fromBase64(RoomCodec::toBase64(RoomCodec::encode(v)), bytes));
+        ASSERT_TRUE(RoomCodec::decodeInto(bytes, kept, error)) << error;
+        EXPECT_EQ(kept.type(), v.type()) << describeRoomValue(v);
+        EXPECT_EQ(RoomCodec::encode(kept), RoomCodec::encode(v)) << describeRoomValue(v);
+    }
+    // The base64 forms that write into a kept text replace what it held.
+    std::string text = "left over from the last event";
+    RoomCodec::toBase64("ab", text);
+    EXPECT_EQ(text, "YWI=");
+    EXPECT_FALSE(RoomCodec::fromBase64("YW*=", text));
+}
+
 TEST(RoomCodec, BallSnapshotIsCompact) {
     // Event 5: three vectors for each of 16 balls.
     const auto bytes = RoomCodec::encode(RoomValue(RoomValue::Vec3Array(48)));
