@@ -60,6 +60,11 @@ RoutineHandle Component::startCoroutine(Routine routine, std::string_view name) 
     return RoutineHandle(std::move(st));
 }
 
+void Component::reserveWaits(std::size_t routines, std::size_t timers) {
+    routines_.reserve(routines);
+    timers_.reserve(timers);
+}
+
 void Component::stopCoroutine(const RoutineHandle& handle) {
     if (handle.state() && handle.state()->owner == this) handle.stop();
 }

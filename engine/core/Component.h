@@ -108,6 +108,9 @@ class Component : public Tracked {
     bool isInvoking() const;
 
   protected:
+    /// Makes room for this many routines and delayed calls at once, so that starting them later (a ball's
+    /// first pot, mid-game) does not grow the lists. For components that know their load; call in Awake.
+    void reserveWaits(std::size_t routines, std::size_t timers);
     /// Asked before Awake; a component that refuses is destroyed with its object and gets no hook.
     virtual bool admitInstance() { return true; }
 

@@ -94,6 +94,8 @@ void GamePlayController::Awake() {
     // Room for every ball of a frame, so that pots in a shot add to the lists without allocating.
     for (auto* list : {&LastCollectedBall_List, &AllPotedBall_List, &BallDecideList, &CueBall_List})
         list->reserve(16);
+    // The shot's end starts its routines (return, re-spot, hints) and calls without growing the lists.
+    reserveWaits(8, 4);
     if (engine::SceneObject* sounds = engine().find("AudioController"))
         audioSources = sounds->getComponents<engine::AudioSource>();
 }
