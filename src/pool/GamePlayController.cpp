@@ -367,9 +367,15 @@ void GamePlayController::ShotEndInPractice() {
     }
     const ShotFacts facts = CurrentShotFacts();
     const bool keep = KeepsTurn(facts);
-    LastDecision = std::string(keep ? "keep" : "pass") + (IsCueBallMovable ? " ballinhand" : "");
-    engine::Log::info("pool: shot " + std::to_string(ShotsStruck) + " ends: " + LastDecision +
-                      (Practice() ? " (practice: the player plays on)" : ""));
+    LastDecision.assign(keep ? "keep" : "pass").append(IsCueBallMovable ? " ballinhand" : "");
+    // Built in room kept from the last shot's line.
+    static std::string line;
+    line.assign("pool: shot ")
+        .append(std::to_string(ShotsStruck))
+        .append(" ends: ")
+        .append(LastDecision)
+        .append(Practice() ? " (practice: the player plays on)" : "");
+    engine::Log::info(line);
     if (!NineBallGame()) {
         uc->PassTurn(0);
         uc->IsHitCue = false;
