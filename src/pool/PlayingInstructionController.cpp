@@ -40,6 +40,7 @@ engine::SceneObject* PlayingInstructionController::Named(const char* name) const
 }
 
 void PlayingInstructionController::Awake() {
+    MsgList.reserve(64);  // a frame's messages are recorded without growing the list
     FooterInstruction_Bg = engine::Handle<engine::SceneObject>(Named("FooterInstruction_Bg"));
     BallDeciderInstruction = engine::Handle<engine::SceneObject>(Named("BallDeciderInstruction"));
     FooterInstruction = engine::Handle<engine::SceneObject>(Named("FooterInstruction"));
