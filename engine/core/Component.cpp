@@ -93,17 +93,16 @@ void Component::invoke(std::string_view name, double delay, std::function<void()
     Engine& e = engine();
     if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0)
         std::erase_if(timers_, [](const auto& t) { return !t->pending; });
-    timers_.push_back(
-        e.timers().schedule(this, name, e.time().time(), delay, 0, false, std::move(call)));
+    timers_.push_back(e.timers().schedule(this, name, e.time().time(), delay, 0, false, std::move(call)));
 }
 
-void Component::invokeRepeating(std::string_view name, double delay, double period, std::function<void()> call) {
+void Component::invokeRepeating(std::string_view name, double delay, double period,
+                                std::function<void()> call) {
     if (!alive() || !object_ || !object_->graph_) return;
     Engine& e = engine();
     if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0)
         std::erase_if(timers_, [](const auto& t) { return !t->pending; });
-    timers_.push_back(
-        e.timers().schedule(this, name, e.time().time(), delay, period, true, std::move(call)));
+    timers_.push_back(e.timers().schedule(this, name, e.time().time(), delay, period, true, std::move(call)));
 }
 
 void Component::reinvoke(std::string_view name, double delay, std::function<void()> call) {
@@ -111,7 +110,8 @@ void Component::reinvoke(std::string_view name, double delay, std::function<void
     invoke(name, delay, std::move(call));
 }
 
-void Component::reinvokeRepeating(std::string_view name, double delay, double period, std::function<void()> call) {
+void Component::reinvokeRepeating(std::string_view name, double delay, double period,
+                                  std::function<void()> call) {
     cancelInvoke(name);
     invokeRepeating(name, delay, period, std::move(call));
 }
