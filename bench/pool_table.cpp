@@ -11,10 +11,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualClock.h"
@@ -80,23 +83,77 @@ struct Table {
     }
 };
 
+// The sixteen balls ("1".."15", then "CueBall"), looked up once.
+std::vector<engine::SceneObject*> BallObjects(Table& t) {
+    std::vector<engine::SceneObject*> out;
+    for (int i = 1; i <= 15; ++i) out.push_back(t.engine->find(std::to_string(i)));
+    out.push_back(t.engine->find("CueBall"));
+    return out;
+}
+
+// Folds every ball's position and rotation, bit for bit, into a digest of the whole path of the break.
+std::uint64_t FoldPoses(std::uint64_t h, const std::vector<engine::SceneObject*>& balls) {
+    auto fold = [&h](float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    for (const engine::SceneObject* b : balls) {
+        const Vec3 p = b->transform().position();
+        const engine::Quaternion q = b->transform().rotation();
+        for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) fold(f);
+    }
+    return h;
+}
+
+// The end of a break as exact hex floats (each ball's position) and the pot order, for comparing builds.
+void PrintEnd(Table& t, const std::vector<engine::SceneObject*>& balls) {
+    std::printf("  end poses:");
+    for (const engine::SceneObject* b : balls) {
+        const Vec3 p = b->transform().position();
+        std::printf(" %s=(%a,%a,%a)", b->name().c_str(), p.x, p.y, p.z);
+    }
+    std::printf("\n  pot order:");
+    for (auto* o : t.gp().AllPotedBall_List) std::printf(" %s", o->name().c_str());
+    std::printf("\n");
+}
+
 void Report(const char* what, std::vector<double> us, double allocsPerStep) {
     std::sort(us.begin(), us.end());
     std::printf("%s: %zu steps, per step median %.1f us, worst %.1f us, %.3f allocations per step\n", what,
                 us.size(), us[us.size() / 2], us.back(), allocsPerStep);
 }
 
-// The slowest steps, with their number and their allocations, to tell a first-time cost from a recurring one.
-void ReportSlowest(const std::vector<double>& us, const std::vector<std::uint64_t>& allocs, std::size_t n) {
-    std::vector<std::size_t> order(us.size());
+// This thread's processor time in microseconds: unlike the wall clock, it leaves out the time the machine
+// gave to other programs, so the slow steps it shows are the table's own.
+double ThreadCpuUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
+}
+
+// One physics step of the break, measured.
+struct StepCost {
+    double wallUs = 0;
+    double cpuUs = 0;
+    std::uint64_t allocs = 0;
+    int substeps = 0;
+};
+
+// The slowest steps by processor time, with their number, wall time, sub-steps and allocations, to tell a
+// first-time cost from a recurring one.
+void ReportSlowest(const std::vector<StepCost>& steps, std::size_t n) {
+    std::vector<std::size_t> order(steps.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     n = std::min(n, order.size());
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
-                      [&](std::size_t a, std::size_t b) { return us[a] > us[b]; });
-    std::printf("  slowest steps:");
-    for (std::size_t k = 0; k < n; ++k)
-        std::printf(" #%zu %.0f us (%llu allocs)", order[k], us[order[k]],
-                    static_cast<unsigned long long>(allocs[order[k]]));
+                      [&](std::size_t a, std::size_t b) { return steps[a].cpuUs > steps[b].cpuUs; });
+    std::printf("  slowest steps (processor time):");
+    for (std::size_t k = 0; k < n; ++k) {
+        const StepCost& c = steps[order[k]];
+        std::printf(" #%zu %.0f us (wall %.0f, %d sub-steps, %llu allocs)", order[k], c.cpuUs, c.wallUs,
+                    c.substeps, static_cast<unsigned long long>(c.allocs));
+    }
     std::printf("\n");
 }
 
@@ -105,29 +162,44 @@ void BM_PoolBreakUntilRest(benchmark::State& state) {
         state.PauseTiming();
         Table t;
         t.breakAtFullPower();
+        const std::vector<engine::SceneObject*> balls = BallObjects(t);
+        engine::PhysicsWorld& world = engine::Physics::of(*t.engine)->world();
+        std::uint64_t path = 14695981039346656037ull;
         state.ResumeTiming();
-        std::vector<double> us;
-        std::vector<std::uint64_t> stepAllocs;
-        us.reserve(20000);
-        stepAllocs.reserve(20000);
+        std::vector<StepCost> steps;
+        steps.reserve(20000);
         std::uint64_t allocs = 0;
         int counted = 0;
         for (int step = 0; step < 20000 && !(step > 0 && t.gp().IsTableAtRest()); ++step) {
             const std::uint64_t before = gAllocations.load();
+            const double cpu0 = ThreadCpuUs();
             const auto t0 = std::chrono::steady_clock::now();
             t.frame();
-            us.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-            stepAllocs.push_back(gAllocations.load() - before);
+            const auto t1 = std::chrono::steady_clock::now();
+            const double cpu1 = ThreadCpuUs();
+            const std::uint64_t made = gAllocations.load() - before;
+            steps.push_back({std::chrono::duration<double, std::micro>(t1 - t0).count(), cpu1 - cpu0, made,
+                             world.lastSubsteps()});
+            path = FoldPoses(path, balls);
             if (step >= 50) {
-                allocs += gAllocations.load() - before;
+                allocs += made;
                 ++counted;
             }
         }
         state.PauseTiming();
-        Report("break until rest", us, counted ? double(allocs) / counted : 0);
-        ReportSlowest(us, stepAllocs, 6);
-        state.counters["steps"] = double(us.size());
+        std::vector<double> wall, cpu;
+        for (const StepCost& c : steps) {
+            wall.push_back(c.wallUs);
+            cpu.push_back(c.cpuUs);
+        }
+        Report("break until rest", wall, counted ? double(allocs) / counted : 0);
+        std::sort(cpu.begin(), cpu.end());
+        std::printf("  processor time per step: median %.1f us, worst %.1f us\n", cpu[cpu.size() / 2],
+                    cpu.back());
+        ReportSlowest(steps, 6);
+        std::printf("  path digest %016llx\n", static_cast<unsigned long long>(path));
+        PrintEnd(t, balls);
+        state.counters["steps"] = double(steps.size());
         state.ResumeTiming();
     }
 }

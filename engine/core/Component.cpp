@@ -60,6 +60,11 @@ RoutineHandle Component::startCoroutine(Routine routine, std::string_view name) 
     return RoutineHandle(std::move(st));
 }
 
+void Component::reserveWaits(std::size_t routines, std::size_t timers) {
+    routines_.reserve(routines);
+    timers_.reserve(timers);
+}
+
 void Component::stopCoroutine(const RoutineHandle& handle) {
     if (handle.state() && handle.state()->owner == this) handle.stop();
 }
@@ -83,32 +88,32 @@ void Component::dropRoutines() {
     }
 }
 
-void Component::invoke(std::string name, double delay, std::function<void()> call) {
+void Component::invoke(std::string_view name, double delay, std::function<void()> call) {
     if (!alive() || !object_ || !object_->graph_) return;
     Engine& e = engine();
     if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0)
         std::erase_if(timers_, [](const auto& t) { return !t->pending; });
-    timers_.push_back(
-        e.timers().schedule(this, std::move(name), e.time().time(), delay, 0, false, std::move(call)));
+    timers_.push_back(e.timers().schedule(this, name, e.time().time(), delay, 0, false, std::move(call)));
 }
 
-void Component::invokeRepeating(std::string name, double delay, double period, std::function<void()> call) {
+void Component::invokeRepeating(std::string_view name, double delay, double period,
+                                std::function<void()> call) {
     if (!alive() || !object_ || !object_->graph_) return;
     Engine& e = engine();
     if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0)
         std::erase_if(timers_, [](const auto& t) { return !t->pending; });
-    timers_.push_back(
-        e.timers().schedule(this, std::move(name), e.time().time(), delay, period, true, std::move(call)));
+    timers_.push_back(e.timers().schedule(this, name, e.time().time(), delay, period, true, std::move(call)));
 }
 
-void Component::reinvoke(std::string name, double delay, std::function<void()> call) {
+void Component::reinvoke(std::string_view name, double delay, std::function<void()> call) {
     cancelInvoke(name);
-    invoke(std::move(name), delay, std::move(call));
+    invoke(name, delay, std::move(call));
 }
 
-void Component::reinvokeRepeating(std::string name, double delay, double period, std::function<void()> call) {
+void Component::reinvokeRepeating(std::string_view name, double delay, double period,
+                                  std::function<void()> call) {
     cancelInvoke(name);
-    invokeRepeating(std::move(name), delay, period, std::move(call));
+    invokeRepeating(name, delay, period, std::move(call));
 }
 
 void Component::cancelInvoke(std::string_view name) {

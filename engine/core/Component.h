@@ -86,21 +86,21 @@ class Component : public Tracked {
 
     // --- Delayed and repeating calls, keyed by name ---
     /// Calls `call` once after `delay` seconds of scaled time.
-    void invoke(std::string name, double delay, std::function<void()> call);
+    void invoke(std::string_view name, double delay, std::function<void()> call);
     /// Calls `call` after `delay`, then every `period` seconds.
-    void invokeRepeating(std::string name, double delay, double period, std::function<void()> call);
+    void invokeRepeating(std::string_view name, double delay, double period, std::function<void()> call);
     template <class T>
-    void invoke(std::string name, double delay, void (T::*method)());
+    void invoke(std::string_view name, double delay, void (T::*method)());
     template <class T>
-    void invokeRepeating(std::string name, double delay, double period, void (T::*method)());
+    void invokeRepeating(std::string_view name, double delay, double period, void (T::*method)());
     /// Cancels every pending call of that name on this component, then schedules `call` under it: the one
     /// pending call of that name is the new one.
-    void reinvoke(std::string name, double delay, std::function<void()> call);
-    void reinvokeRepeating(std::string name, double delay, double period, std::function<void()> call);
+    void reinvoke(std::string_view name, double delay, std::function<void()> call);
+    void reinvokeRepeating(std::string_view name, double delay, double period, std::function<void()> call);
     template <class T>
-    void reinvoke(std::string name, double delay, void (T::*method)());
+    void reinvoke(std::string_view name, double delay, void (T::*method)());
     template <class T>
-    void reinvokeRepeating(std::string name, double delay, double period, void (T::*method)());
+    void reinvokeRepeating(std::string_view name, double delay, double period, void (T::*method)());
     /// Cancels every pending call of that name on this component.
     void cancelInvoke(std::string_view name);
     void cancelInvoke();
@@ -108,6 +108,9 @@ class Component : public Tracked {
     bool isInvoking() const;
 
   protected:
+    /// Makes room for this many routines and delayed calls at once, so that starting them later (a ball's
+    /// first pot, mid-game) does not grow the lists. For components that know their load; call in Awake.
+    void reserveWaits(std::size_t routines, std::size_t timers);
     /// Asked before Awake; a component that refuses is destroyed with its object and gets no hook.
     virtual bool admitInstance() { return true; }
 
@@ -147,27 +150,27 @@ constexpr std::uint8_t tickHooksOf() {
 }
 
 template <class T>
-void Component::invoke(std::string name, double delay, void (T::*method)()) {
+void Component::invoke(std::string_view name, double delay, void (T::*method)()) {
     T* self = static_cast<T*>(this);
-    invoke(std::move(name), delay, [self, method] { (self->*method)(); });
+    invoke(name, delay, [self, method] { (self->*method)(); });
 }
 
 template <class T>
-void Component::invokeRepeating(std::string name, double delay, double period, void (T::*method)()) {
+void Component::invokeRepeating(std::string_view name, double delay, double period, void (T::*method)()) {
     T* self = static_cast<T*>(this);
-    invokeRepeating(std::move(name), delay, period, [self, method] { (self->*method)(); });
+    invokeRepeating(name, delay, period, [self, method] { (self->*method)(); });
 }
 
 template <class T>
-void Component::reinvoke(std::string name, double delay, void (T::*method)()) {
+void Component::reinvoke(std::string_view name, double delay, void (T::*method)()) {
     cancelInvoke(name);
-    invoke(std::move(name), delay, method);
+    invoke(name, delay, method);
 }
 
 template <class T>
-void Component::reinvokeRepeating(std::string name, double delay, double period, void (T::*method)()) {
+void Component::reinvokeRepeating(std::string_view name, double delay, double period, void (T::*method)()) {
     cancelInvoke(name);
-    invokeRepeating(std::move(name), delay, period, method);
+    invokeRepeating(name, delay, period, method);
 }
 
 }  // namespace engine

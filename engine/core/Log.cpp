@@ -241,6 +241,7 @@ void Log::error(std::string_view text) {
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
+    if (s.sinks.empty()) return;  // nobody reads it: nothing is masked or dated
     std::string masked = s.masker ? s.masker(text) : std::string(text);
     if (masked.size() > s.lineLimit) masked = cutForLog(masked, s.lineLimit);
     LogLine line{level, formatLocalTime(s.clock ? s.clock() : std::chrono::system_clock::now()),

@@ -26,6 +26,7 @@ std::string describe(const RoutineState& st) {
 // States of ended routines, kept for reuse with their name's and waiters' room (per thread: an engine
 // runs on one thread).
 constexpr std::size_t kKeptStates = 256;
+constexpr std::size_t kNameRoom = 32;
 thread_local bool tStatesGone = false;
 struct KeptStates {
     RoutineState* head = nullptr;
@@ -69,6 +70,9 @@ std::shared_ptr<RoutineState> newState() {
         --tKept.count;
     } else {
         st = new RoutineState();
+        // Room that stays with the state through its reuses: a typical name and a parent waiting on it.
+        st->name.reserve(kNameRoom);
+        st->waiters.reserve(2);
     }
     return std::shared_ptr<RoutineState>(st, KeepState{}, blockpool::Allocator<RoutineState>{});
 }
@@ -160,6 +164,9 @@ void RoutineScheduler::stop(RoutineState& st) {
     for (auto& [w, seq] : waiters) {
         if (w->status == RoutineState::Status::Running && w->waitSeq == seq) stop(*w);
     }
+    // As in finish: the list's room goes back to the state for its next use.
+    waiters.clear();
+    if (st.waiters.empty()) st.waiters = std::move(waiters);
 }
 
 void RoutineScheduler::destroyFrame(RoutineState& st) {

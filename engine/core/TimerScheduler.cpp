@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
@@ -13,14 +14,62 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 
+// States of ended calls, kept for reuse with their name's room (per thread: an engine runs on one
+// thread), so that a call scheduled mid-game allocates nothing.
+constexpr std::size_t kKeptStates = 256;
+constexpr std::size_t kNameRoom = 32;
+thread_local bool tStatesGone = false;
+struct KeptStates {
+    TimerState* head = nullptr;
+    std::size_t count = 0;
+    ~KeptStates() {
+        while (head) delete std::exchange(head, head->nextFree);
+        tStatesGone = true;
+    }
+};
+thread_local KeptStates tKept;
+
+// The deleter of a state's last owner: the state is emptied and kept for the next call.
+struct KeepState {
+    void operator()(TimerState* t) const noexcept {
+        t->owner = nullptr;
+        t->name.clear();
+        t->call = nullptr;
+        t->due = t->period = 0;
+        t->repeating = false;
+        t->pending = true;
+        t->seq = 0;
+        if (tStatesGone || tKept.count >= kKeptStates) {
+            delete t;
+            return;
+        }
+        t->nextFree = tKept.head;
+        tKept.head = t;
+        ++tKept.count;
+    }
+};
+
+std::shared_ptr<TimerState> newState() {
+    TimerState* t = nullptr;
+    if (!tStatesGone && tKept.head) {
+        t = std::exchange(tKept.head, tKept.head->nextFree);
+        t->nextFree = nullptr;
+        --tKept.count;
+    } else {
+        t = new TimerState();
+        t->name.reserve(kNameRoom);
+    }
+    return std::shared_ptr<TimerState>(t, KeepState{}, blockpool::Allocator<TimerState>{});
+}
+
 }  // namespace
 
-std::shared_ptr<TimerState> TimerScheduler::schedule(Component* owner, std::string name, double now,
+std::shared_ptr<TimerState> TimerScheduler::schedule(Component* owner, std::string_view name, double now,
                                                      double delay, double period, bool repeating,
                                                      std::function<void()> call) {
-    auto t = std::allocate_shared<TimerState>(blockpool::Allocator<TimerState>{});
+    auto t = newState();
     t->owner = owner;
-    t->name = std::move(name);
+    t->name.assign(name);
     t->call = std::move(call);
     t->due = now + (delay > 0 ? delay : 0);
     t->period = period > 0 ? period : 0;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,12 +23,14 @@ struct TimerState {
     bool repeating = false;
     bool pending = true;  ///< false once fired (for a single call) or cancelled
     std::uint64_t seq = 0;
+    /// Next on the list of states kept for reuse.
+    TimerState* nextFree = nullptr;
 };
 
 class TimerScheduler {
   public:
     /// Schedules a call; `delay` and `period` in seconds of scaled time from `now`.
-    std::shared_ptr<TimerState> schedule(Component* owner, std::string name, double now, double delay,
+    std::shared_ptr<TimerState> schedule(Component* owner, std::string_view name, double now, double delay,
                                          double period, bool repeating, std::function<void()> call);
     /// P8: fires the calls due at scaled time `now`.
     void runDue(double now);

@@ -33,6 +33,14 @@ struct PairFilter final : btOverlapFilterCallback {
 
 }  // namespace
 
+void SteppedWorld::updateAabbs() {
+    if (boundsCurrent) {
+        boundsCurrent = false;
+        return;
+    }
+    btDiscreteDynamicsWorld::updateAabbs();
+}
+
 PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& s) : settings(s), tracker(s.touchSlop) {
     // Materials combine by average, so a ball-ball restitution of e means e.
     gCalculateCombinedRestitutionCallback = &combineRestitution;
@@ -47,8 +55,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& s) : settings(s), trac
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &sphereContacts);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      config.get());
+    world = std::make_unique<SteppedWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
     world->setGravity(toBt(settings.gravity));
@@ -202,7 +209,10 @@ void PhysicsWorldImpl::simulate(btScalar seconds) {
         collectTouches(k);
         world->updateAabbs();  // bounds of where bodies are now, for planning and queries
         remaining -= h;
+        // Planning the next sub-step moves nothing: its collision pass finds these bounds current.
+        world->boundsCurrent = remaining > 0;
     }
+    world->boundsCurrent = false;
     tracker.finishStep(reports);
     lastSubsteps = k;
     ++steps;

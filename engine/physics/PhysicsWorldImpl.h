@@ -35,6 +35,18 @@ inline Quaternion fromBt(const btQuaternion& q) {
             static_cast<float>(q.w())};
 }
 
+/// Bullet's world, told when the bounds it is about to compute are already current: between two sub-steps
+/// of one step nothing moves after they are brought up to date, so the next sub-step's collision pass
+/// would compute the same bounds again.
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    /// Set right after the bounds were updated, before the next sub-step; the next update is skipped
+    /// and clears it.
+    bool boundsCurrent = false;
+    void updateAabbs() override;
+};
+
 struct ColliderRecord {
     std::uint32_t generation = 0;
     bool alive = false;
@@ -88,7 +100,7 @@ struct PhysicsWorldImpl {
     SphereContactAlgorithm::CreateFunc sphereContacts;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<SteppedWorld> world;
     std::unique_ptr<btOverlapFilterCallback> pairFilter;
     btEmptyShape emptyShape;
 

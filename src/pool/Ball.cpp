@@ -61,6 +61,8 @@ int Ball::Number() const {
 void Ball::Awake() {
     rigidbody = getComponent<engine::Rigidbody>();
     GoalMovementPos.reserve(std::size(kPathPoints));  // a pot builds its path without allocating
+    // The pot's routines (the rail, the re-spot) and its fallback call start without growing the lists.
+    reserveWaits(4, 2);
 }
 
 void Ball::Start() {

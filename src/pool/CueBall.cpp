@@ -42,6 +42,8 @@ void CueBall::Awake() {
     cueball_child = object().child(0);
     CueBallColliderObjs.reserve(kContactListRoom);
     CueBallCollisionStayObjs.reserve(kStayListRoom);
+    // The drop and rail routines, and the first-hit call re-armed at every contact of a shot.
+    reserveWaits(4, 8);
 }
 
 void CueBall::Start() {

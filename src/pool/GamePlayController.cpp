@@ -94,6 +94,8 @@ void GamePlayController::Awake() {
     // Room for every ball of a frame, so that pots in a shot add to the lists without allocating.
     for (auto* list : {&LastCollectedBall_List, &AllPotedBall_List, &BallDecideList, &CueBall_List})
         list->reserve(16);
+    // The shot's end starts its routines (return, re-spot, hints) and calls without growing the lists.
+    reserveWaits(8, 4);
     if (engine::SceneObject* sounds = engine().find("AudioController"))
         audioSources = sounds->getComponents<engine::AudioSource>();
 }
@@ -365,9 +367,15 @@ void GamePlayController::ShotEndInPractice() {
     }
     const ShotFacts facts = CurrentShotFacts();
     const bool keep = KeepsTurn(facts);
-    LastDecision = std::string(keep ? "keep" : "pass") + (IsCueBallMovable ? " ballinhand" : "");
-    engine::Log::info("pool: shot " + std::to_string(ShotsStruck) + " ends: " + LastDecision +
-                      (Practice() ? " (practice: the player plays on)" : ""));
+    LastDecision.assign(keep ? "keep" : "pass").append(IsCueBallMovable ? " ballinhand" : "");
+    // Built in room kept from the last shot's line.
+    static std::string line;
+    line.assign("pool: shot ")
+        .append(std::to_string(ShotsStruck))
+        .append(" ends: ")
+        .append(LastDecision)
+        .append(Practice() ? " (practice: the player plays on)" : "");
+    engine::Log::info(line);
     if (!NineBallGame()) {
         uc->PassTurn(0);
         uc->IsHitCue = false;

@@ -293,7 +293,9 @@ void GamePlayController::ShowSeatWin(int seat) {
     if (Result.winner >= 0) return;  // one result per frame
     Result.winner = seat;
     Result.reported = true;
-    engine::Log::info("pool: seat " + std::to_string(seat) + " wins (" + Result.how + ")");
+    static std::string line;  // room kept from the last result's line
+    line.assign("pool: seat ").append(std::to_string(seat)).append(" wins (").append(Result.how).append(")");
+    engine::Log::info(line);
     if (seat == 1) {
         if (AudioManager::Inst && AudioManager::Inst->isPlayingSoundOn) PlayTableSound(3);
         if (Cash()) {

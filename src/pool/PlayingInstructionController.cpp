@@ -19,6 +19,10 @@
 
 namespace {
 
+// Made once at start-up: the hint comes back after every foul and is kept in the messages as it is.
+const std::string kBallInHandOwn = "You have a CueBall In Hand!";
+const std::string kBallInHandTheirs = "Opponent has a CueBall In Hand!";
+
 bool PracticeGame() {
     return HandOver::MatchMode() == GameMode::Practice;
 }
@@ -36,6 +40,7 @@ engine::SceneObject* PlayingInstructionController::Named(const char* name) const
 }
 
 void PlayingInstructionController::Awake() {
+    MsgList.reserve(64);  // a frame's messages are recorded without growing the list
     FooterInstruction_Bg = engine::Handle<engine::SceneObject>(Named("FooterInstruction_Bg"));
     BallDeciderInstruction = engine::Handle<engine::SceneObject>(Named("BallDeciderInstruction"));
     FooterInstruction = engine::Handle<engine::SceneObject>(Named("FooterInstruction"));
@@ -54,7 +59,10 @@ bool PlayingInstructionController::Own() {
 }
 
 void PlayingInstructionController::Record(const std::string& footer, const std::string& logged) {
-    engine::Log::info("pool message: " + logged);
+    // Built in room kept from the last message's line.
+    static std::string line;
+    line.assign("pool message: ").append(logged);
+    engine::Log::info(line);
     MsgList.push_back(logged);
     ShowInstructionOnFooter(footer);
 }
@@ -73,7 +81,7 @@ void PlayingInstructionController::ShowCueBallPotedInstruction() {
 }
 
 void PlayingInstructionController::ShowBallInHandInstruction() {
-    const std::string text = Own() ? "You have a CueBall In Hand!" : "Opponent has a CueBall In Hand!";
+    const std::string& text = Own() ? kBallInHandOwn : kBallInHandTheirs;
     Record(text, text);
 }
 

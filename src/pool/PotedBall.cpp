@@ -38,6 +38,8 @@ bool CueBallOnGrillForReferee() {
 }  // namespace
 
 void PotedBall::Awake() {
+    // The rail runs two legs for every ball of a frame, several balls at once.
+    reserveWaits(32, 0);
     GrillStartPoint = engine().find("GrillStartPoint");
     GrillTurnPoint = engine().find("GrillTurnPoint");
     GrillEndPoint = engine().find("GrillEndPoint");

@@ -44,6 +44,7 @@ void StickController::readFields(engine::FieldReader& fields) {
 }
 
 void StickController::Awake() {
+    reserveWaits(8, 0);  // the stick's turn at every stop, started again while the last one ends
     StickTrans = engine().find("StickTrans");
     if (!StickTrans) engine::Log::warning("pool: the stick has no \"StickTrans\"");
 }

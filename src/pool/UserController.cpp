@@ -12,6 +12,7 @@
 #include "shell/HandOver.h"
 
 void User::Awake() {
+    reserveWaits(4, 0);  // the turn timer, restarted every turn
     engine::SceneObject* first = object().child(0);
     if (first) {
         Timer = first->find("UserTimer");

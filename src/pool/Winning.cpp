@@ -44,6 +44,7 @@ engine::SceneObject* Winning::Part(const char* name) const {
 }
 
 void Winning::Awake() {
+    reserveWaits(4, 2);  // the result screen's routine starts at the frame's end
     UserProfile = engine::Handle<engine::SceneObject>(Part("UserProfile_Winning"));
     OpponentProfile = engine::Handle<engine::SceneObject>(Part("OpponentProfile_Winning"));
 }
