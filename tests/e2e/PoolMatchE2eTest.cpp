@@ -80,11 +80,18 @@ class PoolMatch : public RunnerOnStandin {
     /// the test's thread while both play, then both runners end.
     void playBoth(Both& b, const std::string& asha, const std::string& ravi,
                   const std::function<void()>& meanwhile = {}) {
-        std::thread first([&] { b.asha = runAs("Asha", asha, b.statusAsha); });
-        b.roomMade = within(90, [] {
+        // The rooms of earlier tests go: their players' seats outlive them for the seats' time-to-live.
+        standin_->control({{"op", "rooms.advance"}, {"ms", 24 * 3600 * 1000}});
+        const auto aRoomInUse = [] {
             const Json list = standin_->control({{"op", "rooms.list"}});
-            return list.contains("rooms") && !list["rooms"].empty();
-        });
+            for (const Json& room : list.value("rooms", Json::array()))
+                for (const Json& p : room.value("players", Json::array()))
+                    if (p.value("active", false)) return true;
+            return false;
+        };
+        EXPECT_FALSE(aRoomInUse()) << "a room of an earlier test is still in use";
+        std::thread first([&] { b.asha = runAs("Asha", asha, b.statusAsha); });
+        b.roomMade = within(90, aRoomInUse);
         std::thread second([&] {
             b.ravi = runAs("Ravi", ravi, b.statusRavi);
             b.raviEnded = true;
