@@ -282,6 +282,7 @@ TEST_F(PoolMatch, AnOpponentWhoseLinkIsLostLeavesRejoinsTheRunningTableAndResume
             return;
         // Back in the room and on the table: the absence answer now reports nothing.
         within(60, [&] { return !requests("WUL").empty(); });
+        within(60, [&] { return logged("Asha", "rooms: the opponent is on the table"); });
         pushTo("u-1001", "WUL");
         within(30, [&] { return logged("Asha", "reports nothing"); });
         standin_->control({{"op", "turnTimer"}, {"ms", 0}});
