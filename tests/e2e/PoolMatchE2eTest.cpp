@@ -69,6 +69,12 @@ class PoolMatch : public RunnerOnStandin {
     bool logged(const std::string& player, const std::string& part) const {
         return logOf(player).find(part) != std::string::npos;
     }
+    std::size_t timesLogged(const std::string& player, const std::string& part) const {
+        const std::string text = logOf(player);
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
 
     struct Both {
         std::string asha, ravi;
@@ -282,7 +288,7 @@ TEST_F(PoolMatch, AnOpponentWhoseLinkIsLostLeavesRejoinsTheRunningTableAndResume
             return;
         // Back in the room and on the table: the absence answer now reports nothing.
         within(60, [&] { return !requests("WUL").empty(); });
-        within(60, [&] { return logged("Asha", "rooms: the opponent is on the table"); });
+        within(60, [&] { return timesLogged("Asha", "rooms: the opponent is on the table") >= 2; });
         pushTo("u-1001", "WUL");
         within(30, [&] { return logged("Asha", "reports nothing"); });
         standin_->control({{"op", "turnTimer"}, {"ms", 0}});
