@@ -2,7 +2,8 @@
 // the referee's lists, the turn, the groups, the fouls, ball in hand and the result, and the table's look
 // (materials, lights); "pool wait rest" holds the script until the table has started and every ball, pocket
 // path, rail routine and re-spot has come to rest. "pool aim", "pool aim-at", "pool shoot" and "pool place"
-// play as the player, through drags on the screen only; "pool guide" prints the aiming guide.
+// play as the player, through drags on the screen only; "pool guide" prints the aiming guide. "pool put"
+// sets a ball down at rest on this device's table, for test set-ups that need a known layout.
 
 #include <cmath>
 #include <memory>
@@ -220,7 +221,28 @@ CommandResult spin(Console& c, engine::InputDriver& d, float x, float y) {
 
 const char* kUsage =
     "usage: pool table | pool match | pool wait rest [S] | pool aim DEGREES | pool aim-at BALL | "
-    "pool shoot POWER | pool place X Z | pool guide | pool spin X Y | pool wait turn | pool wait decided";
+    "pool shoot POWER | pool place X Z | pool guide | pool spin X Y | pool wait turn | pool wait decided | "
+    "pool wait back | pool put BALL X Z";
+
+/// The named ball (or "CueBall") set down at rest at (x, z) on the table's plane.
+CommandResult put(Console& c, const std::string& name, float x, float z) {
+    GamePlayController* gp = GamePlayController::Inst.get();
+    if (!gp || gp->BallList.empty()) return CommandResult::error("no table in this scene");
+    if (!gp->IsTableAtRest()) return CommandResult::error("the table is not at rest");
+    engine::SceneObject* ball = nullptr;
+    for (engine::SceneObject* o : gp->AllBallList)
+        if (o->name() == name) ball = o;
+    if (!ball) return CommandResult::error("no ball \"" + name + "\" on this table");
+    const engine::Vec3 at = ball->transform().position();
+    ball->transform().setPosition({x, at.y, z});
+    if (auto* body = ball->getComponent<engine::Rigidbody>()) {
+        body->setVelocity(engine::Vec3::zero());
+        body->setAngularVelocity(engine::Vec3::zero());
+    }
+    if (name == "CueBall" && CueBallMoveHandler::Inst) CueBallMoveHandler::Inst->FollowCueBall();
+    c.print("pool: put " + name + " at " + vec(ball->transform().position()));
+    return CommandResult::done();
+}
 
 // The cash match on this device: its role, the room's state and the synchronisation's counts.
 CommandResult match(Console& c) {
@@ -277,6 +299,13 @@ CommandResult pool(const Console::Args& a, Console& c, engine::InputDriver& d, e
                        StartedTableAtRest();
             },
             120, "pool: the turn did not come");
+    if (a[0] == "wait" && a.size() == 2 && a[1] == "back")
+        return CommandResult::waitUntil(
+            [] {
+                const RadivezIvarevUravere* r = RadivezIvarevUravere::Inst.get();
+                return r && r->OpponentInPlaying && !r->WhenOpponentLeft;
+            },
+            120, "pool: the opponent did not come back to the table");
     if (a[0] == "aim" && a.size() == 2) {
         const auto deg = engine::parseDouble(a[1]);
         if (!deg || !std::isfinite(*deg)) return CommandResult::error("usage: pool aim DEGREES");
@@ -307,6 +336,13 @@ CommandResult pool(const Console::Args& a, Console& c, engine::InputDriver& d, e
         return CommandResult::waitUntil([&d] { return !d.busy(); }, 10,
                                         "pool: the handler's drag did not end");
     }
+    if (a[0] == "put" && a.size() == 4) {
+        const auto x = engine::parseDouble(a[2]);
+        const auto z = engine::parseDouble(a[3]);
+        if (!x || !z || !std::isfinite(*x) || !std::isfinite(*z))
+            return CommandResult::error("usage: pool put BALL X Z");
+        return put(c, a[1], static_cast<float>(*x), static_cast<float>(*z));
+    }
     if (a[0] == "spin" && a.size() == 3) {
         const auto x = engine::parseDouble(a[1]);
         const auto y = engine::parseDouble(a[2]);
@@ -328,11 +364,14 @@ void install(Console& con) {
     engine::Input& in = ui->input();
     con.addCommand(
         "pool",
-        "pool table | pool match | pool wait rest [S] | pool wait turn | pool wait decided | pool aim "
+        "pool table | pool match | pool wait rest [S] | pool wait turn | pool wait decided | pool wait back "
+        "| "
+        "pool aim "
         "DEGREES | pool aim-at BALL "
         "| "
-        "pool shoot POWER | pool spin X Y | pool place X Z | pool guide",
-        "the pool table: print it or its guide, wait until it rests, aim, shoot or place the cue ball",
+        "pool shoot POWER | pool spin X Y | pool place X Z | pool guide | pool put BALL X Z",
+        "the pool table: print it or its guide, wait until it rests, aim, shoot or place the cue ball, set "
+        "a ball down (test set-ups)",
         [&d, &in, owned](const Console::Args& a, Console& c) { return pool(a, c, d, in); });
 }
 

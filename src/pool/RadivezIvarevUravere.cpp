@@ -578,10 +578,12 @@ void RadivezIvarevUravere::OnEvent(const engine::RoomEvent& e) {
             if (gp) gp->SetCueBallMovableForOpponent();
             return;
         case kInPlaying:
+            engine::Log::info("rooms: the opponent is on the table");
             OpponentInPlaying = true;
             UserLeftSend = false;
             return;
         case kResumedAfterRejoin:
+            engine::Log::info("rooms: the opponent resumed the rejoined table");
             WhenOpponentLeft = false;
             if (PlayingInstructionController::Inst)
                 PlayingInstructionController::Inst->HideDisconnectionFooterInstruction();

@@ -44,6 +44,16 @@ bool Present(const Json& list) {
     return list.is_array();
 }
 
+/// `key` of `data` into `out` when it is a list; a missing key keeps `out`, another value is logged.
+void TakeList(const Json& data, const char* key, Json& out) {
+    const Json* v = engine::getField(data, key);
+    if (!v) return;
+    if (v->is_array())
+        out = *v;
+    else
+        engine::Log::warning(std::string("pool rejoin: \"") + key + "\" is no list; kept");
+}
+
 }  // namespace
 
 void ReConnectionHandler::ClearSnapshot() {
@@ -180,19 +190,11 @@ void ReConnectionHandler::PassTurnSetDataOnTableAndResumePlaying(const Json& dat
     bool resumed = false;
     try {
         if (auto t = engine::fieldText(data, "turnId")) currentTurnId = Trimmed(*t);
-        auto take = [&](const char* key, Json& out) {
-            if (const Json* v = engine::getField(data, key)) {
-                if (v->is_array())
-                    out = *v;
-                else
-                    engine::Log::warning(std::string("pool rejoin: \"") + key + "\" is no list; kept");
-            }
-        };
-        take("allballs", UpdatedAllBallPosList);
-        take("potedballList", UpdatedPotedBallList);
-        take("solidballList", UpdatedSolidBallList);
-        take("stripesballList", UpdatedStripesBallList);
-        take("availableballList", UpdateAvailableBallList);
+        TakeList(data, "allballs", UpdatedAllBallPosList);
+        TakeList(data, "potedballList", UpdatedPotedBallList);
+        TakeList(data, "solidballList", UpdatedSolidBallList);
+        TakeList(data, "stripesballList", UpdatedStripesBallList);
+        TakeList(data, "availableballList", UpdateAvailableBallList);
         if (engine::hasField(data, "isballdecided")) {
             if (auto b = engine::fieldBool(data, "isballdecided")) IsBallDecidedFlag = *b;
         }
@@ -296,4 +298,20 @@ void ReConnectionHandler::UpdateTableData(const Json& data) {
         const auto rot = GS::GetRotationVector(entry);
         if (name && pos && rot && Trimmed(*name) != "CueBall") SetUserBallPos(Trimmed(*name), *pos, *rot);
     }
+}
+
+void ReConnectionHandler::OnReceiveAllBallPosList(const Json& data) {
+    TakeList(data, "allballs", UpdatedAllBallPosList);
+}
+
+void ReConnectionHandler::OnReceivePotedBallList(const Json& data) {
+    TakeList(data, "potedballList", UpdatedPotedBallList);
+}
+
+void ReConnectionHandler::OnReceiveSolidBallList(const Json& data) {
+    TakeList(data, "solidballList", UpdatedSolidBallList);
+}
+
+void ReConnectionHandler::OnReceiveStripesBallList(const Json& data) {
+    TakeList(data, "stripesballList", UpdatedStripesBallList);
 }

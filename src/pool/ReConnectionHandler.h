@@ -52,6 +52,12 @@ class ReConnectionHandler : public engine::Singleton<ReConnectionHandler> {
     /// Gives up the rejoin when the table did not come back.
     void CheckIfTableIsPresentOrNot();
     void UpdateTableData(const engine::Json& data);
+    /// Each keeps one list of `data` ("allballs", "potedballList", "solidballList", "stripesballList") when
+    /// it is given as a list; a missing key keeps the stored one, any other value is logged and kept.
+    void OnReceiveAllBallPosList(const engine::Json& data);
+    void OnReceivePotedBallList(const engine::Json& data);
+    void OnReceiveSolidBallList(const engine::Json& data);
+    void OnReceiveStripesBallList(const engine::Json& data);
 
   private:
     void ApplyLists();

@@ -1,10 +1,14 @@
 // A cash pool match between two runners on one stand-in and its rooms service: Asha searches first and
 // creates the room, Ravi joins it; both load the table, Asha breaks, Ravi's device replays the shot and
 // reports its end, Asha's turn report ("TURNPASS") reaches Ravi, then Asha leaves ("BL") and the stand-in's
-// "WD" naming Ravi shows the result on Ravi's device.
+// "WD" naming Ravi shows the result on Ravi's device. These tests lay the balls out with "pool put" so
+// that a shot's outcome is known: a frame the rules decide, a turn that runs out, and Ravi's device losing
+// its link, leaving the room and coming back to the running table.
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -62,6 +66,71 @@ class PoolMatch : public RunnerOnStandin {
         return out;
     }
     std::string logOf(const std::string& player) const { return readFile(data_ / player / "stderr.txt"); }
+    bool logged(const std::string& player, const std::string& part) const {
+        return logOf(player).find(part) != std::string::npos;
+    }
+    std::size_t timesLogged(const std::string& player, const std::string& part) const {
+        const std::string text = logOf(player);
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+
+    struct Both {
+        std::string asha, ravi;
+        int statusAsha = -1, statusRavi = -1;
+        bool roomMade = false;
+        std::atomic<bool> raviEnded{false};
+    };
+    /// Asha's runner on `asha`; once her search has made the room, Ravi's on `ravi`; `meanwhile` runs on
+    /// the test's thread while both play, then both runners end.
+    void playBoth(Both& b, const std::string& asha, const std::string& ravi,
+                  const std::function<void()>& meanwhile = {}) {
+        // The rooms of earlier tests go: their players' seats outlive them for the seats' time-to-live.
+        standin_->control({{"op", "rooms.advance"}, {"ms", 24 * 3600 * 1000}});
+        const auto aRoomInUse = [] {
+            const Json list = standin_->control({{"op", "rooms.list"}});
+            for (const Json& room : list.value("rooms", Json::array()))
+                for (const Json& p : room.value("players", Json::array()))
+                    if (p.value("active", false)) return true;
+            return false;
+        };
+        EXPECT_FALSE(aRoomInUse()) << "a room of an earlier test is still in use";
+        std::thread first([&] { b.asha = runAs("Asha", asha, b.statusAsha); });
+        b.roomMade = within(90, aRoomInUse);
+        std::thread second([&] {
+            b.ravi = runAs("Ravi", ravi, b.statusRavi);
+            b.raviEnded = true;
+        });
+        if (meanwhile && b.roomMade) meanwhile();
+        first.join();
+        second.join();
+    }
+    /// Asha's script ends on this event, once Ravi's runner has ended.
+    static constexpr const char* kAshaEnds = "wait received FINALBALLSPOS 300\n";
+    void endAshaAfterRavi(Both& b) {
+        within(300, [&] { return b.raviEnded.load(); });
+        pushTo("u-1001", "FINALBALLSPOS");
+    }
+    /// The stand-in's pool-match scenario with its requests changed by `edit` and these actions played
+    /// when a client connects.
+    static void scenarioWith(const std::function<void(Json&)>& edit, Json onConnect = Json::array()) {
+        Json scenario = Json::parse(readFile(StandinProcess::standinDir() + "/scenarios/pool-match.json"));
+        edit(scenario["requests"]);
+        scenario["onConnect"] = std::move(onConnect);
+        standin_->control({{"op", "scenario"}, {"scenario", scenario}});
+    }
+    /// Both devices are at the table: Asha's opening turn report reached Ravi's device.
+    bool bothAtTheTable() {
+        return within(180, [&] {
+            return !requests("TURNPASS").empty() &&
+                   logged("Ravi", "PhotonPlayingManager.CheckAndMatchBallPositions");
+        });
+    }
+    /// An event handed to one player's device only (the end of a script that waits for it).
+    static void pushTo(const std::string& uid, const std::string& en) {
+        standin_->control({{"op", "push"}, {"uid", uid}, {"res", {{"en", en}, {"data", Json::object()}}}});
+    }
 
     static std::string toCashTable(const std::string& mobile) {
         return "wait scene Login 30\ntype InputLoginMobileNumber " + mobile +
@@ -77,7 +146,8 @@ class PoolMatch : public RunnerOnStandin {
 TEST_F(PoolMatch, TwoRunnersMeetBreakMirrorTheShotReportTheTurnAndEndWithTheResult) {
     const std::string asha =
         toCashTable("9876543210") +
-        "pool wait turn\npool match\npool place -6.5 -0.7\npool aim-at 1\npool shoot 0.4\n"
+        "pool wait turn\npool match\npool put 1 -7.9 2.8\npool place -6.9 1.83\npool aim-at 1\n"
+        "pool shoot 0.3\n"
         "pool wait rest 60\npool wait decided\npool match\npool table\n"
         "wait shown Canvas/HUD/Btn_More 10\nclick Btn_More\n"
         "wait shown Canvas/PlayingSettingPopUp\nclick Btn_Leave\n"
@@ -98,10 +168,8 @@ TEST_F(PoolMatch, TwoRunnersMeetBreakMirrorTheShotReportTheTurnAndEndWithTheResu
     std::thread second([&] { outRavi = runAs("Ravi", ravi, statusRavi); });
     first.join();
     second.join();
-    // On the real clock a break does not repeat: one that decides the frame leaves nothing to hand over.
-    if (logOf("Asha").find("pool: seat ") != std::string::npos &&
-        logOf("Asha").find(" wins (") != std::string::npos)
-        GTEST_SKIP() << "the break decided the frame";
+    // The break pots a lone ball at a corner pocket: the frame goes on.
+    EXPECT_FALSE(logged("Asha", " wins (")) << logOf("Asha");
     EXPECT_EQ(statusAsha, 0) << outAsha;
     EXPECT_EQ(statusRavi, 0) << outRavi;
     ASSERT_TRUE(roomMade) << outAsha << logOf("Asha");
@@ -121,6 +189,130 @@ TEST_F(PoolMatch, TwoRunnersMeetBreakMirrorTheShotReportTheTurnAndEndWithTheResu
     EXPECT_NE(outRavi.find("Txt_TotalWinningChips: 190"), std::string::npos) << outRavi;
     EXPECT_TRUE(has(outAsha, "scene EightBallPoolDashboard")) << outAsha;
     EXPECT_EQ(logOf("Asha").find("tok-asha-e2e"), std::string::npos) << "the token is never logged";
+}
+
+// Asha pots the 1 from the break (a lone ball at a corner pocket, the cue ball placed in line) and keeps
+// the turn; she then pots the 8 before her group: the rules give the frame to Ravi, Asha's device sends
+// "WD" naming him and both devices show the result.
+TEST_F(PoolMatch, AFrameTheRulesDecideGoesOutAsWdAndBothDevicesShowTheResult) {
+    const std::string asha =
+        toCashTable("9876543210") +
+        "pool wait turn\nwait sent TURNPASS 60\npool put 1 -7.9 2.8\npool place -6.9 1.83\npool aim-at 1\n"
+        "pool shoot 0.3\npool wait rest 60\npool wait decided\nwait sent TURNPASS 60\npool wait turn\n"
+        "pool table\npool put 8 -7.9 -4.8\npool put CueBall -6.9 -3.83\npool aim-at 8\npool shoot 0.3\n"
+        "wait sent WD 60\nwait shown Canvas/WinningScreen 60\ntexts\n";
+    const std::string ravi = toCashTable("9123456780") + "wait shown Canvas/WinningScreen 180\ntexts\n";
+    Both b;
+    playBoth(b, asha, ravi);
+    ASSERT_TRUE(b.roomMade) << b.asha << logOf("Asha");
+    EXPECT_EQ(b.statusAsha, 0) << b.asha << logOf("Asha");
+    EXPECT_EQ(b.statusRavi, 0) << b.ravi << logOf("Ravi");
+    EXPECT_NE(b.asha.find("potted 1"), std::string::npos) << "the 1 went down on the break\n" << b.asha;
+    EXPECT_TRUE(logged("Asha", "pool: seat 1 wins (8 ")) << logOf("Asha");
+    const auto wd = requests("WD");
+    ASSERT_EQ(wd.size(), 1u) << "one result per table";
+    EXPECT_EQ(wd[0]["data"]["uid"], "u-2002");
+    EXPECT_NE(b.asha.find("Txt_TotalWinningChips: 190"), std::string::npos) << b.asha;
+    EXPECT_NE(b.ravi.find("Txt_TotalWinningChips: 190"), std::string::npos) << b.ravi;
+}
+
+// Nobody shoots: when the turn timer runs out the stand-in's "TIMEOUT" names Asha on both devices; Asha's
+// device passes the turn and Ravi's becomes the shooter.
+TEST_F(PoolMatch, ATurnThatRunsOutPassesToTheOpponent) {
+    scenarioWith([](Json& r) { r["TURNPASS"][0]["relayTurn"]["turnMs"] = 600000; });
+    const std::string asha = toCashTable("9876543210") +
+                             "pool wait turn\nwait sent TURNPASS 60\nwait received TIMEOUT 180\n"
+                             "wait sent TURNPASS 30\npool match\n" +
+                             kAshaEnds;
+    const std::string ravi = toCashTable("9123456780") +
+                             "wait received TURNPASS 180\nwait received TIMEOUT 180\n"
+                             "wait received TURNPASS 30\npool wait turn\npool match\n";
+    Both b;
+    playBoth(b, asha, ravi, [&] {
+        if (bothAtTheTable()) standin_->control({{"op", "turnTimer"}, {"ms", 0}});
+        endAshaAfterRavi(b);
+    });
+    ASSERT_TRUE(b.roomMade) << b.asha << logOf("Asha");
+    EXPECT_EQ(b.statusAsha, 0) << b.asha << logOf("Asha");
+    EXPECT_EQ(b.statusRavi, 0) << b.ravi << logOf("Ravi");
+    EXPECT_TRUE(logged("Asha", "TimeOut Received And Pass Turn")) << logOf("Asha");
+    const auto reports = requests("TURNPASS");
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports[1]["data"]["tid"], "u-2002") << reports[1];
+    EXPECT_NE(b.asha.find("pool match: viewer"), std::string::npos) << b.asha;
+    EXPECT_NE(b.ravi.find("pool match: shooter"), std::string::npos) << b.ravi << logOf("Ravi");
+}
+
+// Ravi's link is cut while Asha has the turn: his rooms connection falls with it, Asha's device reports the
+// absence once ("WUL") and shows that he is reconnecting; his device signs in again, is told of the running
+// table ("RJT_GTI"), rejoins the room and sets the table from the snapshot behind the overlay. The
+// server's answer to the absence then reports nothing (he is back); the turn runs out, Asha's device
+// passes it and the turn report ends Ravi's rejoin: he shoots next and Asha's device hears he is back.
+TEST_F(PoolMatch, AnOpponentWhoseLinkIsLostLeavesRejoinsTheRunningTableAndResumesOnTheNextTurn) {
+    scenarioWith([](Json& r) {
+        r["TURNPASS"][0]["relayTurn"]["turnMs"] = 600000;
+        r["WUL"] = Json::array();  // the server answers the absence once the test says so
+    });
+    const std::string asha =
+        toCashTable("9876543210") +
+        "pool wait turn\nwait sent TURNPASS 60\nwait sent WUL 120\npool match\n"
+        "wait received TIMEOUT 240\nwait sent TURNPASS 30\npool wait back\npool match\n" +
+        kAshaEnds;
+    // Ravi's script ends once his device has resumed (the test hands over the event it waits for).
+    const std::string ravi = toCashTable("9123456780") +
+                             "wait received TURNPASS 180\nwait sent RJT 120\nwait received TIMEOUT 180\n" +
+                             kAshaEnds + "pool wait turn\npool match\n";
+    std::size_t absenceReports = 0;
+    Both b;
+    playBoth(b, asha, ravi, [&] {
+        struct AshaEnds {
+            std::function<void()> f;
+            ~AshaEnds() { f(); }
+        } ends{[&] { endAshaAfterRavi(b); }};
+        if (!bothAtTheTable()) return;
+        const std::string tbid = requests("PLAYPOOL")[0]["data"].value("tbid", "");
+        // Connected again, Ravi's device is asked to sign in ("DONE") and told of his running pool table.
+        scenarioWith(
+            [&](Json& r) {
+                r["TURNPASS"][0]["relayTurn"]["turnMs"] = 600000;
+                r["WUL"] = Json::array();
+                for (Json& a : r["SP"])
+                    if (a["when"].value("mobile_no", "") == "9123456780") {
+                        a["res"]["data"]["tbid"] = tbid;
+                        a["res"]["data"]["game"] = "pool";
+                    }
+            },
+            Json::array({Json{{"res", Json{{"en", "DONE"}, {"data", ""}}}}}));
+        standin_->control({{"op", "drop"}, {"uid", "u-2002"}});
+        if (!within(120, [&] { return logged("Ravi", "pool rejoin: the table is set from the snapshot"); }))
+            return;
+        // Back in the room and on the table: the absence answer now reports nothing.
+        within(60, [&] { return !requests("WUL").empty(); });
+        within(60, [&] { return timesLogged("Asha", "rooms: the opponent is on the table") >= 2; });
+        pushTo("u-1001", "WUL");
+        within(30, [&] { return logged("Asha", "reports nothing"); });
+        standin_->control({{"op", "turnTimer"}, {"ms", 0}});
+        within(120, [&] { return logged("Ravi", "pool rejoin: resumed;"); });
+        absenceReports = requests("WUL").size();  // before Ravi's runner ends (a new absence)
+        pushTo("u-2002", "FINALBALLSPOS");
+    });
+    ASSERT_TRUE(b.roomMade) << b.asha << logOf("Asha");
+    EXPECT_EQ(b.statusAsha, 0) << b.asha << logOf("Asha");
+    EXPECT_EQ(b.statusRavi, 0) << b.ravi << logOf("Ravi");
+    EXPECT_EQ(absenceReports, 1u) << "one report per absence";
+    EXPECT_NE(b.asha.find("away yes"), std::string::npos) << b.asha;
+    EXPECT_TRUE(logged("Asha", "reports nothing")) << logOf("Asha");
+    ASSERT_EQ(requests("RJT").size(), 1u) << logOf("Ravi");
+    EXPECT_TRUE(logged("Ravi", "pool rejoin: resumed; u-2002 shoots")) << logOf("Ravi");
+    EXPECT_NE(b.ravi.find("pool match: shooter"), std::string::npos) << b.ravi;
+    EXPECT_NE(b.ravi.find("rejoin no"), std::string::npos) << b.ravi;
+    // Asha's last look: Ravi on the table and no longer away (his device told hers it resumed).
+    const std::size_t last = b.asha.rfind("pool match: viewer");
+    ASSERT_NE(last, std::string::npos) << b.asha;
+    EXPECT_NE(b.asha.substr(last, b.asha.find('\n', last) - last).find("on the table yes away no"),
+              std::string::npos)
+        << b.asha;
+    EXPECT_TRUE(requests("WD").empty()) << "the frame goes on";
 }
 
 }  // namespace

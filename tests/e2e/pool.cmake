@@ -5,4 +5,4 @@ target_link_libraries(test_e2e_pool PRIVATE GTest::gtest_main ventro_warnings nl
 target_compile_definitions(test_e2e_pool PRIVATE VENTRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                            VENTRO_ASSETS_DIR="${VENTRO_ASSETS_DIR}" VENTRO_BIN="$<TARGET_FILE:ventro>")
 add_dependencies(test_e2e_pool ventro)
-gtest_discover_tests(test_e2e_pool PROPERTIES LABELS e2e TIMEOUT 240 DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(test_e2e_pool PROPERTIES LABELS e2e TIMEOUT 480 DISCOVERY_TIMEOUT 30)

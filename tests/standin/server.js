@@ -347,11 +347,23 @@ function relayTurn(socket, spec, request) {
   emitTo(targets(socket, spec.to ?? "other"), { en: "TURNPASS", data: relayed });
   if (t.timer) clearTimeout(t.timer);
   t.timer = null;
-  if (spec.turnMs)
-    t.timer = setTimeout(() => {
-      t.timer = null;
-      emitTo([...t.players.values()].filter((s) => s.connected), { en: "TIMEOUT", data: { timeout: relayed.turnId } });
-    }, spec.turnMs);
+  t.expire = () => {
+    t.timer = null;
+    emitTo([...t.players.values()].filter((s) => s.connected), { en: "TIMEOUT", data: { timeout: relayed.turnId } });
+  };
+  if (spec.turnMs) t.timer = setTimeout(t.expire, spec.turnMs);
+}
+
+// Every running turn timer set to run out `ms` from now (a test's "the turn runs out now").
+function turnTimers(ms) {
+  let count = 0;
+  for (const t of tables.values()) {
+    if (!t.timer || !t.expire) continue;
+    clearTimeout(t.timer);
+    t.timer = setTimeout(t.expire, ms);
+    count++;
+  }
+  return count;
 }
 
 // The rejoin answer: the template's "RJT_GTI" with the table of the asking user and its last turn report.
@@ -467,8 +479,9 @@ function restart(downMs) {
 
 // ---- control ------------------------------------------------------------------------------------------
 
-function sockets() {
-  return [...io.of("/").sockets.values()];
+// The game-link clients; with `uid`, only the one seated at a pool table as that user.
+function sockets(uid) {
+  return [...io.of("/").sockets.values()].filter((s) => uid === undefined || s.data.uid === uid);
 }
 
 async function control(c) {
@@ -485,11 +498,13 @@ async function control(c) {
     case "clients":
       return { clients: sockets().map((s) => ({ sid: s.id, eio: s.conn.id })) };
     case "push":
-      for (const s of sockets()) perform(s, c, null);
-      return { ok: true, clients: sockets().length };
+      for (const s of sockets(c.uid)) perform(s, c, null);
+      return { ok: true, clients: sockets(c.uid).length };
     case "drop":
-      for (const s of sockets()) dropTransport(s.conn);
+      for (const s of sockets(c.uid)) dropTransport(s.conn);
       return { ok: true };
+    case "turnTimer":
+      return { ok: true, timers: turnTimers(Math.max(0, Number(c.ms) || 0)) };
     case "disconnect":
       for (const s of sockets()) s.disconnect(true);
       return { ok: true };
