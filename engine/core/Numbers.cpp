@@ -187,8 +187,9 @@ std::string formatRoundTrip(float value) {
 void appendDouble(std::string& out, double value) {
     // The shortest digits are found fastest. When there are at most 15, they are what rounding to 15
     // significant digits gives: they lie within half a unit in the last place of the value, well within
-    // half a step of 15 digits. Otherwise the value is rounded to 15.
-    if (std::isfinite(value) && value != 0) {
+    // half a step of 15 digits. Otherwise, and for subnormals (whose units in the last place are far
+    // coarser than that), the value is rounded to 15.
+    if (std::isnormal(value)) {
         std::array<char, 64> buf;
         const auto r =
             std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);

@@ -71,6 +71,20 @@ TEST(TextFormat, FastNumberPathsAgreeWithTheirTexts) {
             EXPECT_EQ(parseDouble(formatDouble(d)), parseDouble(reference)) << reference;
         }
     }
+    // Subnormal doubles have too few bits for their shortest form to be their rounding to 15 digits:
+    // the text keeps the rounding's digits (1e-310 is written with 9.99999999999997).
+    const auto digitsOf = [](std::string_view text) {
+        std::string digits;
+        for (char c : text.substr(0, text.find('e')))
+            if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        return digits;
+    };
+    for (double d : {5e-324, 1e-310, -1e-320, 3e-315, 2.2250738585072009e-308}) {
+        char reference[64];
+        std::snprintf(reference, sizeof reference, "%.14e", d);
+        EXPECT_EQ(digitsOf(formatDouble(d)), digitsOf(reference)) << reference;
+    }
 }
 
 TEST(TextFormat, FixedRoundsHalfAwayFromZeroOnTheShortestForm) {
