@@ -155,6 +155,8 @@ void RoutineScheduler::finish(std::shared_ptr<RoutineState> st) {
 
 void RoutineScheduler::stop(RoutineState& st) {
     if (st.status != RoutineState::Status::Running) return;
+    // The frames destroyed below may hold the last reference to this state.
+    const auto keep = st.self.lock();
     st.status = RoutineState::Status::Stopped;
     --live_;
     st.condition = nullptr;

@@ -23,9 +23,11 @@ class SnapshotQueue {
             items_.push_back(snapshot);
             return;
         }
-        items_.push_back(std::move(spare_.back()));
+        // Filled before it joins the queue, so a snapshot taken from the queue itself is read intact.
+        Snapshot kept = std::move(spare_.back());
         spare_.pop_back();
-        items_.back().assign(snapshot.begin(), snapshot.end());
+        kept.assign(snapshot.begin(), snapshot.end());
+        items_.push_back(std::move(kept));
     }
     /// Moves the oldest snapshot into `out` (whose old buffer is kept for a later one); false when empty.
     bool pop(Snapshot& out) {

@@ -24,4 +24,12 @@ TEST(SnapshotQueue, FirstInFirstOutAcrossKeptBuffers) {
         EXPECT_EQ(out, snap(t, t == 5 ? 3 : 48));
     }
     EXPECT_TRUE(q.empty());
+    // A snapshot queued again from the queue itself, while the queue grows into a kept buffer.
+    q.push(snap(8, 48));
+    q.push(q.front());
+    q.push(q.front());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(q.pop(out));
+        EXPECT_EQ(out, snap(8, 48));
+    }
 }
