@@ -45,9 +45,9 @@ struct SocketIoSettings {
     std::chrono::microseconds busyPoll{0};
     /// After an emit, the I/O thread keeps polling for the answer this long in place of sleeping, until
     /// something is received: an answer within it costs no wake-up of the I/O thread. A core spins for at
-    /// most this long per emit, and not at all while no emit waits for an answer. Off (0) by default: on
-    /// a machine whose cores are all busy, a spinning thread loses its turn and answers wait longer.
-    std::chrono::microseconds answerPoll{0};
+    /// most this long per emit, and not at all while no emit waits for an answer; 0 turns it off (on a
+    /// machine whose cores are all busy, a spinning thread loses its turn and answers wait longer).
+    std::chrono::microseconds answerPoll{200};
     InboxChannel inboxChannel = InboxChannel::Socket;  ///< where callbacks wait for the main thread
     /// The namespace joined: "/" or "/name". Events, acknowledgements and disconnects of other namespaces
     /// are ignored; emits go to this one.

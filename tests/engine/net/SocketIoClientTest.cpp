@@ -171,13 +171,14 @@ TEST_F(SocketIoClientTest, JoinsExchangesEventsAnswersPingsAndReportsTheServersD
 }
 
 // With answer polling and busy polling on, the I/O thread's own loop runs in place of the reactor's: every
-// answer still arrives, in order, whether it comes while the thread polls or after it has gone to sleep.
+// answer still arrives, in order, whether it comes while the thread polls or after it has gone to sleep;
+// with both off the thread only ever sleeps in the reactor.
 TEST_F(SocketIoClientTest, WithPollingOnEveryAnswerArrivesInOrder) {
     struct Case {
         std::chrono::microseconds answerPoll;
         std::chrono::microseconds busyPoll;
     };
-    for (const Case c : {Case{200us, 0us}, Case{1us, 0us}, Case{200us, 50us}}) {
+    for (const Case c : {Case{200us, 0us}, Case{1us, 0us}, Case{200us, 50us}, Case{0us, 0us}}) {
         seen.clear();
         std::vector<std::string> fromClient;
         ScriptedPeer peer([&](ScriptedPeer& p) {
