@@ -3,8 +3,10 @@
 // from a send that the calling thread wrote until something is received (the answer, most often) or the
 // window has passed. An I/O thread asleep when the answer comes costs it a thread wake-up on top of the
 // main thread's; one that polls costs a core for at most the window after each such send, and nothing while
-// no send waits for an answer. A window of 0 turns it off. Times are given by the caller.
+// no send waits for an answer. A window of 0 (or less) turns it off; one over an hour is an hour. Times are
+// given by the caller.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -15,8 +17,13 @@ class SocketIoAnswerWatch {
   public:
     using Clock = std::chrono::steady_clock;
 
+    /// The longest window: a longer one is taken as this, so that the window in the clock's units and its
+    /// end after a send stay within range.
+    static constexpr std::chrono::microseconds kMaxWindow = std::chrono::hours(1);
+
     explicit SocketIoAnswerWatch(std::chrono::microseconds window)
-        : window_(std::chrono::duration_cast<Clock::duration>(window)) {}
+        : window_(std::chrono::duration_cast<Clock::duration>(
+              window.count() <= 0 ? std::chrono::microseconds(0) : std::min(window, kMaxWindow))) {}
 
     bool enabled() const { return window_.count() > 0; }
 

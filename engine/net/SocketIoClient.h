@@ -46,7 +46,8 @@ struct SocketIoSettings {
     /// After an emit, the I/O thread keeps polling for the answer this long in place of sleeping, until
     /// something is received: an answer within it costs no wake-up of the I/O thread. A core spins for at
     /// most this long per emit, and not at all while no emit waits for an answer; 0 turns it off (on a
-    /// machine whose cores are all busy, a spinning thread loses its turn and answers wait longer).
+    /// machine whose cores are all busy, a spinning thread loses its turn and answers wait longer). More
+    /// than an hour is taken as an hour.
     std::chrono::microseconds answerPoll{200};
     InboxChannel inboxChannel = InboxChannel::Socket;  ///< where callbacks wait for the main thread
     /// The namespace joined: "/" or "/name". Events, acknowledgements and disconnects of other namespaces

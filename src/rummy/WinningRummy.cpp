@@ -132,6 +132,8 @@ engine::Routine WinningRummy::OnReceiveWinningData(Json data, std::string screen
         co_return;
     }
     const unsigned thisResult = ++resultCount_;
+    // This screen, for the check after the chips: a new scene's screen may come to the same count.
+    const engine::Handle<WinningRummy> me(this);
     PlayingController* table = PlayingController::Inst.get();
     if (PlayingUIRummy::Inst) PlayingUIRummy::Inst->ShowTotalScore(0, "OnReceiveWinningData");
     if (table) table->ClearPlayingForNewRound();
@@ -197,14 +199,14 @@ engine::Routine WinningRummy::OnReceiveWinningData(Json data, std::string screen
     const engine::RoutineHandle chips =
         startCoroutine(table->ShowChipsCutAnim(UserData, winners, prize), "ShowChipsCutAnim");
     co_await chips;
-    // The screen may have gone with its scene while the chips ran; a newer result opens by itself, and a
-    // countdown that has already closed the screen again is not undone.
-    WinningRummy* self = Inst.get();
-    if (self && self->resultCount_ == thisResult)
+    // The screen may have gone with its scene while the chips ran (a new scene's screen is another one); a
+    // newer result opens by itself, and a countdown that has already closed the screen again is not undone.
+    WinningRummy* self = me.get();
+    if (self && self == Inst.get() && self->resultCount_ == thisResult)
         self->invoke("OpenWinningUi", kOpenAfterChipsSeconds, [self, thisResult] {
             if (self->droppedOpen_ != thisResult) return self->OpenWinningUi();
             engine::Log::info("the result screen stays closed: the next countdown has closed it already");
-            if (PlayingController::Inst) PlayingController::Inst->StopWinnigGlow();
+            self->KeepWinningUiClosed();
         });
 }
 
@@ -424,6 +426,17 @@ void WinningRummy::ClearList() {
 
 void WinningRummy::OpenWinningUi() {
     OpenWinningScreen();
+    AfterWinningUi();
+}
+
+void WinningRummy::KeepWinningUiClosed() {
+    stopAllCoroutines();
+    if (GS::Inst) GS::Inst->freeMemory();
+    if (PlayingController::Inst) PlayingController::Inst->CheckPlayerForNextRound();
+    AfterWinningUi();
+}
+
+void WinningRummy::AfterWinningUi() {
     stopAllCoroutines();
     if (GS::Inst) GS::Inst->freeMemory();
     if (PlayingController::Inst) PlayingController::Inst->StopWinnigGlow();

@@ -62,7 +62,8 @@ class WinningRummy : public engine::Singleton<WinningRummy> {
     /// Counts the results shown so far; a countdown notes it at its start.
     unsigned ResultCount() const { return resultCount_; }
     /// A countdown started after result number `result` has closed the screen: at that result's delayed
-    /// opening the seats' glow stops but the screen stays closed. A newer result keeps its own opening.
+    /// opening everything but the showing runs (the players check, the glow stopped) and the screen stays
+    /// closed. A newer result keeps its own opening.
     void DropDelayedOpen(unsigned result);
     /// The score-board sound, this component's routines stopped, memory freed, the screen shown, then the
     /// check for enough players for the next deal.
@@ -106,6 +107,11 @@ class WinningRummy : public engine::Singleton<WinningRummy> {
                   bool gameEnd, int wildNumber);
     engine::SceneObject* Content() const;
     engine::TemplatePtr rowTemplate_;
+    /// All the delayed opening does but showing the screen and its sound: this component's routines
+    /// stopped, memory freed, the check for enough players for the next deal, the seats' glow stopped.
+    void KeepWinningUiClosed();
+    /// The end of OpenWinningUi: this component's routines stopped, memory freed, the seats' glow stopped.
+    void AfterWinningUi();
     unsigned resultCount_ = 0;
     /// The result whose delayed opening a countdown has dropped (0: none).
     unsigned droppedOpen_ = 0;

@@ -52,13 +52,8 @@ function write(target, items) {
 }
 
 const texts = [...envelopes.keys()];
-// libFuzzer runs the seeds smallest first, and the target loads a scene again only when an input asks for
-// another one: the scene byte goes by size, a sixth of the seeds a scene, so that the first pass loads each
-// scene about once rather than once a seed.
-const bySize = texts.map((t, i) => i).sort((a, b) => Buffer.byteLength(texts[a]) - Buffer.byteLength(texts[b]));
-const sceneOf = new Array(texts.length);
-bySize.forEach((i, rank) => { sceneOf[i] = Math.floor((rank * SCENES) / texts.length); });
-write("dispatcher", texts.map((t, i) => Buffer.concat([Buffer.from([sceneOf[i]]), Buffer.from(t)])));
+// The scene byte goes round the scenes, so that each kind of envelope reaches several of them.
+write("dispatcher", texts.map((t, i) => Buffer.concat([Buffer.from([i % SCENES]), Buffer.from(t)])));
 
 write("json_reader", [
   ...texts,

@@ -20,6 +20,13 @@ TEST(SocketIoAnswerWatch, OffNeverPollsNorWakesTheIoThread) {
     EXPECT_TRUE(watch.sleep(t0 + 1us));
 }
 
+TEST(SocketIoAnswerWatch, AVeryLongWindowIsTakenAsAnHour) {
+    SocketIoAnswerWatch watch(std::chrono::microseconds::max());
+    EXPECT_FALSE(watch.sent(t0));
+    EXPECT_TRUE(watch.watching(t0 + 59min)) << "no overflow to a window in the past";
+    EXPECT_FALSE(watch.watching(t0 + 1h));
+}
+
 TEST(SocketIoAnswerWatch, PollsFromASendUntilSomethingIsReceivedOrTheWindowHasPassed) {
     SocketIoAnswerWatch watch(100us);
     ASSERT_TRUE(watch.enabled());

@@ -16,6 +16,7 @@
 #include "rummy/TimeManager.h"
 #include "rummy/WinningCell.h"
 #include "rummy/WinningRummy.h"
+#include "shell/GS.h"
 #include "shell/SoundManager.h"
 
 namespace tabletest {
@@ -217,24 +218,38 @@ TEST_F(TableResult, ACountdownThatClosesTheScreenBeforeTheGameEndOpensItKeepsItC
         {0.01, "10", true, false},    // the usual countdown: opens after the chips, closes 8 s on
         {-1, "5", true, true},        // an older countdown closes nothing of a newer result
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.timer) + " at " + std::to_string(c.rtsAt));
-        fresh();
-        joinWith(4, 0, {1, 2});
-        const Json data = result("winnerDeclared", {"0"}, {resultEntry(0, "u-1"), resultEntry(1, "o-1")});
-        const double t0 = now() + (c.rtsAt < 0 ? -c.rtsAt : 0);
-        if (c.rtsAt < 0) event("RTS", std::string(R"({"timer":")") + c.timer + R"("})");
-        runFor(t0 - now());
-        showResult(data);
-        if (c.rtsAt >= 0) {
-            runFor(t0 + c.rtsAt - now());
-            event("RTS", std::string(R"({"timer":")") + c.timer + R"("})");
+    // With too few players left, the opening's players check (shown or kept closed) says so and stops the
+    // countdown, so the screen is then only compared up to the opening.
+    for (const bool fewPlayers : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.timer) + " at " + std::to_string(c.rtsAt) +
+                         (fewPlayers ? ", too few players" : ""));
+            fresh();
+            joinWith(4, 0, {1, 2});
+            const Json data = result("winnerDeclared", {"0"}, {resultEntry(0, "u-1"), resultEntry(1, "o-1")});
+            const double t0 = now() + (c.rtsAt < 0 ? -c.rtsAt : 0);
+            if (c.rtsAt < 0) event("RTS", std::string(R"({"timer":")") + c.timer + R"("})");
+            runFor(t0 - now());
+            showResult(data);
+            if (fewPlayers) {
+                ui().HideAlertmsg();  // the join's own waiting line
+                GS::Inst->_rummyPlayingMode = RummyPlayingMode::QuikPlay;
+                model()._TableData.MinimumPlayerOnTable = 4;
+            }
+            if (c.rtsAt >= 0) {
+                runFor(t0 + c.rtsAt - now());
+                event("RTS", std::string(R"({"timer":")") + c.timer + R"("})");
+            }
+            runFor(t0 + 3 - now());
+            EXPECT_EQ(screen().IsOpen(), c.openAt3s) << dumpLog();
+            runFor(t0 + 12 - now());
+            EXPECT_EQ(scale(glowOf(0)), 0);
+            if (fewPlayers) {
+                EXPECT_EQ(ui().AlertText(), "Waiting for other players to join.");
+            } else {
+                EXPECT_EQ(screen().IsOpen(), c.openAt12s);
+            }
         }
-        runFor(t0 + 3 - now());
-        EXPECT_EQ(screen().IsOpen(), c.openAt3s) << dumpLog();
-        runFor(t0 + 12 - now());
-        EXPECT_EQ(screen().IsOpen(), c.openAt12s);
-        EXPECT_EQ(scale(glowOf(0)), 0);
     }
 }
 
