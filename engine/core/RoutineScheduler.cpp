@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
+#include "engine/core/KeptStates.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -23,58 +23,31 @@ std::string describe(const RoutineState& st) {
     return s;
 }
 
-// States of ended routines, kept for reuse with their name's and waiters' room (per thread: an engine
-// runs on one thread).
-constexpr std::size_t kKeptStates = 256;
-constexpr std::size_t kNameRoom = 32;
-thread_local bool tStatesGone = false;
-struct KeptStates {
-    RoutineState* head = nullptr;
-    std::size_t count = 0;
-    ~KeptStates() {
-        while (head) delete std::exchange(head, head->nextFree);
-        tStatesGone = true;
-    }
-};
-thread_local KeptStates tKept;
+// An ended routine's state, emptied for its next use; its name and waiters keep their room.
+void emptyState(RoutineState& st) noexcept {
+    st.coro = {};
+    st.scheduler = nullptr;
+    st.owner = nullptr;
+    st.name.clear();
+    st.status = RoutineState::Status::Running;
+    st.resuming = false;
+    st.waitSeq = 0;
+    st.condition = nullptr;
+    st.operation.reset();
+    st.waiters.clear();
+    st.self.reset();
+}
 
-// The deleter of a state's last owner: the state is emptied and kept for the next routine.
-struct KeepState {
-    void operator()(RoutineState* st) const noexcept {
-        st->coro = {};
-        st->scheduler = nullptr;
-        st->owner = nullptr;
-        st->name.clear();
-        st->status = RoutineState::Status::Running;
-        st->resuming = false;
-        st->waitSeq = 0;
-        st->condition = nullptr;
-        st->operation.reset();
-        st->waiters.clear();
-        st->self.reset();
-        if (tStatesGone || tKept.count >= kKeptStates) {
-            delete st;
-            return;
-        }
-        st->nextFree = tKept.head;
-        tKept.head = st;
-        ++tKept.count;
-    }
-};
+constexpr std::size_t kNameRoom = 32;
 
 std::shared_ptr<RoutineState> newState() {
-    RoutineState* st = nullptr;
-    if (!tStatesGone && tKept.head) {
-        st = std::exchange(tKept.head, tKept.head->nextFree);
-        st->nextFree = nullptr;
-        --tKept.count;
-    } else {
-        st = new RoutineState();
+    return KeptStates<RoutineState, emptyState>::take([] {
+        auto* st = new RoutineState();
         // Room that stays with the state through its reuses: a typical name and a parent waiting on it.
         st->name.reserve(kNameRoom);
         st->waiters.reserve(2);
-    }
-    return std::shared_ptr<RoutineState>(st, KeepState{}, blockpool::Allocator<RoutineState>{});
+        return st;
+    });
 }
 
 }  // namespace

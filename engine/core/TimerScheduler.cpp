@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
+#include "engine/core/KeptStates.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -14,52 +14,25 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 
-// States of ended calls, kept for reuse with their name's room (per thread: an engine runs on one
-// thread), so that a call scheduled mid-game allocates nothing.
-constexpr std::size_t kKeptStates = 256;
-constexpr std::size_t kNameRoom = 32;
-thread_local bool tStatesGone = false;
-struct KeptStates {
-    TimerState* head = nullptr;
-    std::size_t count = 0;
-    ~KeptStates() {
-        while (head) delete std::exchange(head, head->nextFree);
-        tStatesGone = true;
-    }
-};
-thread_local KeptStates tKept;
+// An ended call's state, emptied for its next use; its name keeps its room.
+void emptyState(TimerState& t) noexcept {
+    t.owner = nullptr;
+    t.name.clear();
+    t.call = nullptr;
+    t.due = t.period = 0;
+    t.repeating = false;
+    t.pending = true;
+    t.seq = 0;
+}
 
-// The deleter of a state's last owner: the state is emptied and kept for the next call.
-struct KeepState {
-    void operator()(TimerState* t) const noexcept {
-        t->owner = nullptr;
-        t->name.clear();
-        t->call = nullptr;
-        t->due = t->period = 0;
-        t->repeating = false;
-        t->pending = true;
-        t->seq = 0;
-        if (tStatesGone || tKept.count >= kKeptStates) {
-            delete t;
-            return;
-        }
-        t->nextFree = tKept.head;
-        tKept.head = t;
-        ++tKept.count;
-    }
-};
+constexpr std::size_t kNameRoom = 32;
 
 std::shared_ptr<TimerState> newState() {
-    TimerState* t = nullptr;
-    if (!tStatesGone && tKept.head) {
-        t = std::exchange(tKept.head, tKept.head->nextFree);
-        t->nextFree = nullptr;
-        --tKept.count;
-    } else {
-        t = new TimerState();
+    return KeptStates<TimerState, emptyState>::take([] {
+        auto* t = new TimerState();
         t->name.reserve(kNameRoom);
-    }
-    return std::shared_ptr<TimerState>(t, KeepState{}, blockpool::Allocator<TimerState>{});
+        return t;
+    });
 }
 
 }  // namespace
