@@ -229,7 +229,9 @@ TEST_F(PoolMatch, ATurnThatRunsOutPassesToTheOpponent) {
                              "wait received TURNPASS 30\npool wait turn\npool match\n";
     Both b;
     playBoth(b, asha, ravi, [&] {
-        if (bothAtTheTable()) standin_->control({{"op", "turnTimer"}, {"ms", 0}});
+        if (bothAtTheTable()) {
+            EXPECT_GE(standin_->control({{"op", "turnTimer"}, {"ms", 0}}).value("timers", 0), 1);
+        }
         endAshaAfterRavi(b);
     });
     ASSERT_TRUE(b.roomMade) << b.asha << logOf("Asha");
@@ -287,12 +289,24 @@ TEST_F(PoolMatch, AnOpponentWhoseLinkIsLostLeavesRejoinsTheRunningTableAndResume
         if (!within(120, [&] { return logged("Ravi", "pool rejoin: the table is set from the snapshot"); }))
             return;
         // Back in the room and on the table: the absence answer now reports nothing.
-        within(60, [&] { return !requests("WUL").empty(); });
-        within(60, [&] { return timesLogged("Asha", "rooms: the opponent is on the table") >= 2; });
+        // Each step is checked where it happens, so a failure names the step and the scripts end at once.
+        const auto step = [&](const char* what, double seconds, const std::function<bool()>& done) {
+            if (within(seconds, done)) return true;
+            ADD_FAILURE() << "not reached: " << what;
+            return false;
+        };
+        if (!step("an absence report", 60, [&] { return !requests("WUL").empty(); }) ||
+            !step("the opponent back on the table", 60,
+                  [&] { return timesLogged("Asha", "rooms: the opponent is on the table") >= 2; }))
+            return;
         pushTo("u-1001", "WUL");
-        within(30, [&] { return logged("Asha", "reports nothing"); });
-        standin_->control({{"op", "turnTimer"}, {"ms", 0}});
-        within(120, [&] { return logged("Ravi", "pool rejoin: resumed;"); });
+        if (!step("the absence answer reporting nothing", 30,
+                  [&] { return logged("Asha", "reports nothing"); }))
+            return;
+        EXPECT_GE(standin_->control({{"op", "turnTimer"}, {"ms", 0}}).value("timers", 0), 1);
+        if (!step("the rejoined shooter resumed", 120,
+                  [&] { return logged("Ravi", "pool rejoin: resumed;"); }))
+            return;
         absenceReports = requests("WUL").size();  // before Ravi's runner ends (a new absence)
         pushTo("u-2002", "FINALBALLSPOS");
     });

@@ -504,7 +504,9 @@ async function control(c) {
       for (const s of sockets(c.uid)) dropTransport(s.conn);
       return { ok: true };
     case "turnTimer":
-      return { ok: true, timers: turnTimers(Math.max(0, Number(c.ms) || 0)) };
+      // A timer holds at most 2^31 - 1 ms; anything else (not a number, negative) is refused.
+      if (!Number.isFinite(c.ms) || c.ms < 0 || c.ms > 2147483647) return { ok: false, error: "ms: 0 to 2147483647" };
+      return { ok: true, timers: turnTimers(c.ms) };
     case "disconnect":
       for (const s of sockets()) s.disconnect(true);
       return { ok: true };
