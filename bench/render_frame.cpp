@@ -76,16 +76,7 @@ struct Table : benchapp::App {
         static const char* kNames[] = {"Ravi", "Meena", "Kabir", "Asha", "Dev", "Noor"};
         engine::Json pi = engine::Json::array();
         for (int si = 0; si < 6; ++si) {
-            pi.push_back({{"si", std::to_string(si)},
-                          {"uid", "u-" + std::to_string(si)},
-                          {"un", kNames[si]},
-                          {"pp", std::to_string(si + 1)},
-                          {"Chips", "1500"},
-                          {"totalCash", "75.5"},
-                          {"upc", "1200"},
-                          {"s", "playing"},
-                          {"dps", "0"},
-                          {"tdps", "0"}});
+            pi.push_back(benchapp::TablePlayer(si, kNames[si]));
         }
         model->AllUserOnTableData = pi;
         PlayingController::Inst->SetAndShowOnTable();

@@ -41,19 +41,11 @@ std::string RejoinText() {
                                     R"(["l-2-1","l-7-1","l-9-1"],["c-2-2","c-9-1","j-1-1"]])");
     Json pi = Json::array();
     for (int si = 0; si < 6; ++si) {
-        pi.push_back({{"si", std::to_string(si)},
-                      {"uid", "u-" + std::to_string(si)},
-                      {"un", "Player " + std::to_string(si)},
-                      {"pp", std::to_string(si + 1)},
-                      {"Chips", "1500"},
-                      {"totalCash", "75.5"},
-                      {"upc", "1200"},
-                      {"s", "playing"},
-                      {"dps", "0"},
-                      {"tdps", "0"},
-                      {"cards", hand},
-                      {"gCards", groups},
-                      {"dCards", groups}});
+        Json player = benchapp::TablePlayer(si, "Player " + std::to_string(si));
+        player["cards"] = hand;
+        player["gCards"] = groups;
+        player["dCards"] = groups;
+        pi.push_back(std::move(player));
     }
     Json deck = Json::array();
     const char* suits[] = {"f", "k", "l", "c"};

@@ -49,16 +49,7 @@ struct Table : benchapp::App {
         model->_MyData.userId = "u-0";
         Json pi = Json::array();
         for (int si = 0; si < 6; ++si) {
-            pi.push_back({{"si", std::to_string(si)},
-                          {"uid", "u-" + std::to_string(si)},
-                          {"un", "Player " + std::to_string(si)},
-                          {"pp", std::to_string(si + 1)},
-                          {"Chips", "1500"},
-                          {"totalCash", "75.5"},
-                          {"upc", "1200"},
-                          {"s", "playing"},
-                          {"dps", "0"},
-                          {"tdps", "0"}});
+            pi.push_back(benchapp::TablePlayer(si, "Player " + std::to_string(si)));
         }
         model->AllUserOnTableData = pi;
         PlayingController::Inst->SetAndShowOnTable();

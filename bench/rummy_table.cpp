@@ -66,16 +66,9 @@ void BM_SeatSixPlayers(benchmark::State& state) {
     t.model->_MyData.seatIndex = 3;
     engine::Json pi = engine::Json::array();
     for (int si = 0; si < 6; ++si) {
-        pi.push_back({{"si", std::to_string(si)},
-                      {"uid", "u-" + std::to_string(si)},
-                      {"un", "Player " + std::to_string(si)},
-                      {"pp", std::to_string(si + 1)},
-                      {"Chips", "1500"},
-                      {"totalCash", "75.5"},
-                      {"upc", "1200"},
-                      {"s", "playing"},
-                      {"dps", "40"},
-                      {"tdps", "0"}});
+        engine::Json player = benchapp::TablePlayer(si, "Player " + std::to_string(si));
+        player["dps"] = "40";
+        pi.push_back(std::move(player));
     }
     t.model->AllUserOnTableData = pi;
     PlayingController& table = *PlayingController::Inst;
