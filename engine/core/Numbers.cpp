@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -164,44 +165,6 @@ std::optional<T> parseReal(std::string_view text) {
 
 }  // namespace
 
-// ---- Formatting ----
-
-std::string formatDouble(double value) {
-    std::string out;
-    appendDouble(out, value);
-    return out;
-}
-
-std::string formatFloat(float value) {
-    return formatSignificant(static_cast<double>(value), 7);
-}
-
-std::string formatRoundTrip(double value) {
-    return formatShortest(value);
-}
-
-std::string formatRoundTrip(float value) {
-    return formatShortest(value);
-}
-
-void appendDouble(std::string& out, double value) {
-    // The shortest digits are found fastest. When there are at most 15, they are what rounding to 15
-    // significant digits gives: they lie within half a unit in the last place of the value, well within
-    // half a step of 15 digits. Otherwise, and for subnormals (whose units in the last place are far
-    // coarser than that), the value is rounded to 15.
-    if (std::isnormal(value)) {
-        std::array<char, 64> buf;
-        const auto r =
-            std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
-        const std::string_view sci(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
-        std::size_t digits = 0;
-        for (char c : sci.substr(0, sci.find('e')))
-            if (isDigit(c)) ++digits;
-        if (digits <= 15) return appendPlain(out, sci);
-    }
-    appendSignificant(out, value, 15);
-}
-
 namespace {
 
 // The digits of std::to_chars scientific output: ±mantissa × 10^exponent, trailing zeros dropped.
@@ -244,10 +207,10 @@ Decimal decimalOf(std::string_view sci) {
 
 // The double nearest to `d` when one operation on exact operands gives it (a mantissa below 2^53 and
 // at most 22 powers of ten: both exact, and the product or quotient correctly rounded); false otherwise.
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool exactDouble(const Decimal& d, double& out) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (d.mantissa >= (std::uint64_t{1} << 53) || d.exponent < -22 || d.exponent > 22) return false;
     const auto m = static_cast<double>(d.mantissa);
     out = d.exponent >= 0 ? m * kPowers[d.exponent] : m / kPowers[-d.exponent];
@@ -255,10 +218,244 @@ bool exactDouble(const Decimal& d, double& out) {
     return true;
 }
 
+// Drops the mantissa's trailing zeros into the exponent and counts its digits.
+void normalise(Decimal& d) {
+    while (d.mantissa % 10 == 0) {
+        d.mantissa /= 10;
+        ++d.exponent;
+    }
+    d.digits = 1;
+    for (std::uint64_t m = d.mantissa; m >= 10; m /= 10) ++d.digits;
+}
+
+// floor(log10 |v|) or one less, for a normal v: floor(e log10 2) of its binary exponent e (exact in this
+// integer form for |e| < 1700).
+int decadeAtMost(double v) {
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7FF) - 1023;
+    return (binary * 315653) >> 20;
+}
+
+// The digits of a normal double that is the nearest to a decimal of at most 10 significant digits
+// (what numberValue and the ball coordinates hold), found without formatting: the value scaled to 10 or
+// 11 whole digits, rounded, and accepted only when that decimal converts back to exactly the value in
+// one correctly rounded operation. Two decimals of at most 11 digits lie further apart than the
+// double's unit in the last place, so the accepted one is the value's shortest form (with trailing
+// zeros left in the mantissa). False otherwise.
+bool shortDecimal(double value, Decimal& d) {
+    const double a = std::fabs(value);
+    const int exponent = decadeAtMost(a) - 9;  // the last of 10 or 11 digits
+    if (exponent < -22 || exponent > 22) return false;
+    const double scaled = exponent < 0 ? a * kPowers[-exponent] : a / kPowers[exponent];
+    if (!(scaled >= 1 && scaled < 1e12)) return false;
+    d.negative = value < 0;
+    d.mantissa = static_cast<std::uint64_t>(scaled + 0.5);
+    d.exponent = exponent;
+    double back = 0;
+    return exactDouble(d, back) && back == value;
+}
+
+// A float rounded to 7 significant digits exactly, when |value| is within [1e-6, 1e7): scaled by a
+// power of ten of at most 12 (24 + 28 bits: the product is exact), the fraction tells the rounding
+// itself. False for other values and for an exact tie, which the formatter's own rounding settles.
+bool sevenDigits(float value, Decimal& d) {
+    const double a = std::fabs(static_cast<double>(value));
+    int scale = 6 - decadeAtMost(a);
+    if (scale < 0 || scale > 12) return false;
+    double scaled = a * kPowers[scale];
+    if (scaled >= 1e7) {
+        if (--scale < 0) return false;
+        scaled = a * kPowers[scale];
+    }
+    if (scaled < 1e6 || scaled >= 1e7) return false;
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction == 0.5) return false;
+    d.negative = value < 0;
+    d.mantissa = whole + (fraction > 0.5 ? 1 : 0);
+    d.exponent = -scale;
+    normalise(d);
+    return true;
+}
+
+// A float's shortest digits, the ones std::to_chars gives, without formatting, for |value| within
+// [1e-4, 1e7) and not a power of two (whose nearer neighbour below breaks the symmetry used here):
+// the nearest decimal of L digits, for the least L whose nearest lies within half a unit in the last
+// place of the value (its ends included when the mantissa is even, as a reader rounding to even
+// decides). Scaled by a power of ten of at most 12, the float and its half unit are exact, and so is
+// the distance of the decimal from it. False outside that range, for an exact tie, and when fewer
+// digits than the whole part would do (120 is "1.2e+02"); the formatter settles those.
+bool shortestDigits(float value, Decimal& d) {
+    static constexpr double kDecades[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+                                          1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8};  // 10^(i-6)
+    const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
+    if ((bits & 0x7FFFFFu) == 0) return false;
+    const int binary = static_cast<int>(bits >> 23) - 127;
+    if (binary < -14 || binary > 23) return false;
+    const double x = static_cast<double>(std::bit_cast<float>(bits));
+    int k = (binary * 315653) >> 20;
+    k += x >= kDecades[k + 7] ? 1 : 0;  // floor(log10 x)
+    if (k < -4 || k > 6) return false;
+    const double halfUnit = std::bit_cast<double>(static_cast<std::uint64_t>(binary - 24 + 1023) << 52);
+    const bool even = (bits & 1u) == 0;
+    std::uint64_t found = 0;
+    // 1 when the nearest decimal of `digits` digits reads back as the value, 0 when not, -1 on a tie.
+    auto nearest = [&](int digits, std::uint64_t& m) {
+        const int scale = digits - 1 - k;
+        const double scaled = x * kPowers[scale];
+        const auto whole = static_cast<std::uint64_t>(scaled);
+        const double fraction = scaled - static_cast<double>(whole);
+        if (fraction == 0.5) return -1;
+        m = whole + (fraction > 0.5 ? 1 : 0);
+        const double distance = std::fabs(static_cast<double>(m) - scaled);
+        const double half = halfUnit * kPowers[scale];
+        return distance < half || (distance == half && even) ? 1 : 0;
+    };
+    int digits = 8;
+    std::uint64_t m = 0;
+    int r = nearest(8, m);
+    if (r < 0) return false;
+    if (r == 0) {
+        if (nearest(9, m) != 1) return false;
+        digits = 9;
+    } else {
+        const int least = std::max(1, k + 1);
+        found = m;
+        for (; digits > least; --digits) {
+            r = nearest(digits - 1, m);
+            if (r < 0) return false;
+            if (r == 0) break;
+            found = m;
+        }
+        if (digits == least && least > 1) return false;
+        m = found;
+    }
+    d.negative = value < 0;
+    d.mantissa = m;
+    d.exponent = digits - 1 - k;
+    d.exponent = -d.exponent;
+    return true;
+}
+
+constexpr auto kPairs = [] {
+    std::array<char, 200> p{};
+    for (int i = 0; i < 100; ++i) {
+        p[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        p[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return p;
+}();
+
+void fourDigits(char* p, std::uint32_t v) {
+    std::memcpy(p, &kPairs[2 * (v / 100)], 2);
+    std::memcpy(p + 2, &kPairs[2 * (v % 100)], 2);
+}
+
+// The plain decimal text of `d` as renderPlain writes it (trailing zeros of the mantissa dropped),
+// for a mantissa in [1, 10^12) and |exponent| <= 22: at most 60 chars, written to `out` (64 chars at
+// least). Digits are made in fixed groups, and the zeros are found by the bytes: numbers of every length
+// take the same steps.
+std::size_t renderDecimal(char* out, const Decimal& d) {
+    static_assert(std::endian::native == std::endian::little);
+    static constexpr std::uint64_t kTens[] = {
+        10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000};
+    char digits[32] = {};
+    const std::uint64_t m = d.mantissa;
+    const auto low = static_cast<std::uint32_t>(m % 100000000);
+    fourDigits(digits, static_cast<std::uint32_t>(m / 100000000));
+    fourDigits(digits + 4, low / 10000);
+    fourDigits(digits + 8, low % 10000);
+    int n = 1;
+    for (std::uint64_t t : kTens) n += m >= t ? 1 : 0;
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, digits + 4, 8);
+    tail ^= 0x3030303030303030u;
+    int zeros = 0;
+    if (tail != 0) {
+        zeros = std::countl_zero(tail) / 8;
+    } else {
+        std::uint32_t head = 0;
+        std::memcpy(&head, digits, 4);
+        zeros = 8 + std::countl_zero(head ^ 0x30303030u) / 8;
+    }
+    const char* first = digits + 12 - n;
+    const int length = n - zeros;
+    const int point = d.exponent + n;  // digits before the decimal point
+    char* p = out;
+    *p = '-';
+    p += d.negative ? 1 : 0;
+    if (point <= 0) {
+        *p++ = '0';
+        *p++ = '.';
+        std::memset(p, '0', static_cast<std::size_t>(-point));
+        p += -point;
+        std::memcpy(p, first, 16);
+        p += length;
+    } else if (point < length) {
+        std::memcpy(p, first, 16);
+        std::memcpy(p + point + 1, first + point, 16);
+        p[point] = '.';
+        p += length + 1;
+    } else {
+        std::memcpy(p, first, 16);
+        p += length;
+        std::memset(p, '0', static_cast<std::size_t>(point - length));
+        p += point - length;
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
+
+// ---- Formatting ----
+
+std::string formatDouble(double value) {
+    std::string out;
+    appendDouble(out, value);
+    return out;
+}
+
+std::string formatFloat(float value) {
+    return formatSignificant(static_cast<double>(value), 7);
+}
+
+std::string formatRoundTrip(double value) {
+    return formatShortest(value);
+}
+
+std::string formatRoundTrip(float value) {
+    return formatShortest(value);
+}
+
+void appendDouble(std::string& out, double value) {
+    // The shortest digits are found fastest. When there are at most 15, they are what rounding to 15
+    // significant digits gives: they lie within half a unit in the last place of the value, well within
+    // half a step of 15 digits. Otherwise, and for subnormals (whose units in the last place are far
+    // coarser than that), the value is rounded to 15.
+    if (std::isnormal(value)) {
+        // Most numbers written are a float's digits: no formatting at all.
+        if (Decimal d; shortDecimal(value, d)) {
+            char text[64];
+            out.append(text, renderDecimal(text, d));
+            return;
+        }
+        std::array<char, 64> buf;
+        const auto r =
+            std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+        const std::string_view sci(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
+        std::size_t digits = 0;
+        for (char c : sci.substr(0, sci.find('e')))
+            if (isDigit(c)) ++digits;
+        if (digits <= 15) return appendPlain(out, sci);
+    }
+    appendSignificant(out, value, 15);
+}
 
 double roundTripValue(float value) {
     if (!std::isfinite(value) || value == 0) return 0.0;
+    if (Decimal d; shortestDigits(value, d)) {
+        double v = 0;
+        if (exactDouble(d, v)) return v;
+    }
     // The shortest digits of the float read as a double: what parsing formatRoundTrip's text gives.
     std::array<char, 64> buf;
     auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
@@ -274,8 +471,18 @@ bool floatTextValue(float value, std::int64_t& whole, double& real) {
         whole = 0;
         return true;
     }
+    // Fastest: the exact rounding, without formatting, for the usual magnitudes.
+    if (Decimal d; std::isnormal(value) && sevenDigits(value, d)) {
+        if (d.exponent >= 0) {
+            std::int64_t w = static_cast<std::int64_t>(d.mantissa);
+            for (int k = 0; k < d.exponent; ++k) w *= 10;
+            whole = d.negative ? -w : w;
+            return true;
+        }
+        if (exactDouble(d, real)) return false;
+    }
     std::array<char, 64> buf;
-    // Fastest: the float's shortest digits, when they are at most 7 and the float's unit in the last
+    // Next: the float's shortest digits, when they are at most 7 and the float's unit in the last
     // place is finer than a step of 7 digits in its decade: they are then within half a step of the
     // value, which is what rounding to 7 digits gives. (Not a power of ten: the value may lie below it.)
     auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);

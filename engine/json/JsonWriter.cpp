@@ -181,10 +181,27 @@ void write(std::string& out, const Json& v) {
 }  // namespace
 
 std::string writeJson(const Json& value) {
-    std::string out;
-    out.reserve(256);
-    write(out, value);
-    return out;
+    // Written into a buffer the thread keeps, then copied out at its size: one allocation per text in
+    // place of one per doubling. A text written while the buffer is in use (a log sink writing JSON
+    // from a warning) gets a buffer of its own.
+    thread_local std::string kept;
+    thread_local bool inUse = false;
+    if (inUse) {
+        std::string out;
+        out.reserve(256);
+        write(out, value);
+        return out;
+    }
+    struct Use {
+        Use() { inUse = true; }
+        ~Use() {
+            inUse = false;
+            kept.clear();
+            if (kept.capacity() > (std::size_t{1} << 20)) kept.shrink_to_fit();  // a rare large text
+        }
+    } use;
+    write(kept, value);
+    return std::string(kept);
 }
 
 Json textValue(std::string_view text) {
