@@ -2,8 +2,10 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <locale>
+#include <string>
 #include <vector>
 
 #include "engine/core/Dates.h"
@@ -85,6 +87,53 @@ TEST(TextFormat, FastNumberPathsAgreeWithTheirTexts) {
         std::snprintf(reference, sizeof reference, "%.14e", d);
         EXPECT_EQ(digitsOf(formatDouble(d)), digitsOf(reference)) << reference;
     }
+}
+
+TEST(TextFormat, WrittenNumbersAreTheFormattersTextsByteForByte) {
+    // The writer and numberValue find most digits without formatting. Their bytes must be the
+    // formatter's: a float's 7-digit text for numberValue, its shortest text for the double read back
+    // from it, and a double's shortest text whenever that has at most 15 digits.
+    const auto significant = [](const std::string& text) {
+        std::string digits;
+        for (char c : text)
+            if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        return digits.size();
+    };
+    std::vector<float> floats = {0.1f,   6.08f,         -2.25f,    1e-4f,      9.999999e-5f,
+                                 1e-6f,  1e7f,          9999999.f, 1e-7f,      16777216.f,
+                                 0.5f,   120.f,         -180.f,    1234567.5f, 123.4565f,
+                                 2e-23f, 3.4028235e38f, 89.99999f, 1.0000001f, 0.99999994f};
+    Random r(13);
+    std::uint64_t state = 13;
+    const auto next = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return state;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        floats.push_back(r.range(-180.0f, 180.0f));
+        floats.push_back(r.range(-9.0f, 9.0f));
+        floats.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(next() >> 32)));
+    }
+    int failures = 0;
+    const auto check = [&failures](const std::string& written, const std::string& expected, double v) {
+        if (written != expected && ++failures <= 10)
+            ADD_FAILURE() << written << " for " << expected << " " << v;
+    };
+    for (float f : floats) {
+        if (!std::isfinite(f)) continue;
+        check(writeJson(numberValue(f)), formatFloat(f), f);
+        check(writeJson(Json(roundTripValue(f))), formatRoundTrip(f), f);
+    }
+    for (int i = 0; i < 300000; ++i) {
+        const double d = i % 3 == 0   ? std::bit_cast<double>(next())
+                         : i % 3 == 1 ? static_cast<double>(floats[static_cast<std::size_t>(i)]) / 3
+                                      : static_cast<double>(r.range(-1e6f, 1e6f)) / 1024;
+        if (!std::isnormal(d)) continue;
+        const std::string shortest = formatRoundTrip(d);
+        check(writeJson(Json(d)), significant(shortest) <= 15 ? shortest : formatDouble(d), d);
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(TextFormat, FixedRoundsHalfAwayFromZeroOnTheShortestForm) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Random.h"
 #include "engine/json/JsonWriter.h"
 #include "link/SocketEventManager.h"
 #include "shell/GS.h"
@@ -94,6 +96,29 @@ TEST_F(Builders, EveryRequestHasItsExactKeysOrderAndValueForms) {
         {M::CHECK_RFC("VN\"42"), R"({"en":"CHECK_RFC","data":{"rfc":"VN\"42"}})"},
     };
     for (const auto& [built, expected] : cases) EXPECT_EQ(engine::writeJson(built), expected);
+}
+
+TEST_F(Builders, TheTurnReportOfAFullTableIsWrittenByteForByte) {
+    // Sixteen balls anywhere on the table at any angle: each coordinate is written as the float's
+    // shortest text and each angle as its 7-digit text, whatever shortcut the writer takes.
+    engine::Random r(29);
+    std::vector<M::BallRecord> balls;
+    for (int i = 0; i < 16; ++i)
+        balls.push_back({i == 0 ? "CueBall" : std::to_string(i), r.range(-9.0f, 9.0f), 6.08f,
+                         r.range(-4.5f, 4.5f), r.range(-180.0f, 180.0f), r.range(-180.0f, 180.0f),
+                         i == 5 ? 90.0f : r.range(-0.01f, 0.01f)});
+    std::string expected =
+        R"({"en":"TURNPASS","data":{"tid":"u-2","isballdecided":false,"finalballposlist":[)";
+    for (const M::BallRecord& b : balls) {
+        expected += R"({"ballName":")" + b.ballName + R"(","x":)" + engine::formatRoundTrip(b.x) +
+                    R"(,"y":)" + engine::formatRoundTrip(b.y) + R"(,"z":)" + engine::formatRoundTrip(b.z) +
+                    R"(,"rotx":)" + engine::formatFloat(b.rotx) + R"(,"roty":)" +
+                    engine::formatFloat(b.roty) + R"(,"rotz":)" + engine::formatFloat(b.rotz) + "},";
+    }
+    expected.back() = ']';
+    expected += R"(,"potedballList":[],"solidballList":[],"stripesballList":[],"availableballList":[],)"
+                R"("solidballuserid":"u-1","stripesballuserid":""}})";
+    EXPECT_EQ(engine::writeJson(M::TURNPASS("u-2", balls, {}, {}, {}, false, {})), expected);
 }
 
 TEST(BuildersWithoutState, SendBlanksWhenNoPlayerOrTableExists) {
