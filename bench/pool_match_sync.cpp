@@ -7,7 +7,7 @@
 // waits for it; first and last quarter of the match),
 // allocations per snapshot handled once running, the viewer's stop reports. Then "TURNPASS" with 16 balls
 // built and written (Google Benchmark) and the bit-exact read-back of its positions.
-// Usage: bench_pool_match_sync [--seconds S (default 600)] [benchmark flags]
+// Usage: bench_pool_match_sync [--seconds S (default 600; 0 runs no match)] [benchmark flags]
 
 #include <benchmark/benchmark.h>
 
@@ -158,6 +158,7 @@ void SimulatedMatch() {
         lagFrames.push_back(lag);
         for (int k = 0; k < restSteps && step < total; ++k, ++step) frame();
     }
+    if (lagFrames.empty()) lagFrames.push_back(0);  // --seconds 0: only the turn report is measured
     const std::size_t q = std::max<std::size_t>(1, lagFrames.size() / 4);
     const int lagFirst = *std::max_element(lagFrames.begin(), lagFrames.begin() + static_cast<long>(q));
     const int lagLast = *std::max_element(lagFrames.end() - static_cast<long>(q), lagFrames.end());
