@@ -9,6 +9,7 @@
 // bubble.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/assets/AssetTypes.h"
@@ -73,8 +74,12 @@ class ChatManager : public engine::Singleton<ChatManager, engine::SingletonRule:
     engine::Routine ShowUserMsgCoroutine(std::string msg, int userIndex);
 
   private:
+    /// The bubble's picture for a side, looked up once (a missing one is looked up, and reported, again).
+    bool SetBubbleSprite(engine::SceneObject* image, int side);
+
     /// The bubble template, read once.
     engine::TemplatePtr bubble_;
+    std::shared_ptr<const engine::Sprite> bubbleSprites_[2];
 };
 
 /// One bubble. Scene fields name its parts below it: "parentText", "chatbarImage", "childText", "userImage".
