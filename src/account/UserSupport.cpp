@@ -78,7 +78,7 @@ void UserSupport::SendUserMsg() {
 }
 
 void UserSupport::ClearChat() {
-    if (ChatManager::Inst) account::DestroyChildren(ChatManager::Inst->content.get());
+    if (ChatManager::Inst) ChatManager::Inst->ClearBubbles();
 }
 
 void UserSupport::OnReceiveUserSupport(const Json& data) {
@@ -137,6 +137,15 @@ void ChatManager::Awake() {
 
 void ChatManager::Start() {
     verticalLayoutGroup = content ? content->getComponent<engine::VerticalLayoutGroup>() : nullptr;
+}
+
+void ChatManager::ClearBubbles() {
+    engine::SceneObject* parent = content.get();
+    if (!parent) return;
+    clearing_.clear();
+    for (std::size_t i = 0; i < parent->childCount(); ++i) clearing_.push_back(parent->child(i));
+    for (engine::SceneObject* bubble : clearing_) engine().destroy(bubble);
+    clearing_.clear();
 }
 
 void ChatManager::ShowUserMsg(const std::string& msg, int userIndex) {
