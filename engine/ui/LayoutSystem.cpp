@@ -167,8 +167,8 @@ void LayoutSystem::rebuild() {
     SceneObject* lastParentRoot = nullptr;
     bool haveLast = false;
     for (auto& c : controlled_) {
-        const std::size_t sig = childSignature(*c.object);
-        if (sig != c.signature) c.dirty = true;
+        // One already due needs no look at its children (the pass that lays it out records them).
+        if (!c.dirty && childSignature(*c.object) != c.signature) c.dirty = true;
         if (!c.dirty || !c.object->activeInHierarchy()) continue;
         SceneObject* parent = c.object->parent();
         if (!haveLast || parent != lastParent) {
