@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ManualClock.h"
 #include "engine/ui/Facilities.h"
+#include "engine/ui/UiSystem.h"
 #include "shell/GS.h"
 
 namespace {
@@ -42,7 +43,14 @@ void BM_SupportConversation(benchmark::State& state) {
     Lobby l;
     const engine::Json data = conversation(static_cast<int>(state.range(0)));
     UserSupport& screen = *UserSupport::Inst;
+    engine::UiSystem* ui = engine::UiSystem::of(l.engine.get());
+    if (!ui) {
+        state.SkipWithError("no UI on the engine");
+        return;
+    }
+    const engine::LayoutSystem& layout = ui->layout();
     std::uint64_t allocations = 0;
+    const std::uint64_t passesBefore = layout.passes();
     for (auto _ : state) {
         const std::uint64_t before = gAllocations.load();
         screen.OnReceiveUserSupport(data);
@@ -50,6 +58,9 @@ void BM_SupportConversation(benchmark::State& state) {
         allocations += gAllocations.load() - before;
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
+    // One frame an iteration.
+    state.counters["layout_passes_per_frame"] =
+        benchmark::Counter(static_cast<double>(layout.passes() - passesBefore) / state.iterations());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_SupportConversation)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();

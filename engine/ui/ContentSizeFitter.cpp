@@ -21,11 +21,12 @@ void ContentSizeFitter::changed() {
     if (UiSystem* u = UiSystem::of(object().engine())) u->layout().markDirty(object());
 }
 
-void ContentSizeFitter::fit(int axis, const LayoutSystem& layout) {
+void ContentSizeFitter::fit(int axis, const UiIndexEntry* self) {
     const FitMode mode = axis == 0 ? horizontal_ : vertical_;
-    auto* rt = object().getComponent<RectTransform>();
-    if (mode == FitMode::Unconstrained || !rt) return;
-    const LayoutSizes s = layout.sizesOf(object(), axis);
+    if (mode == FitMode::Unconstrained) return;
+    auto* rt = self && self->rect ? self->rect : object().getComponent<RectTransform>();
+    if (!rt) return;
+    const LayoutSizes s = LayoutSystem::sizesOf(self, axis);
     const float want = mode == FitMode::MinSize ? s.min : s.preferred;
     if (axis == 0) {
         rt->setWidth(want);

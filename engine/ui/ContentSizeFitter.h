@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class LayoutSystem;
+struct UiIndexEntry;
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
@@ -18,8 +18,8 @@ class ContentSizeFitter : public Component {
     FitMode verticalFit() const { return vertical_; }
     void setHorizontalFit(FitMode m);
     void setVerticalFit(FitMode m);
-    /// Applies the fit along one axis (0 = x, 1 = y); the layout pass calls it.
-    void fit(int axis, const LayoutSystem& layout);
+    /// Applies the fit along one axis (0 = x, 1 = y); the layout pass calls it with the object's entry.
+    void fit(int axis, const UiIndexEntry* self);
 
     void readFields(FieldReader& fields) override;
     void OnEnable() override;

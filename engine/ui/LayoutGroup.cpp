@@ -45,38 +45,23 @@ void LayoutGroup::setChildForceExpand(int axis, bool on) {
     changed();
 }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*> out;
-    UiSystem* u = UiSystem::of(object().engine());
-    for (std::size_t i = 0; i < object().childCount(); ++i) {
-        const SceneObject* c = object().child(i);
-        if (!c->activeSelf() || !u) continue;
-        const UiIndexEntry* e = u->find(*c);
-        if (!e || !e->rect) continue;
-        if (e->element && e->element->ignoreLayout) continue;
-        out.push_back(e->rect);
-    }
-    return out;
-}
-
-LayoutSizes LayoutGroup::childSizes(const RectTransform& child, int axis, const LayoutSystem& layout) const {
+LayoutSizes LayoutGroup::childSizes(const LayoutChild& child, int axis) const {
     LayoutSizes s;
     if (control_[axis]) {
-        s = layout.sizesOf(child.object(), axis);
+        s = LayoutSystem::sizesOf(child.entry, axis);
     } else {
-        s.min = s.preferred = axis == 0 ? child.size().x : child.size().y;
+        s.min = s.preferred = axis == 0 ? child.rect->size().x : child.rect->size().y;
     }
     if (expand_[axis]) s.flexible = std::max(s.flexible, 1.0f);
     return s;
 }
 
-void LayoutGroup::calculate(int axis, const LayoutSystem& layout) {
+void LayoutGroup::calculate(int axis, std::span<const LayoutChild> children) {
     const bool main = (axis == 1) == vertical_;
     const float pad = axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
     LayoutSizes total;
-    const auto children = rectChildren();
-    for (const RectTransform* c : children) {
-        const LayoutSizes s = childSizes(*c, axis, layout);
+    for (const LayoutChild& c : children) {
+        const LayoutSizes s = childSizes(c, axis);
         if (main) {
             total.min += s.min;
             total.preferred += s.preferred;
@@ -97,8 +82,8 @@ void LayoutGroup::calculate(int axis, const LayoutSystem& layout) {
     computed_[axis] = total;
 }
 
-void LayoutGroup::arrange(int axis, const LayoutSystem& layout) {
-    const auto* self = object().getComponent<RectTransform>();
+void LayoutGroup::arrange(int axis, const UiIndexEntry* entry, std::span<const LayoutChild> children) {
+    const RectTransform* self = entry && entry->rect ? entry->rect : object().getComponent<RectTransform>();
     if (!self) return;
     const bool main = (axis == 1) == vertical_;
     const float size = axis == 0 ? self->size().x : self->size().y;
@@ -106,11 +91,11 @@ void LayoutGroup::arrange(int axis, const LayoutSystem& layout) {
     const float inner = size - (axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom);
     const RectEdge edge = axis == 0 ? RectEdge::Left : RectEdge::Top;
     const float align = alignmentOn(alignment_, axis);
-    const auto children = rectChildren();
 
     if (!main) {
-        for (RectTransform* c : children) {
-            const LayoutSizes s = childSizes(*c, axis, layout);
+        for (const LayoutChild& lc : children) {
+            RectTransform* c = lc.rect;
+            const LayoutSizes s = childSizes(lc, axis);
             const float current = axis == 0 ? c->size().x : c->size().y;
             float childSize = current;
             if (control_[axis])
@@ -124,8 +109,9 @@ void LayoutGroup::arrange(int axis, const LayoutSystem& layout) {
     const float surplus = size - total.preferred;
     const bool share = surplus > 0 && total.flexible > 0;
     float pos = start + (surplus > 0 && !share ? surplus * align : 0);
-    for (RectTransform* c : children) {
-        const LayoutSizes s = childSizes(*c, axis, layout);
+    for (const LayoutChild& lc : children) {
+        RectTransform* c = lc.rect;
+        const LayoutSizes s = childSizes(lc, axis);
         const float extra = share ? surplus * s.flexible / total.flexible : 0;
         const float current = axis == 0 ? c->size().x : c->size().y;
         const float childSize = control_[axis] ? s.preferred + extra : current;

@@ -9,7 +9,7 @@
 // "MiddleCenter", ...), "childControlWidth", "childControlHeight", "childForceExpandWidth",
 // "childForceExpandHeight". Defaults: no padding or spacing, upper left, nothing controlled or expanded.
 
-#include <vector>
+#include <span>
 
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutSystem.h"
@@ -51,10 +51,10 @@ class LayoutGroup : public Component {
 
     /// What the group asks for along an axis, from the last layout pass.
     LayoutSizes computed(int axis) const { return computed_[axis]; }
-    /// Layout pass: what the group asks for along `axis`, from its children.
-    void calculate(int axis, const LayoutSystem& layout);
-    /// Layout pass: sizes and places the children along `axis`.
-    void arrange(int axis, const LayoutSystem& layout);
+    /// Layout pass: what the group asks for along `axis`, from its children (those it places, in order).
+    void calculate(int axis, std::span<const LayoutChild> children);
+    /// Layout pass: sizes and places the children along `axis`; `self` is the group's own index entry.
+    void arrange(int axis, const UiIndexEntry* self, std::span<const LayoutChild> children);
 
     void readFields(FieldReader& fields) override;
     void OnEnable() override;
@@ -64,8 +64,7 @@ class LayoutGroup : public Component {
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
 
   private:
-    std::vector<RectTransform*> rectChildren() const;
-    LayoutSizes childSizes(const RectTransform& child, int axis, const LayoutSystem& layout) const;
+    LayoutSizes childSizes(const LayoutChild& child, int axis) const;
     void changed();
 
     bool vertical_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -21,11 +22,20 @@ LayoutSystem::Controlled* LayoutSystem::find(const SceneObject& object) {
 }
 
 void LayoutSystem::markDirty(const SceneObject& object) {
-    if (running_) return;
+    if (running_ || !object.alive()) return;
     if (Controlled* c = find(object)) c->dirty = true;
     if (const SceneObject* p = object.parent()) {
         if (Controlled* c = find(*p)) c->dirty = true;
     }
+}
+
+void LayoutSystem::rectChanged(const SceneObject& object) {
+    if (running_ || !object.alive()) return;
+    if (Controlled* c = find(object)) c->dirty = true;
+    const SceneObject* p = object.parent();
+    if (!p) return;
+    if (const UiIndexEntry* e = ui_.find(object); e && e->element && e->element->ignoreLayout) return;
+    if (Controlled* c = find(*p)) c->dirty = true;
 }
 
 void LayoutSystem::controllerEnabled(const SceneObject& object) {
@@ -51,6 +61,7 @@ void LayoutSystem::controllerDisabled(const SceneObject& object) {
             controlled_.pop_back();
         }
     }
+    if (!object.alive()) return;
     if (const SceneObject* p = object.parent()) {
         if (Controlled* c = find(*p)) c->dirty = true;
     }
@@ -65,19 +76,19 @@ std::size_t LayoutSystem::childSignature(const SceneObject& object) const {
     return h;
 }
 
+bool LayoutSystem::isController(const SceneObject& object) const {
+    const UiIndexEntry* e = ui_.find(object);
+    return e && (e->group || e->fitter);
+}
+
 SceneObject* LayoutSystem::layoutRoot(SceneObject& object) const {
     SceneObject* root = &object;
-    for (SceneObject* p = object.parent(); p; p = p->parent()) {
-        const UiIndexEntry* e = ui_.find(*p);
-        if (!e || (!e->group && !e->fitter)) break;
-        root = p;
-    }
+    for (SceneObject* p = object.parent(); p && isController(*p); p = p->parent()) root = p;
     return root;
 }
 
-LayoutSizes LayoutSystem::sizesOf(const SceneObject& object, int axis) const {
+LayoutSizes LayoutSystem::sizesOf(const UiIndexEntry* e, int axis) {
     LayoutSizes s;
-    const UiIndexEntry* e = ui_.find(object);
     if (!e) return s;
     if (e->group) {
         s = e->group->computed(axis);
@@ -90,61 +101,102 @@ LayoutSizes LayoutSystem::sizesOf(const SceneObject& object, int axis) const {
     return s;
 }
 
+LayoutSizes LayoutSystem::sizesOf(const SceneObject& object, int axis) const {
+    return sizesOf(ui_.find(object), axis);
+}
+
 void LayoutSystem::runTree(SceneObject& root) {
-    // Controllers, parents before children, each with its index entry (a pass enables and disables
-    // nothing, so the entries stay where they are until it ends).
-    std::vector<std::pair<SceneObject*, const UiIndexEntry*>> order;
-    std::vector<SceneObject*> stack{&root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy()) continue;
-        if (const UiIndexEntry* e = ui_.find(*o); e && (e->group || e->fitter)) order.emplace_back(o, e);
-        for (std::size_t i = o->childCount(); i-- > 0;) stack.push_back(o->child(i));
+    // Controllers, parents before children, each with its index entry and its group's children (a pass
+    // enables and disables nothing, so the entries stay where they are until it ends). Each object's
+    // entry is looked up once, as its parent is walked.
+    nodes_.clear();
+    children_.clear();
+    stack_.clear();
+    if (!root.activeInHierarchy()) return;
+    stack_.emplace_back(&root, ui_.find(root));
+    while (!stack_.empty()) {
+        const auto [o, e] = stack_.back();
+        stack_.pop_back();
+        const bool controller = e && (e->group || e->fitter);
+        const std::size_t mark = stack_.size();
+        const auto first = static_cast<std::uint32_t>(children_.size());
+        const std::size_t count = o->childCount();
+        std::size_t signature = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            SceneObject* c = o->child(i);
+            const bool self = c->activeSelf();
+            if (controller)
+                signature = signature * 1000003u ^ std::hash<const void*>()(c) ^ (self ? 0x9e3779b9u : 0u);
+            if (!self && !c->activeInHierarchy()) continue;
+            const UiIndexEntry* ce = ui_.find(*c);
+            if (c->activeInHierarchy()) stack_.emplace_back(c, ce);
+            // A group places its shown children with a rect, those ignoring layout left out.
+            if (self && e && e->group && ce && ce->rect && !(ce->element && ce->element->ignoreLayout))
+                children_.push_back({ce->rect, ce});
+        }
+        std::reverse(stack_.begin() + static_cast<std::ptrdiff_t>(mark), stack_.end());
+        if (!controller) continue;
+        const auto it = index_.find(o);
+        nodes_.push_back({o, e, it == index_.end() ? npos : it->second, signature, first,
+                          static_cast<std::uint32_t>(children_.size() - first)});
     }
     for (int axis = 0; axis < 2; ++axis) {
-        for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            if (LayoutGroup* g = it->second->group) g->calculate(axis, *this);
+        for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+            if (LayoutGroup* g = it->entry->group)
+                g->calculate(axis, std::span<const LayoutChild>(children_.data() + it->first, it->count));
         }
-        for (const auto& [o, e] : order) {
-            if (e->fitter) e->fitter->fit(axis, *this);
-            if (e->group) e->group->arrange(axis, *this);
+        for (const Node& n : nodes_) {
+            if (n.entry->fitter) n.entry->fitter->fit(axis, n.entry);
+            if (LayoutGroup* g = n.entry->group)
+                g->arrange(axis, n.entry, std::span<const LayoutChild>(children_.data() + n.first, n.count));
         }
     }
-    for (const auto& [o, e] : order) {
-        if (Controlled* c = find(*o)) {
-            c->dirty = false;
-            c->signature = childSignature(*o);
-        }
+    for (const Node& n : nodes_) {
+        if (n.controlled == npos) continue;
+        Controlled& c = controlled_[n.controlled];
+        c.dirty = false;
+        c.signature = n.signature;
     }
 }
 
 void LayoutSystem::rebuild() {
-    std::vector<SceneObject*> roots;
+    roots_.clear();
     std::unordered_set<const SceneObject*> seen;  // the roots, looked up without a walk of the list
+    // Controllers side by side mostly share a parent (the rows of one list): its root is found once.
+    const SceneObject* lastParent = nullptr;
+    SceneObject* lastParentRoot = nullptr;
+    bool haveLast = false;
     for (auto& c : controlled_) {
-        const std::size_t sig = childSignature(*c.object);
-        if (sig != c.signature) c.dirty = true;
+        // One already due needs no look at its children (the pass that lays it out records them).
+        if (!c.dirty && childSignature(*c.object) != c.signature) c.dirty = true;
         if (!c.dirty || !c.object->activeInHierarchy()) continue;
-        SceneObject* root = layoutRoot(const_cast<SceneObject&>(*c.object));
-        if (seen.insert(root).second) roots.push_back(root);
+        SceneObject* parent = c.object->parent();
+        if (!haveLast || parent != lastParent) {
+            haveLast = true;
+            lastParent = parent;
+            lastParentRoot = parent && isController(*parent) ? layoutRoot(*parent) : nullptr;
+        }
+        SceneObject* root = lastParentRoot ? lastParentRoot : const_cast<SceneObject*>(c.object);
+        if (seen.insert(root).second) roots_.push_back(root);
     }
-    if (roots.empty()) return;
+    if (roots_.empty()) return;
     // A root inside another root's tree is laid out with it: its ancestors are looked up among the roots.
-    if (roots.size() > 1) {
-        std::erase_if(roots, [&](SceneObject* r) {
+    if (roots_.size() > 1) {
+        std::erase_if(roots_, [&](SceneObject* r) {
             for (const SceneObject* p = r->parent(); p; p = p->parent()) {
                 if (seen.count(p)) return true;
             }
             return false;
         });
     }
+    ++passes_;
     running_ = true;
-    for (SceneObject* r : roots) runTree(*r);
+    for (SceneObject* r : roots_) runTree(*r);
     running_ = false;
 }
 
 void LayoutSystem::rebuildNow(SceneObject& object) {
+    ++passes_;
     running_ = true;
     runTree(*layoutRoot(object));
     running_ = false;

@@ -8,26 +8,39 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
 
 namespace engine {
 
+class RectTransform;
 class SceneObject;
 class UiSystem;
+struct UiIndexEntry;
 
 /// What an element asks for along one axis.
 struct LayoutSizes {
     float min = 0, preferred = 0, flexible = 0;
 };
 
+/// A child a layout group places, with its index entry (looked up once per pass).
+struct LayoutChild {
+    RectTransform* rect;
+    const UiIndexEntry* entry;
+};
+
 class LayoutSystem {
   public:
     explicit LayoutSystem(UiSystem& ui) : ui_(ui) {}
 
-    /// The object's own controllers and its parent's are due.
+    /// The object's own controllers and its parent's are due. Objects being destroyed mark nothing: the
+    /// parent they leave sees its children change.
     void markDirty(const SceneObject& object);
+    /// The object's rect changed size or was enabled or disabled: as markDirty, except that the parent is
+    /// left alone when the object ignores layout (its group never reads it).
+    void rectChanged(const SceneObject& object);
     void controllerEnabled(const SceneObject& object);
     void controllerDisabled(const SceneObject& object);
     /// P12: rebuilds every layout tree that is due.
@@ -40,6 +53,11 @@ class LayoutSystem {
     /// What the object asks for along an axis (0 = x, 1 = y): a layout element's values, else its group's,
     /// else its text's or image's preferred size.
     LayoutSizes sizesOf(const SceneObject& object, int axis) const;
+    /// The same from the object's index entry (null: asks for nothing).
+    static LayoutSizes sizesOf(const UiIndexEntry* entry, int axis);
+
+    /// Layout passes run so far (each rebuild that found work, and each rebuildNow).
+    std::uint64_t passes() const { return passes_; }
 
   private:
     struct Controlled {
@@ -47,13 +65,29 @@ class LayoutSystem {
         std::size_t signature;
         bool dirty;
     };
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    /// One controller of the tree being laid out: its children with rects are `children_[first, +count)`.
+    struct Node {
+        SceneObject* object;
+        const UiIndexEntry* entry;
+        std::size_t controlled;  // where it stands in `controlled_`, or npos
+        std::size_t signature;
+        std::uint32_t first, count;
+    };
     Controlled* find(const SceneObject& object);
     std::size_t childSignature(const SceneObject& object) const;
     SceneObject* layoutRoot(SceneObject& object) const;
+    bool isController(const SceneObject& object) const;
     void runTree(SceneObject& root);
 
     UiSystem& ui_;
     std::vector<Controlled> controlled_;
+    // Scratch of a pass, kept so that a pass allocates nothing once the lists have grown.
+    std::vector<Node> nodes_;
+    std::vector<LayoutChild> children_;
+    std::vector<std::pair<SceneObject*, const UiIndexEntry*>> stack_;
+    std::vector<SceneObject*> roots_;
+    std::uint64_t passes_ = 0;
     /// Where each object stands in `controlled_`: finding one is not a walk of every controlled object.
     std::unordered_map<const SceneObject*, std::size_t> index_;
     bool running_ = false;

@@ -139,13 +139,18 @@ void collectKept(const SceneObject& o, std::vector<Snap>& out) {
 
 template <class F>
 void RectTransform::changeRect(F&& change) {
-    std::vector<Snap> kept;
+    // The list's room is kept for the next change (one taken while another is in use starts empty).
+    thread_local std::vector<Snap> spare;
+    std::vector<Snap> kept = std::move(spare);
+    kept.clear();
     collectKept(object(), kept);
     const Vec2 anchored = anchoredPosition();
     const Vec2 oldSize = size();
     change();
     setAnchoredPosition(anchored);
     for (const Snap& k : kept) k.rt->setAnchoredPosition(k.anchored);
+    kept.clear();
+    if (kept.capacity() > spare.capacity()) spare = std::move(kept);
     sizeMayHaveChanged(oldSize);
 }
 

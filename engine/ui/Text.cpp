@@ -13,9 +13,23 @@ void Text::changed() {
     if (UiSystem* u = ui()) u->layout().markDirty(object());
 }
 
+void Text::textChanged() {
+    plainKept_ = false;
+    width_.generation = height_.generation = 0;
+}
+
+const std::string& Text::plain() const {
+    if (!plainKept_) {
+        plain_ = richText_ ? RichText::plainText(text_) : text_;
+        plainKept_ = true;
+    }
+    return plain_;
+}
+
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    textChanged();
     changed();
 }
 
@@ -27,6 +41,7 @@ void Text::setFontSize(int size) {
 
 void Text::setRichText(bool on) {
     richText_ = on;
+    textChanged();
     changed();
 }
 
@@ -40,7 +55,12 @@ std::string Text::visibleText() const {
 }
 
 float Text::preferredWidth() const {
-    return TextMeasurer::current().measure(visibleText(), static_cast<float>(fontSize_), 0).width;
+    const std::uint64_t generation = TextMeasurer::generation();
+    if (width_.generation != generation || width_.fontSize != fontSize_) {
+        width_ = {generation, fontSize_, 0,
+                  TextMeasurer::current().measure(plain(), static_cast<float>(fontSize_), 0).width};
+    }
+    return width_.value;
 }
 
 float Text::preferredHeight() const {
@@ -48,7 +68,12 @@ float Text::preferredHeight() const {
     if (wrap_) {
         if (const auto* rt = object().getComponent<RectTransform>()) wrapAt = rt->size().x;
     }
-    return TextMeasurer::current().measure(visibleText(), static_cast<float>(fontSize_), wrapAt).height;
+    const std::uint64_t generation = TextMeasurer::generation();
+    if (height_.generation != generation || height_.fontSize != fontSize_ || height_.wrapAt != wrapAt) {
+        height_ = {generation, fontSize_, wrapAt,
+                   TextMeasurer::current().measure(plain(), static_cast<float>(fontSize_), wrapAt).height};
+    }
+    return height_.value;
 }
 
 std::vector<RichTextLink> Text::links() const {
@@ -71,6 +96,7 @@ void Text::readFields(FieldReader& f) {
     f.read("richText", richText_);
     f.read("wrap", wrap_);
     f.read("alignment", alignment_);
+    textChanged();
 }
 
 void Text::OnEnable() {

@@ -6,6 +6,7 @@
 //
 // Scene fields: "text", "fontSize", "color", "richText", "wrap", "alignment", "raycastTarget".
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ class Text : public Graphic {
 
   private:
     void changed();
+    /// The string drops what was measured of it.
+    void textChanged();
+    const std::string& plain() const;
 
     std::string text_;
     int fontSize_ = 14;
@@ -59,6 +63,17 @@ class Text : public Graphic {
     bool wrap_ = true;
     std::string alignment_ = "UpperLeft";
     std::vector<LinkListener> linkListeners_;
+    // What was measured, kept until the string, the rich-text switch or the measurer changes; a size
+    // is kept with the font size (and wrap width) it was measured at. A layout pass asks several times.
+    mutable std::string plain_;
+    mutable bool plainKept_ = false;
+    struct Measured {
+        std::uint64_t generation = 0;
+        int fontSize = 0;
+        float wrapAt = 0;
+        float value = 0;
+    };
+    mutable Measured width_, height_;
 };
 
 }  // namespace engine

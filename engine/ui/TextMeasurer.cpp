@@ -13,6 +13,11 @@ std::shared_ptr<const TextMeasurer>& slot() {
     return measurer;
 }
 
+std::uint64_t& generationSlot() {
+    static std::uint64_t generation = 1;
+    return generation;
+}
+
 // Number of wrapped lines a paragraph (no newline) of `n` code points fills, and the widest line's count.
 // Words are runs without spaces; a line never starts with the space that broke it.
 void wrapParagraph(std::string_view para, std::size_t perLine, int& lines, std::size_t& widest) {
@@ -70,6 +75,11 @@ const TextMeasurer& TextMeasurer::current() {
 
 void TextMeasurer::setCurrent(std::shared_ptr<const TextMeasurer> measurer) {
     slot() = std::move(measurer);
+    ++generationSlot();
+}
+
+std::uint64_t TextMeasurer::generation() {
+    return generationSlot();
 }
 
 TextExtent DeterministicTextMeasurer::measure(std::string_view text, float fontSize, float wrapWidth) const {

@@ -3,6 +3,7 @@
 // tested: each code point advances 0.5 x font size, a line is 1.2 x font size high, markup takes no room,
 // and with wrapping on, lines break at spaces (or inside a word longer than the width) to fit the width.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -24,6 +25,8 @@ class TextMeasurer {
     static const TextMeasurer& current();
     /// Replaces the measurer (null restores the default).
     static void setCurrent(std::shared_ptr<const TextMeasurer> measurer);
+    /// Changes whenever the measurer is replaced: sizes kept from an earlier measurer are stale.
+    static std::uint64_t generation();
 };
 
 class DeterministicTextMeasurer : public TextMeasurer {

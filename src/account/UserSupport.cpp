@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/OnScreenKeyboard.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/AssetLookup.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -77,7 +78,7 @@ void UserSupport::SendUserMsg() {
 }
 
 void UserSupport::ClearChat() {
-    if (ChatManager::Inst) account::DestroyChildren(ChatManager::Inst->content.get());
+    if (ChatManager::Inst) ChatManager::Inst->ClearBubbles();
 }
 
 void UserSupport::OnReceiveUserSupport(const Json& data) {
@@ -138,6 +139,15 @@ void ChatManager::Start() {
     verticalLayoutGroup = content ? content->getComponent<engine::VerticalLayoutGroup>() : nullptr;
 }
 
+void ChatManager::ClearBubbles() {
+    engine::SceneObject* parent = content.get();
+    if (!parent) return;
+    clearing_.clear();
+    for (std::size_t i = 0; i < parent->childCount(); ++i) clearing_.push_back(parent->child(i));
+    for (engine::SceneObject* bubble : clearing_) engine().destroy(bubble);
+    clearing_.clear();
+}
+
 void ChatManager::ShowUserMsg(const std::string& msg, int userIndex) {
     startCoroutine(ShowUserMsgCoroutine(msg, userIndex), "ShowUserMsgCoroutine");
 }
@@ -182,13 +192,13 @@ engine::Routine ChatManager::ShowUserMsgCoroutine(std::string msg, int userIndex
     engine::RectTransform* userHolder = rectOf(userImage ? userImage->parent() : nullptr);
     if (userIndex == 0) {
         account::SetScale(userImage, 0);
-        account::SetSprite(item->chatbarImage.get(), "UserSupport/left_msg");
+        SetBubbleSprite(item->chatbarImage.get(), 0);
         if (userHolder) userHolder->setAnchoredX(-26);
         if (bar) bar->setAnchoredX(-3);
         lastUser = "0";
     } else if (userIndex == 1) {
         account::SetScale(userImage, 0);
-        account::SetSprite(item->chatbarImage.get(), "UserSupport/right_msg");
+        SetBubbleSprite(item->chatbarImage.get(), 1);
         const float contentWidth = rectOf(content.get()) ? rectOf(content.get())->rect().width : 0.0f;
         const float margins = verticalLayoutGroup
                                   ? verticalLayoutGroup->padding().left + verticalLayoutGroup->padding().right
@@ -199,6 +209,17 @@ engine::Routine ChatManager::ShowUserMsgCoroutine(std::string msg, int userIndex
         if (userHolder) userHolder->setAnchoredX(x + (measure ? measure->rect().width : 0.0f) + 27);
         lastUser = "1";
     }
+}
+
+bool ChatManager::SetBubbleSprite(engine::SceneObject* o, int side) {
+    static const std::string kPaths[2] = {"UserSupport/left_msg", "UserSupport/right_msg"};
+    auto* image = o ? o->getComponent<engine::Image>() : nullptr;
+    if (!image) return false;
+    auto& sprite = bubbleSprites_[side];
+    if (!sprite) sprite = engine::AssetLookup::spriteFor(*o, kPaths[side], o->name());
+    if (!sprite) return false;
+    image->setSprite(sprite);
+    return true;
 }
 
 void ChatListObject::readFields(engine::FieldReader& fields) {

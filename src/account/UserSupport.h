@@ -9,7 +9,9 @@
 // bubble.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Handle.h"
@@ -70,11 +72,20 @@ class ChatManager : public engine::Singleton<ChatManager, engine::SingletonRule:
 
     /// Starts one bubble; `userIndex` 0 is the staff (left), 1 the player (right).
     void ShowUserMsg(const std::string& msg, int userIndex);
+    /// Destroys every bubble.
+    void ClearBubbles();
     engine::Routine ShowUserMsgCoroutine(std::string msg, int userIndex);
 
   private:
+    /// The bubble's picture for a side, looked up once (a missing one is looked up, and reported, again).
+    bool SetBubbleSprite(engine::SceneObject* image, int side);
+
     /// The bubble template, read once.
     engine::TemplatePtr bubble_;
+    std::shared_ptr<const engine::Sprite> bubbleSprites_[2];
+    /// The bubbles being cleared; its room is kept, so a long conversation replaced makes no large
+    /// allocation (one makes the allocator gather every small block the last conversation freed).
+    std::vector<engine::SceneObject*> clearing_;
 };
 
 /// One bubble. Scene fields name its parts below it: "parentText", "chatbarImage", "childText", "userImage".
