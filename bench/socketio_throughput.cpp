@@ -6,10 +6,9 @@
 //   round trips/s emit "req", wait for the server's "res", repeat
 // Then the codec's micro-benchmarks (Google Benchmark).
 // Usage: bench_socketio_throughput [--events N] [--round-trips N] [--repeats N] [--plain] [--ours-only]
-//                                  [benchmark flags]; ANSWER_POLL_US sets the client's answer-poll window
-//                                  (off unless set), BUSY_POLL_US its busy-poll window (off by
-//                                  default); MAIN_SPIN_US lets the main thread look at the inbox that long
-//                                  before it blocks on it in the round trips (0 by default)
+//                                  [benchmark flags]; ANSWER_POLL_US sets the client's answer-poll window,
+//                                  MAIN_SPIN_US its main-thread answer spin (the settings' defaults unless
+//                                  set), BUSY_POLL_US its busy-poll window (off by default)
 
 #pragma GCC diagnostic ignored "-Wnull-dereference"  // Asio's scheduler, as in the engine
 
@@ -325,25 +324,13 @@ class OurClient {
     const std::string& failure() const { return failure_; }
 
   private:
-    // Round trips: the main thread waits on the inbox, blocked as the raw echo's client is blocked in its
-    // read, and drains it when something comes; MAIN_SPIN_US lets it look without blocking for that long
-    // first (which saves its wake-up, at the cost of a spinning core).
+    // Round trips: the main thread waits on the inbox, as the raw echo's client waits in its read, and
+    // drains it when something comes (the wait looks without blocking for the client's mainAnswerSpin
+    // after an emit).
     template <class Pred>
     static bool pumpUntil(Pred done) {
         const auto deadline = Clock::now() + std::chrono::seconds(30);
-        static const auto spin = std::chrono::microseconds(
-            std::getenv("MAIN_SPIN_US") ? std::atol(std::getenv("MAIN_SPIN_US")) : 0);
         while (!done()) {
-            if (Inbox::main().pending() == 0 && spin.count() > 0) {
-                const auto until = Clock::now() + spin;
-                while (Inbox::main().pending() == 0 && Clock::now() < until) {
-#if defined(__x86_64__) || defined(__i386__)
-                    for (int i = 0; i < 16; ++i) __builtin_ia32_pause();
-#else
-                    std::this_thread::yield();
-#endif
-                }
-            }
             if (Inbox::main().pending() > 0 || Inbox::main().waitFor(std::chrono::milliseconds(100))) {
                 Inbox::main().drain();
             } else if (Clock::now() > deadline) {
@@ -422,6 +409,11 @@ long long answerPollMicros() {
     if (const char* answer = std::getenv("ANSWER_POLL_US")) return std::atoll(answer);
     return SocketIoSettings{}.answerPoll.count();
 }
+// The client's main-thread answer spin: MAIN_SPIN_US, else the client's default.
+long long mainSpinMicros() {
+    if (const char* spin = std::getenv("MAIN_SPIN_US")) return std::atoll(spin);
+    return SocketIoSettings{}.mainAnswerSpin.count();
+}
 
 std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, RawEcho& echo,
                                    double& echoRoundTripsPerSecond) {
@@ -432,6 +424,7 @@ std::optional<Figures> measureOurs(const Endpoint& server, const Config& cfg, Ra
     if (const char* spin = std::getenv("BUSY_POLL_US"))
         settings.busyPoll = std::chrono::microseconds(std::atol(spin));
     settings.answerPoll = std::chrono::microseconds(answerPollMicros());
+    settings.mainAnswerSpin = std::chrono::microseconds(mainSpinMicros());
     OurClient client(settings);
     if (!client.connect()) {
         std::cerr << "our client did not connect: " << client.failure() << "\n";
@@ -590,9 +583,8 @@ bool compare(const Config& cfg) {
         "%s us)\n",
         ours.ioNanosPerEvent, ours.ioNanosPerRoundTrip, answerPollMicros(),
         std::getenv("BUSY_POLL_US") ? std::getenv("BUSY_POLL_US") : "0");
-    std::printf("  our main thread CPU per event       %.0f ns, per round trip %.0f ns (main spin %s us)\n",
-                ours.mainNanosPerEvent, ours.mainNanosPerRoundTrip,
-                std::getenv("MAIN_SPIN_US") ? std::getenv("MAIN_SPIN_US") : "0");
+    std::printf("  our main thread CPU per event       %.0f ns, per round trip %.0f ns (main spin %lld us)\n",
+                ours.mainNanosPerEvent, ours.mainNanosPerRoundTrip, mainSpinMicros());
     std::printf("  our I/O thread's allocations        %.3f per received event (goal 0)\n",
                 ours.ioAllocationsPerEvent);
     std::printf(

@@ -1,5 +1,12 @@
 #include "engine/core/Inbox.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <string>
@@ -8,24 +15,98 @@
 
 namespace engine {
 
+namespace {
+
+// Waiting and waking on a 32-bit word: a post wakes a blocked waiter with one system call, and the waiter
+// runs on without taking the inbox's lock again (as a condition variable's would).
+void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t seen, Inbox::Clock::duration left) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    timespec ts{};
+    ts.tv_sec = static_cast<time_t>(ns / 1000000000);
+    ts.tv_nsec = static_cast<long>(ns % 1000000000);
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_PRIVATE, seen, &ts, nullptr, 0);
+}
+
+void futexWakeAll(std::atomic<std::uint32_t>& word) {
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr,
+            0);
+}
+
+// A few hundred cycles of doing nothing, politely to a sibling hyper-thread.
+void relax() {
+    for (int i = 0; i < 8; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
+}
+
+static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t) &&
+              std::atomic<std::uint32_t>::is_always_lock_free);
+
+}  // namespace
+
 void Inbox::post(InboxChannel channel, Work work) {
     {
         std::lock_guard lock(mutex_);
         queues_[static_cast<std::size_t>(channel)].push_back(std::move(work));
         pending_.store(pending_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     }
-    // A waiter counts itself under the lock before it looks at pending_, so it is seen here or sees the item.
-    if (waiters_.load() > 0) posted_.notify_one();
+    // A waiter counts itself under the lock before it looks at pending_, so it is seen here or sees the
+    // item; one that read wakes_ before this raise does not sleep on it.
+    if (waiters_.load() > 0) {
+        wakes_.fetch_add(1);
+        futexWakeAll(wakes_);
+    }
 }
 
 bool Inbox::waitFor(std::chrono::microseconds timeout) {
+    if (pending() > 0) return true;
+    if (timeout.count() <= 0) return false;
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration_cast<Clock::duration>(timeout);
+    // Looking without blocking while work is expected; expect() may move the time on meanwhile.
+    for (auto now = start; now < end; now = Clock::now()) {
+        if (now >= expectedBy()) break;
+        for (int i = 0; i < 4; ++i) {
+            if (pending() > 0) return true;
+            relax();
+        }
+    }
     std::unique_lock lock(mutex_);
     if (pending_.load(std::memory_order_relaxed) > 0) return true;
     waiters_.fetch_add(1);
-    const bool got =
-        posted_.wait_for(lock, timeout, [this] { return pending_.load(std::memory_order_relaxed) > 0; });
+    std::uint32_t seen = wakes_.load();
+    lock.unlock();
+    bool got = false;
+    for (;;) {
+        if (pending() > 0) {
+            got = true;
+            break;
+        }
+        const auto now = Clock::now();
+        if (now >= end) break;
+        futexWait(wakes_, seen, end - now);
+        seen = wakes_.load();
+    }
     waiters_.fetch_sub(1);
     return got;
+}
+
+void Inbox::expect(Clock::time_point until) {
+    expectedBy_.store(until.time_since_epoch().count(), std::memory_order_relaxed);
+}
+
+void Inbox::expectLonger(Clock::time_point from, Clock::time_point until) {
+    auto by = from.time_since_epoch().count();
+    expectedBy_.compare_exchange_strong(by, until.time_since_epoch().count(), std::memory_order_relaxed);
+}
+
+void Inbox::expected(Clock::time_point until) {
+    auto by = until.time_since_epoch().count();
+    expectedBy_.compare_exchange_strong(by, 0, std::memory_order_relaxed);
 }
 
 std::size_t Inbox::drain() {

@@ -36,6 +36,9 @@ class SocketIoAnswerWatch {
         return sleeping_.exchange(false);
     }
 
+    /// Whether the I/O thread sleeps (or is about to), so that a send now would wake it.
+    bool asleep() const { return enabled() && sleeping_.load(); }
+
     /// I/O thread: something was received; it answers the sends made so far.
     void received() { answered_ = sends_.load(std::memory_order_acquire); }
 

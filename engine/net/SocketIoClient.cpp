@@ -88,6 +88,9 @@ class SocketIoClient::Mailbox : public std::enable_shared_from_this<Mailbox> {
         return knownEvents_ + heldEvents_ < maxEvents_ && knownBytes_ + heldBytes_ < maxBytes_;
     }
 
+    // I/O thread: whether anything is held for the next handOver().
+    bool holding() const { return !held_.empty(); }
+
     // I/O thread: hands what is held over as one batch. False once the backlog is full: the reader is to
     // pause until resumeReader runs.
     bool handOver() {
@@ -283,6 +286,8 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
           guard_(net::make_work_guard(io_)),
           stopTimer_(io_),
           watch_(settings.answerPoll),
+          mainSpin_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::clamp(
+              settings.mainAnswerSpin, std::chrono::microseconds(0), SocketIoAnswerWatch::kMaxWindow))),
           thread_([this] { run(); }) {}
 
     ~Io() override {
@@ -320,16 +325,20 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
 
     // Main thread: written by this thread when the connection has nothing waiting, so that a send to an
     // idle connection costs no wake-up of the I/O thread. A sleeping I/O thread is woken to watch for the
-    // answer while the server works on it (see loop()).
+    // answer while the server works on it (see loop()), and the main thread's wait on the inbox looks for
+    // it without blocking (expectAnswer()).
     void send(std::string_view frame, std::string_view name) {
+        const auto now = std::chrono::steady_clock::now();
+        expectAnswer(now);  // before the frame goes, so that the answer cannot come first
         {
             std::lock_guard lock(targetMutex_);
             if (!target_ || !target_->send(frame)) {
+                answered();
                 Log::warning("socket: not connected; dropped event \"" + std::string(name) + "\"");
                 return;
             }
         }
-        if (watch_.sent(std::chrono::steady_clock::now())) net::post(io_, [] {});
+        if (watch_.sent(now)) net::post(io_, [] {});
     }
 
     // SocketIoConnection::Listener
@@ -345,7 +354,15 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
         watch_.received();
         return mailbox_->hold(Mailbox::Kind::Event, payload);
     }
-    bool connectionHandOver() override { return mailbox_->handOver(); }
+    bool connectionHandOver() override {
+        if (!mailbox_->holding()) return true;
+        // Taken before the hand-over: an emit made once the main thread has what is handed over expects
+        // an answer of its own.
+        const auto by = expectedBy_.load();
+        const bool more = mailbox_->handOver();
+        answered(by);
+        return more;
+    }
 
     // Main thread: the backlog has room again.
     void resumeReading() {
@@ -356,6 +373,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
 
     void connectionFinished(const std::string& error, const std::string& reason) override {
         setTarget(nullptr);
+        answered();
         current_.reset();
         state_->store(SocketIoState::Closed);
         if (!error.empty()) report(error);
@@ -368,6 +386,8 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
 
   private:
     static constexpr std::chrono::milliseconds kCloseTimeout{1000};
+    /// How long the main thread spins for an answer while the I/O thread is still to wake up.
+    static constexpr std::chrono::microseconds kWakeGrace{20};
 
     // The connection that sends take, or none; it stays alive while a send is under way on it.
     void setTarget(SocketIoConnection* c) {
@@ -414,9 +434,43 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
             if (ran || !watch_.sleep(Clock::now())) continue;
             const std::size_t handled = io_.run_one();
             watch_.woke();
+            lengthenExpectation();
             if (handled == 0) return;
         }
     }
+
+    // Main thread: an answer to what is sent at `now` is expected within mainSpin_. While a sleeping I/O
+    // thread is still to be woken to watch for it, the main thread spins only for kWakeGrace: the woken
+    // thread may be queued on the main thread's own core, where a spin would keep it from running; once it
+    // runs it gives the main thread the rest of the time (lengthenExpectation()).
+    void expectAnswer(std::chrono::steady_clock::time_point now) {
+        if (mainSpin_.count() <= 0) return;
+        const auto full = now + mainSpin_;
+        const auto by = watch_.enabled() && watch_.asleep() ? std::min(full, now + kWakeGrace) : full;
+        fullBy_.store(full.time_since_epoch().count());
+        expectedBy_.store(by.time_since_epoch().count());
+        Inbox::main().expect(by);
+    }
+
+    // I/O thread, running: the main thread may spin for the whole of mainSpin_.
+    void lengthenExpectation() {
+        auto by = expectedBy_.load();
+        if (by == 0) return;
+        const auto full = fullBy_.load();
+        if (full <= by || !expectedBy_.compare_exchange_strong(by, full)) return;
+        using Clock = std::chrono::steady_clock;
+        Inbox::main().expectLonger(Clock::time_point(Clock::duration(by)),
+                                   Clock::time_point(Clock::duration(full)));
+    }
+
+    // Something was handed over (or nothing will be): the expectation read as `by` ends, unless an emit
+    // made since has replaced it.
+    void answered(std::chrono::steady_clock::rep by) {
+        if (by == 0 || !expectedBy_.compare_exchange_strong(by, 0)) return;
+        Inbox::main().expected(
+            std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(by)));
+    }
+    void answered() { answered(expectedBy_.load()); }
 
     void report(const std::string& error) {
         Log::warning("socket: error: " + error);
@@ -494,6 +548,9 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     std::optional<std::string> reconnectTo_;  ///< a connect() made while the client was closing
     bool stopping_ = false;
     SocketIoAnswerWatch watch_;  ///< whether the I/O thread polls for an emit's answer
+    const std::chrono::steady_clock::duration mainSpin_;         ///< settings_.mainAnswerSpin
+    std::atomic<std::chrono::steady_clock::rep> expectedBy_{0};  ///< the answer expected of the inbox, or 0
+    std::atomic<std::chrono::steady_clock::rep> fullBy_{0};      ///< its time once the I/O thread watches
     std::thread thread_;
 };
 

@@ -49,6 +49,11 @@ struct SocketIoSettings {
     /// machine whose cores are all busy, a spinning thread loses its turn and answers wait longer). More
     /// than an hour is taken as an hour.
     std::chrono::microseconds answerPoll{200};
+    /// After an emit, a main thread waiting on the inbox (Inbox::waitFor, as tools and benchmarks do) looks
+    /// for the answer this long without blocking, until something is received: an answer within it costs
+    /// no wake-up of the main thread. The main thread's core spins for at most this long per emit while it
+    /// waits, and not at all while it runs frames; 0 turns it off. More than an hour is taken as an hour.
+    std::chrono::microseconds mainAnswerSpin{200};
     InboxChannel inboxChannel = InboxChannel::Socket;  ///< where callbacks wait for the main thread
     /// The namespace joined: "/" or "/name". Events, acknowledgements and disconnects of other namespaces
     /// are ignored; emits go to this one.

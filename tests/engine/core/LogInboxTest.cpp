@@ -186,3 +186,52 @@ TEST(Inbox, AWaiterWakesForWorkPostedFromAnotherThread) {
     EXPECT_TRUE(inbox.waitFor(std::chrono::seconds(30)));  // something pending: at once
     EXPECT_EQ(inbox.drain(), 1u);
 }
+
+// A waiter that expects work looks for it without blocking; what another thread posts meanwhile is seen
+// all the same, and an expectation ends only with its own time.
+TEST(Inbox, AWaiterThatExpectsWorkSeesItPostedFromAnotherThread) {
+    Inbox inbox;
+    EXPECT_EQ(inbox.expectedBy(), Inbox::Clock::time_point{});
+    const auto first = Inbox::Clock::now() + std::chrono::hours(1);
+    const auto second = first + std::chrono::seconds(1);
+    inbox.expect(first);
+    inbox.expect(second);
+    inbox.expected(first);  // replaced: the later one stands
+    EXPECT_EQ(inbox.expectedBy(), second);
+    std::atomic<bool> waiting{false};
+    std::thread other([&] {
+        while (!waiting.load()) std::this_thread::yield();
+        inbox.post(InboxChannel::Socket, [] {});
+    });
+    waiting = true;
+    EXPECT_TRUE(inbox.waitFor(std::chrono::seconds(30)));
+    other.join();
+    EXPECT_EQ(inbox.drain(), 1u);
+    inbox.expected(second);
+    EXPECT_EQ(inbox.expectedBy(), Inbox::Clock::time_point{});
+    // Expected but not posted: the wait still ends at its time, having blocked for the rest of it.
+    inbox.expect(Inbox::Clock::now() + std::chrono::microseconds(50));
+    EXPECT_FALSE(inbox.waitFor(std::chrono::milliseconds(1)));
+}
+
+// A waiter blocked on the inbox and a thread that posts to it, in lock step: no post's wake-up is lost.
+TEST(Inbox, NoWakeUpIsLostBetweenAPosterAndABlockedWaiter) {
+    Inbox inbox;
+    constexpr int kRounds = 2000;
+    std::atomic<int> asked{0};
+    std::thread other([&] {
+        for (int i = 1; i <= kRounds; ++i) {
+            while (asked.load() < i) std::this_thread::yield();
+            inbox.post(InboxChannel::Socket, [] {});
+        }
+    });
+    int woken = 0;
+    for (int i = 1; i <= kRounds; ++i) {
+        asked = i;
+        if (!inbox.waitFor(std::chrono::seconds(30))) break;
+        woken += static_cast<int>(inbox.drain());
+    }
+    asked = kRounds;
+    other.join();
+    EXPECT_EQ(woken, kRounds);
+}

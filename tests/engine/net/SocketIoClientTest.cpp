@@ -591,3 +591,52 @@ TEST_F(SocketIoClientTest, AnUpgradeAnswerThatIsNoUpgradeIsRefusedAsWhatItIs) {
         server.join();
     }
 }
+
+// After an emit, the main thread's wait on the inbox looks for the answer without blocking until something
+// is received: at first only briefly while the I/O thread is asleep, then (once that thread runs to watch
+// for the answer) for the whole setting, at once when the I/O thread does not watch; with the spin off,
+// never.
+TEST_F(SocketIoClientTest, AnEmitsAnswerIsExpectedOfTheInboxUntilItComes) {
+    const Inbox::Clock::time_point none{};
+    struct Case {
+        std::chrono::microseconds mainAnswerSpin;
+        std::chrono::microseconds answerPoll;
+    };
+    const auto hours = std::chrono::microseconds(std::chrono::hours(2));
+    for (const Case c : {Case{hours, 200us}, Case{hours, 0us}, Case{0us, 200us}}) {
+        seen.clear();
+        std::atomic<bool> answer{false};
+        ScriptedPeer peer([&](ScriptedPeer& p) {
+            p.openAndJoin();
+            p.receive();
+            while (!answer.load()) std::this_thread::yield();
+            p.send(R"(42["res",1])");
+            p.receiveUntilClosed();
+        });
+        SocketIoSettings settings;
+        settings.mainAnswerSpin = c.mainAnswerSpin;
+        settings.answerPoll = c.answerPoll;
+        makeClient(peer.url(), settings);
+        client->connect();
+        ASSERT_TRUE(pumpUntilSeen(1)) << testing::PrintToString(seen);
+        EXPECT_EQ(Inbox::main().expectedBy(), none);
+        const auto before = Inbox::Clock::now();
+        ASSERT_TRUE(client->emit("req", 1));
+        if (c.mainAnswerSpin.count() > 0) {
+            EXPECT_GT(Inbox::main().expectedBy(), before);
+            // The whole window, taken as an hour at most.
+            EXPECT_TRUE(testsupport::pollUntil(
+                5s, [&] { return Inbox::main().expectedBy() > before + std::chrono::minutes(59); }));
+            EXPECT_LE(Inbox::main().expectedBy(), Inbox::Clock::now() + std::chrono::hours(1));
+        } else {
+            EXPECT_EQ(Inbox::main().expectedBy(), none);
+        }
+        answer = true;
+        ASSERT_TRUE(pumpUntilSeen(2)) << testing::PrintToString(seen);
+        EXPECT_EQ(seen.back(), "res 1");
+        EXPECT_TRUE(testsupport::pollUntil(5s, [&] { return Inbox::main().expectedBy() == none; }));
+        client.reset();
+        peer.join();
+        EXPECT_EQ(peer.failure(), "");
+    }
+}
