@@ -50,7 +50,8 @@ btScalar SubstepPlanner::next(btScalar remaining) {
 
 btScalar SubstepPlanner::afterSolve(btScalar plannedLength, const std::vector<btVector3>& before) {
     btScalar h = plannedLength;
-    btScalar fastest = -1;  // found when first needed
+    btScalar fastest = -1;            // found when first needed
+    btScalar damping = -1, kept = 1;  // the last damping met and what it keeps over the planned length
     for (std::size_t i = 0; i < world_.bodies.size(); ++i) {
         const BodyRecord& b = world_.bodies[i];
         if (!planned(b, world_.colliders)) continue;
@@ -58,17 +59,23 @@ btScalar SubstepPlanner::afterSolve(btScalar plannedLength, const std::vector<bt
         const btRigidBody& r = *b.rigid;
         const btVector3 v = r.getLinearVelocity();
         // What the body would carry had the solve left it alone: damped, with gravity.
-        btVector3 expected = before[i] * btPow(btScalar(1) - r.getLinearDamping(), plannedLength);
+        if (r.getLinearDamping() != damping) {
+            damping = r.getLinearDamping();
+            kept = btPow(btScalar(1) - damping, plannedLength);
+        }
+        btVector3 expected = before[i] * kept;
         expected += r.getGravity() * r.getLinearFactor() * plannedLength;
         // A change that moves it by a thousandth of its reach over the sub-step was as good as foreseen.
         const btScalar free = btScalar(0.5) * c.reach;
         if ((v - expected).length() * h <= btScalar(0.002) * free) continue;
         const btScalar speed = v.length();
+        if (fastest < 0) fastest = fastestSpeed();
+        // Slow among slow bodies: no pair with it closes by more than the travel that needs no look-ahead.
+        if ((speed + fastest) * h <= free) continue;
         if (c.kind != ShapeKind::Sphere) {
             if (speed * h > free) h = std::min(h, free / speed);
             continue;
         }
-        if (fastest < 0) fastest = fastestSpeed();
         h = sphereLimit(b, h, fastest, true);
     }
     return std::clamp(h, std::min(smallest(), plannedLength), plannedLength);
