@@ -184,9 +184,16 @@ std::string writeJson(const Json& value) {
     // Written into a buffer the thread keeps, then copied out at its size: one allocation per text in
     // place of one per doubling. A text written while the buffer is in use (a log sink writing JSON
     // from a warning) gets a buffer of its own.
-    thread_local std::string kept;
+    // The buffer is destroyed at the thread's exit; a text written after that (from a destructor that
+    // runs later) takes the path of its own buffer too.
+    thread_local bool keptGone = false;
+    struct Kept {
+        std::string text;
+        ~Kept() { keptGone = true; }
+    };
+    thread_local Kept keptBuffer;
     thread_local bool inUse = false;
-    if (inUse) {
+    if (inUse || keptGone) {
         std::string out;
         out.reserve(256);
         write(out, value);
@@ -196,10 +203,12 @@ std::string writeJson(const Json& value) {
         Use() { inUse = true; }
         ~Use() {
             inUse = false;
+            std::string& kept = keptBuffer.text;
             kept.clear();
             if (kept.capacity() > (std::size_t{1} << 20)) kept.shrink_to_fit();  // a rare large text
         }
     } use;
+    std::string& kept = keptBuffer.text;
     write(kept, value);
     return std::string(kept);
 }

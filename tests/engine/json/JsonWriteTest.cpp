@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonWriter.h"
@@ -82,4 +84,25 @@ TEST(JsonWrite, NonFiniteNumbersAreWrittenAsZeroAndLogged) {
     data["raw"] = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(writeJson(data), R"({"x":0,"y":0,"bv":"0","raw":0})");
     EXPECT_EQ(log.sink->count("non-finite"), 4u);
+}
+
+// A thread-local object made before the thread's first text is destroyed after the writer's kept buffer:
+// a text it writes then is still whole (the sanitizer build catches a write into the freed buffer).
+TEST(JsonWrite, ATextWrittenAtThreadExitAfterTheKeptBufferIsGone) {
+    std::string result;
+    std::thread([&] {
+        struct AtExit {
+            std::string* out = nullptr;
+            ~AtExit() {
+                if (!out) return;
+                Json late = Json::object();
+                late["late"] = 1;
+                *out = writeJson(late);
+            }
+        };
+        thread_local AtExit atExit;
+        atExit.out = &result;
+        EXPECT_EQ(writeJson(Json::array({1, 2})), "[1,2]");
+    }).join();
+    EXPECT_EQ(result, R"({"late":1})");
 }
