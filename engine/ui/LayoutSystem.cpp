@@ -34,7 +34,6 @@ void LayoutSystem::rectChanged(const SceneObject& object) {
     if (Controlled* c = find(object)) c->dirty = true;
     const SceneObject* p = object.parent();
     if (!p) return;
-    if (const UiIndexEntry* e = ui_.find(object); e && e->element && e->element->ignoreLayout) return;
     if (Controlled* c = find(*p)) c->dirty = true;
 }
 

@@ -250,3 +250,21 @@ TEST_F(UiScene, InputFieldAndToggleChangesFireOnlyWhenTheyChange) {
     EXPECT_FALSE(obj("Check").activeSelf());
     EXPECT_EQ(drain(), "sound");
 }
+
+TEST_F(UiScene, ResizedPanelIgnoringLayoutStillRelaysTheGroupStretchedInsideIt) {
+    load(canvasScene(
+        R"({"name": "List", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [400, 400]}},
+        {"type": "VerticalLayoutGroup"}], "children": [
+      {"name": "Panel", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}},
+                                       {"type": "LayoutElement", "fields": {"ignoreLayout": true}}], "children": [
+        {"name": "Inner", "components": [
+           {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+           {"type": "VerticalLayoutGroup", "fields": {"childControlWidth": true, "childForceExpandWidth": true}}],
+         "children": [{"name": "Row", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [10, 20]}}]}]}]}]})"));
+    clock.advanceFrames(1);
+    ASSERT_EQ(get<RectTransform>("Row").size().x, 200);
+    get<RectTransform>("Panel").setSizeDelta({300, 100});
+    clock.advanceFrames(1);
+    EXPECT_EQ(get<RectTransform>("Inner").size().x, 300);
+    EXPECT_EQ(get<RectTransform>("Row").size().x, 300) << "the row follows the group's new width";
+}
