@@ -448,8 +448,10 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
         const auto full = now + mainSpin_;
         const auto by = watch_.enabled() && watch_.asleep() ? std::min(full, now + kWakeGrace) : full;
         fullBy_.store(full.time_since_epoch().count());
-        expectedBy_.store(by.time_since_epoch().count());
+        // The inbox first: a hand-over between the two stores then ends nothing it should not, where the
+        // other order could leave the inbox expecting an answer that was already handed over.
         Inbox::main().expect(by);
+        expectedBy_.store(by.time_since_epoch().count());
     }
 
     // I/O thread, running: the main thread may spin for the whole of mainSpin_.
