@@ -158,6 +158,8 @@ void ReportSlowest(const std::vector<StepCost>& steps, std::size_t n) {
 }
 
 void BM_PoolBreakUntilRest(benchmark::State& state) {
+    // POOL_ALLOC_TRACE=1 writes the call stack of every allocation after step 50 to standard error.
+    const bool traceAllocations = std::getenv("POOL_ALLOC_TRACE") != nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         Table t;
@@ -171,10 +173,14 @@ void BM_PoolBreakUntilRest(benchmark::State& state) {
         std::uint64_t allocs = 0;
         int counted = 0;
         for (int step = 0; step < 20000 && !(step > 0 && t.gp().IsTableAtRest()); ++step) {
+            const bool trace = traceAllocations && step >= 50;
+            if (trace) std::fprintf(stderr, "step %d\n", step);
             const std::uint64_t before = gAllocations.load();
             const double cpu0 = ThreadCpuUs();
             const auto t0 = std::chrono::steady_clock::now();
+            gTraceAllocations = trace;
             t.frame();
+            gTraceAllocations = false;
             const auto t1 = std::chrono::steady_clock::now();
             const double cpu1 = ThreadCpuUs();
             const std::uint64_t made = gAllocations.load() - before;

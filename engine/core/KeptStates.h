@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/BlockPool.h"
 
@@ -27,6 +28,18 @@ class KeptStates {
             s = make();
         }
         return std::shared_ptr<State>(s, Keep{}, blockpool::Allocator<State>{});
+    }
+
+    /// Makes states (and the blocks their owners take) until at least `n` are kept, so that the first
+    /// `n` taken at once, mid-game, allocate nothing; `make` as for `take`.
+    template <class Make>
+    static void keep(std::size_t n, Make&& make) {
+        if (gone_) return;
+        n = n < kKept ? n : kKept;
+        if (list_.count >= n) return;
+        std::vector<std::shared_ptr<State>> taken;
+        taken.reserve(n);
+        while (taken.size() < n) taken.push_back(take(make));
     }
 
   private:

@@ -40,15 +40,20 @@ void emptyState(RoutineState& st) noexcept {
 
 constexpr std::size_t kNameRoom = 32;
 
-std::shared_ptr<RoutineState> newState() {
-    return KeptStates<RoutineState, emptyState>::take([] {
-        auto* st = new RoutineState();
-        // Room that stays with the state through its reuses: a typical name and a parent waiting on it.
-        st->name.reserve(kNameRoom);
-        st->waiters.reserve(2);
-        return st;
-    });
+RoutineState* makeState() {
+    auto* st = new RoutineState();
+    // Room that stays with the state through its reuses: a typical name and a parent waiting on it.
+    st->name.reserve(kNameRoom);
+    st->waiters.reserve(2);
+    return st;
 }
+
+std::shared_ptr<RoutineState> newState() {
+    return KeptStates<RoutineState, emptyState>::take(makeState);
+}
+
+// States made with the scheduler, for the routines of a busy scene started mid-game.
+constexpr std::size_t kStatesKept = 64;
 
 }  // namespace
 
@@ -57,6 +62,7 @@ RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {
     for (auto* list :
          {&scaled_, &real_, &frame_, &condition_, &operation_, &endOfFrame_, &fixedStep_, &ready_, &scratch_})
         list->reserve(32);
+    KeptStates<RoutineState, emptyState>::keep(kStatesKept, makeState);
 }
 
 RoutineScheduler::~RoutineScheduler() {

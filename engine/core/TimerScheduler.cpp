@@ -27,19 +27,30 @@ void emptyState(TimerState& t) noexcept {
 
 constexpr std::size_t kNameRoom = 32;
 
-std::shared_ptr<TimerState> newState() {
-    return KeptStates<TimerState, emptyState>::take([] {
-        auto* t = new TimerState();
-        t->name.reserve(kNameRoom);
-        return t;
-    });
+TimerState* makeState() {
+    auto* t = new TimerState();
+    t->name.reserve(kNameRoom);
+    return t;
 }
+
+std::shared_ptr<TimerState> newState() {
+    return KeptStates<TimerState, emptyState>::take(makeState);
+}
+
+// Room for the calls of a busy scene, made with the first call (a scene's start schedules some), so that
+// calls scheduled mid-game (cancelled ones linger in the heap until their turn) allocate nothing.
+constexpr std::size_t kCallRoom = 32;
 
 }  // namespace
 
 std::shared_ptr<TimerState> TimerScheduler::schedule(Component* owner, std::string_view name, double now,
                                                      double delay, double period, bool repeating,
                                                      std::function<void()> call) {
+    if (heap_.capacity() < kCallRoom) {
+        heap_.reserve(kCallRoom);
+        batch_.reserve(kCallRoom);
+        KeptStates<TimerState, emptyState>::keep(kCallRoom, makeState);
+    }
     auto t = newState();
     t->owner = owner;
     t->name.assign(name);

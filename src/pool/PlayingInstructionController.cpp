@@ -22,6 +22,14 @@ namespace {
 // Made once at start-up: the hint comes back after every foul and is kept in the messages as it is.
 const std::string kBallInHandOwn = "You have a CueBall In Hand!";
 const std::string kBallInHandTheirs = "Opponent has a CueBall In Hand!";
+const std::string kCueBallPotedOwn = "You Pot the CueBall";
+const std::string kCueBallPotedTheirs = "Opponent Pot the CueBall";
+const std::string kCueBallPotedOwnLogged = "You Pot a CueBall";
+const std::string kCueBallPotedTheirsLogged = "Opponent Pot a CueBall";
+
+// Messages recorded without allocating, and the room each has: the longest of the match's own wordings.
+constexpr std::size_t kSpareMsgs = 64;
+constexpr std::size_t kMsgRoom = 64;
 
 bool PracticeGame() {
     return HandOver::MatchMode() == GameMode::Practice;
@@ -40,7 +48,11 @@ engine::SceneObject* PlayingInstructionController::Named(const char* name) const
 }
 
 void PlayingInstructionController::Awake() {
-    MsgList.reserve(64);  // a frame's messages are recorded without growing the list
+    MsgList.reserve(kSpareMsgs);  // a frame's messages are recorded without growing the list
+    spareMsgs_.resize(kSpareMsgs);
+    for (std::string& m : spareMsgs_) m.reserve(kMsgRoom);
+    // The footer's hide call, re-armed with every message.
+    reserveWaits(4, 8);
     FooterInstruction_Bg = engine::Handle<engine::SceneObject>(Named("FooterInstruction_Bg"));
     BallDeciderInstruction = engine::Handle<engine::SceneObject>(Named("BallDeciderInstruction"));
     FooterInstruction = engine::Handle<engine::SceneObject>(Named("FooterInstruction"));
@@ -63,7 +75,13 @@ void PlayingInstructionController::Record(const std::string& footer, const std::
     static std::string line;
     line.assign("pool message: ").append(logged);
     engine::Log::info(line);
-    MsgList.push_back(logged);
+    if (!spareMsgs_.empty() && logged.size() <= spareMsgs_.back().capacity()) {
+        spareMsgs_.back().assign(logged);
+        MsgList.push_back(std::move(spareMsgs_.back()));
+        spareMsgs_.pop_back();
+    } else {
+        MsgList.push_back(logged);
+    }
     ShowInstructionOnFooter(footer);
 }
 
@@ -76,8 +94,8 @@ void PlayingInstructionController::ShowUserBreakingInstruction() {
 
 void PlayingInstructionController::ShowCueBallPotedInstruction() {
     const bool own = Own();
-    Record(own ? "You Pot the CueBall" : "Opponent Pot the CueBall",
-           own ? "You Pot a CueBall" : "Opponent Pot a CueBall");
+    Record(own ? kCueBallPotedOwn : kCueBallPotedTheirs,
+           own ? kCueBallPotedOwnLogged : kCueBallPotedTheirsLogged);
 }
 
 void PlayingInstructionController::ShowBallInHandInstruction() {
@@ -128,7 +146,8 @@ void PlayingInstructionController::Place(engine::SceneObject* text, engine::Scen
 void PlayingInstructionController::Display(const std::string& msg, double hideAfter) {
     cancelInvoke("HideFooterInstruction");
     Place(FooterInstruction.get(), FooterInstruction_Bg.get(), msg, "InstructionX", std::nullopt);
-    invoke("HideFooterInstruction", hideAfter, &PlayingInstructionController::HideFooterInstruction);
+    // A capture of `this` alone is kept inside the call, with no closure on the heap.
+    invoke("HideFooterInstruction", hideAfter, [this] { HideFooterInstruction(); });
 }
 
 void PlayingInstructionController::ShowInstructionOnFooter(const std::string& msg) {

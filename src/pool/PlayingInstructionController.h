@@ -92,4 +92,8 @@ class PlayingInstructionController : public engine::Singleton<PlayingInstruction
     void Place(engine::SceneObject* text, engine::SceneObject* background, const std::string& msg,
                const char* anchor, std::optional<float> y);
     engine::SceneObject* Named(const char* name) const;
+
+    /// Strings with room for a message, moved into `MsgList` as messages come, so that recording one
+    /// allocates nothing while they last.
+    std::vector<std::string> spareMsgs_;
 };

@@ -40,6 +40,7 @@ bool CueBallOnGrillForReferee() {
 void PotedBall::Awake() {
     // The rail runs two legs for every ball of a frame, several balls at once.
     reserveWaits(32, 0);
+    cueRail_.reserve(4);
     GrillStartPoint = engine().find("GrillStartPoint");
     GrillTurnPoint = engine().find("GrillTurnPoint");
     GrillEndPoint = engine().find("GrillEndPoint");
@@ -77,7 +78,13 @@ engine::Routine PotedBall::ShowCueBAllOnGrill(SceneObject* b) {
     PlaceAt(*b, GrillStartPoint);
     cue->EnableCueBall(true);
     co_await startCoroutine(BallMovementToGrillTurn(b), "BallMovementToGrillTurn");
-    startCoroutine(CueballMovementToGrillEnd(b), "CueballMovementToGrillEnd");
+    KeepCueRail(startCoroutine(CueballMovementToGrillEnd(b), "CueballMovementToGrillEnd"));
+}
+
+void PotedBall::KeepCueRail(engine::RoutineHandle h) {
+    if (h.empty()) return;
+    std::erase_if(cueRail_, [](const engine::RoutineHandle& r) { return !r.running(); });
+    cueRail_.push_back(std::move(h));
 }
 
 engine::Routine PotedBall::BallMovementToGrillTurn(SceneObject* obj) {
@@ -134,8 +141,14 @@ engine::Routine PotedBall::CueballMovementToGrillEnd(SceneObject* obj) {
 }
 
 void PotedBall::StopMovementCoroutine() {
-    stopCoroutine("ShowCueBAllOnGrill");
-    stopCoroutine("CueballMovementToGrillEnd");
+    // Every routine of the two names this component runs was started through KeepCueRail (the cue ball's
+    // own "ShowCueBAllOnGrill" runs on the cue ball). The list is taken while they stop, and its room
+    // handed back after.
+    auto rail = std::move(cueRail_);
+    cueRail_.clear();
+    for (const engine::RoutineHandle& h : rail) stopCoroutine(h);
+    rail.clear();
+    if (cueRail_.empty()) cueRail_ = std::move(rail);
 }
 
 void PotedBall::MoveToGrillTurn(SceneObject* obj) {

@@ -25,8 +25,16 @@ void PracticeGameHandler::OnDestroy() {
 
 void PracticeGameHandler::Hint(const char* objectName, const char* flag, bool on, bool& running,
                                const char* footer) {
-    if (on && footer && PlayingInstructionController::Inst)
-        PlayingInstructionController::Inst->ShowPracticeInstructionOnFooter(footer);
+    if (on && footer && PlayingInstructionController::Inst) {
+        // Built in room kept from the last hint's footer.
+        static std::string text = [] {
+            std::string room;
+            room.reserve(128);
+            return room;
+        }();
+        text.assign(footer);
+        PlayingInstructionController::Inst->ShowPracticeInstructionOnFooter(text);
+    }
     engine::SceneObject* hand = poolview::Find(*this, objectName);
     if (!hand) engine::Log::warning(std::string("practice hints: the scene has no \"") + objectName + "\"");
     poolview::SetScale(hand, on ? 1 : 0);
