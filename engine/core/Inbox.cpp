@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/CpuRelax.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,17 +31,6 @@ void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t seen, Inbox::Cloc
 void futexWakeAll(std::atomic<std::uint32_t>& word) {
     syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr,
             0);
-}
-
-// A few hundred cycles of doing nothing, politely to a sibling hyper-thread.
-void relax() {
-    for (int i = 0; i < 8; ++i) {
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#elif defined(__aarch64__)
-        asm volatile("yield");
-#endif
-    }
 }
 
 static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t) &&
@@ -72,7 +62,7 @@ bool Inbox::waitFor(std::chrono::microseconds timeout) {
         if (now >= expectedBy()) break;
         for (int i = 0; i < 4; ++i) {
             if (pending() > 0) return true;
-            relax();
+            cpuRelax();
         }
     }
     std::unique_lock lock(mutex_);

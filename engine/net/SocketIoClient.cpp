@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CpuRelax.h"
 #include "engine/core/Inbox.h"
 #include "engine/core/Log.h"
 #include "engine/net/SocketIoAnswerWatch.h"
@@ -31,21 +32,6 @@
 namespace engine {
 
 namespace net = boost::asio;
-
-namespace {
-
-// A few hundred cycles of doing nothing, politely to a sibling hyper-thread.
-void relax() {
-    for (int i = 0; i < 8; ++i) {
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#elif defined(__aarch64__)
-        asm volatile("yield");
-#endif
-    }
-}
-
-}  // namespace
 
 // What the I/O thread hands to the main thread. Items are batched: the I/O thread holds what one read
 // brought and hands it over at once, and one inbox post carries every batch that arrives before the main
@@ -428,7 +414,7 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
             while (!ran && !io_.stopped()) {
                 const auto now = Clock::now();
                 if (!(busy && now < busyUntil) && !watch_.watching(now)) break;
-                relax();  // leaves the scheduler's lock free most of the time
+                cpuRelax();  // leaves the scheduler's lock free most of the time
                 ran = io_.poll() > 0;
             }
             if (ran || !watch_.sleep(Clock::now())) continue;
