@@ -70,9 +70,21 @@ void Component::stopCoroutine(const RoutineHandle& handle) {
 }
 
 void Component::stopCoroutine(std::string_view name) {
-    auto list = routines_;
-    for (auto& st : list) {
-        if (st->name == name && st->scheduler) st->scheduler->stop(*st);
+    // Stopping runs a routine's frames down, which may start or stop routines here: the matches are
+    // taken out of the list first. A stop by name mostly matches one routine or none, which needs no list.
+    std::shared_ptr<RoutineState> first;
+    std::vector<std::shared_ptr<RoutineState>> more;
+    for (const auto& st : routines_) {
+        if (st->name != name || !st->scheduler) continue;
+        if (!first) {
+            first = st;
+        } else {
+            more.push_back(st);
+        }
+    }
+    if (first && first->scheduler) first->scheduler->stop(*first);
+    for (const auto& st : more) {
+        if (st->scheduler) st->scheduler->stop(*st);
     }
 }
 

@@ -40,7 +40,6 @@ bool CueBallOnGrillForReferee() {
 void PotedBall::Awake() {
     // The rail runs two legs for every ball of a frame, several balls at once.
     reserveWaits(32, 0);
-    cueRail_.reserve(4);
     GrillStartPoint = engine().find("GrillStartPoint");
     GrillTurnPoint = engine().find("GrillTurnPoint");
     GrillEndPoint = engine().find("GrillEndPoint");
@@ -78,13 +77,7 @@ engine::Routine PotedBall::ShowCueBAllOnGrill(SceneObject* b) {
     PlaceAt(*b, GrillStartPoint);
     cue->EnableCueBall(true);
     co_await startCoroutine(BallMovementToGrillTurn(b), "BallMovementToGrillTurn");
-    KeepCueRail(startCoroutine(CueballMovementToGrillEnd(b), "CueballMovementToGrillEnd"));
-}
-
-void PotedBall::KeepCueRail(engine::RoutineHandle h) {
-    if (h.empty()) return;
-    std::erase_if(cueRail_, [](const engine::RoutineHandle& r) { return !r.running(); });
-    cueRail_.push_back(std::move(h));
+    startCoroutine(CueballMovementToGrillEnd(b), "CueballMovementToGrillEnd");
 }
 
 engine::Routine PotedBall::BallMovementToGrillTurn(SceneObject* obj) {
@@ -141,14 +134,8 @@ engine::Routine PotedBall::CueballMovementToGrillEnd(SceneObject* obj) {
 }
 
 void PotedBall::StopMovementCoroutine() {
-    // Every routine of the two names this component runs was started through KeepCueRail (the cue ball's
-    // own "ShowCueBAllOnGrill" runs on the cue ball). The list is taken while they stop, and its room
-    // handed back after.
-    auto rail = std::move(cueRail_);
-    cueRail_.clear();
-    for (const engine::RoutineHandle& h : rail) stopCoroutine(h);
-    rail.clear();
-    if (cueRail_.empty()) cueRail_ = std::move(rail);
+    stopCoroutine("ShowCueBAllOnGrill");
+    stopCoroutine("CueballMovementToGrillEnd");
 }
 
 void PotedBall::MoveToGrillTurn(SceneObject* obj) {

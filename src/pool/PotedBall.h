@@ -5,8 +5,6 @@
 // balls, once per physics step; the balls' own contact handling notices the rail's pieces and stops them.
 // Balls potted in quick succession are spaced out by a counted wait.
 
-#include <vector>
-
 #include "engine/core/MulticastEvent.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
@@ -61,8 +59,4 @@ class PotedBall : public engine::Singleton<PotedBall, engine::SingletonRule::Ove
         PotedBall& rail_;
     };
     int running_ = 0;
-    /// The cue ball's rail routines this component runs, for `StopMovementCoroutine` to stop without
-    /// going through the list of every routine by name.
-    std::vector<engine::RoutineHandle> cueRail_;
-    void KeepCueRail(engine::RoutineHandle h);
 };

@@ -226,6 +226,7 @@ TEST_F(Routines, ARoutineStartedOnTheStateOfAnEndedOneStartsClean) {
 TEST_F(Routines, StopByHandleByNameAndAllRunsNoMoreOfTheirCode) {
     const RoutineHandle one = a->startCoroutine(loop(&engine, "one"), "Loop");
     a->startCoroutine(loop(&engine, "named"), "Rail");
+    a->startCoroutine(loop(&engine, "named too"), "Rail");  // a name may match several
     b->startCoroutine(loop(&engine, "other"), "Rail");
     a->startCoroutine(loop(&engine, "kept"), "Keep");
     clock.advanceFrames(1);
