@@ -29,14 +29,6 @@ void LayoutSystem::markDirty(const SceneObject& object) {
     }
 }
 
-void LayoutSystem::rectChanged(const SceneObject& object) {
-    if (running_ || !object.alive()) return;
-    if (Controlled* c = find(object)) c->dirty = true;
-    const SceneObject* p = object.parent();
-    if (!p) return;
-    if (Controlled* c = find(*p)) c->dirty = true;
-}
-
 void LayoutSystem::controllerEnabled(const SceneObject& object) {
     if (Controlled* c = find(object)) {
         c->dirty = true;

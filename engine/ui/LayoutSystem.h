@@ -38,9 +38,6 @@ class LayoutSystem {
     /// The object's own controllers and its parent's are due. Objects being destroyed mark nothing: the
     /// parent they leave sees its children change.
     void markDirty(const SceneObject& object);
-    /// The object's rect changed size or was enabled or disabled: as markDirty, except that the parent is
-    /// left alone when the object ignores layout (its group never reads it).
-    void rectChanged(const SceneObject& object);
     void controllerEnabled(const SceneObject& object);
     void controllerDisabled(const SceneObject& object);
     /// P12: rebuilds every layout tree that is due.

@@ -56,7 +56,7 @@ void UiSystem::cleanup(const SceneObject& object) {
 }
 
 void UiSystem::rectChanged(const SceneObject& object) {
-    layout_.rectChanged(object);
+    layout_.markDirty(object);
 }
 
 }  // namespace engine
