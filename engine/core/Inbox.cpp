@@ -1,7 +1,6 @@
 #include "engine/core/Inbox.h"
 
 #include <linux/futex.h>
-#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -18,9 +17,6 @@
 namespace engine {
 
 namespace {
-
-// Turns of the expecting wait's look (a few microseconds each) between two offers of the core.
-constexpr int kTurnsPerYield = 4;
 
 // Waiting and waking on a 32-bit word: a post wakes a blocked waiter with one system call, and the waiter
 // runs on without taking the inbox's lock again (as a condition variable's would).
@@ -63,15 +59,15 @@ bool Inbox::waitFor(std::chrono::microseconds timeout) {
     const auto end = start + std::chrono::duration_cast<Clock::duration>(timeout);
     // Looking without blocking while work is expected; expect() may move the time on meanwhile. Now and
     // then the core is offered to any other thread ready to run on it (the one that is to post the work,
-    // as likely as not), which costs nothing when there is none.
-    int turns = 0;
+    // as likely as not: on a busy machine it may wait for this core).
+    SpinTurns turns;
     for (auto now = start; now < end; now = Clock::now()) {
         if (now >= expectedBy()) break;
         for (int i = 0; i < 4; ++i) {
             if (pending() > 0) return true;
             cpuRelax();
         }
-        if (++turns % kTurnsPerYield == 0) sched_yield();
+        turns.next();
     }
     std::unique_lock lock(mutex_);
     if (pending_.load(std::memory_order_relaxed) > 0) return true;
