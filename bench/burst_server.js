@@ -28,6 +28,15 @@ function burst(n) {
   return bursts.get(n);
 }
 
+// Prefixes of the client's frames, compared as bytes.
+const kJoin = Buffer.from("40");
+const kRequest = Buffer.from('42["req",');
+const kFlood = Buffer.from('42["req",{"en":"FLOOD"');
+const kRequestNameEnd = kRequest.indexOf('q"'); // the "q" of "req"
+function startsWith(payload, prefix) {
+  return payload.length >= prefix.length && payload.compare(prefix, 0, prefix.length, 0, prefix.length) === 0;
+}
+
 function session(socket) {
   socket.write(frame("0" + JSON.stringify({ sid: "burst", upgrades: [], pingInterval: 25000, pingTimeout: 20000, maxPayload: 1000000 })));
   const pinger = setInterval(() => socket.write(frame("2")), 25000);
@@ -35,13 +44,16 @@ function session(socket) {
   readFrames(socket, (opcode, payload) => {
     if (opcode === 0x8) return socket.end(frame(Buffer.alloc(0), 0x8));
     if (opcode !== 0x1) return;
-    const text = payload.toString();
-    if (text.startsWith("40")) return socket.write(frame('40{"sid":"burst-nsp"}'));
-    if (!text.startsWith('42["req",')) return;
-    // Any other request is answered with its envelope as it came, without reading it, so that the round
-    // trip costs the server no more than the raw echo does.
-    if (!text.startsWith('42["req",{"en":"FLOOD"')) return socket.write(frame('42["res",' + text.slice(9)));
-    const envelope = JSON.parse(text.slice(2))[1];
+    if (startsWith(payload, kJoin)) return socket.write(frame('40{"sid":"burst-nsp"}'));
+    if (!startsWith(payload, kRequest)) return;
+    // Any other request is answered with its envelope as it came, without decoding or copying it: the
+    // payload itself, its "req" turned into "res", framed as the raw echo frames its payload, so that the
+    // round trip costs the server no more than the raw echo does.
+    if (!startsWith(payload, kFlood)) {
+      payload[kRequestNameEnd] = 0x73; // "s"
+      return socket.write(frame(payload));
+    }
+    const envelope = JSON.parse(payload.toString().slice(2))[1];
     socket.write(burst(envelope.data.n));
   });
 }

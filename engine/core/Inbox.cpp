@@ -57,13 +57,17 @@ bool Inbox::waitFor(std::chrono::microseconds timeout) {
     if (timeout.count() <= 0) return false;
     const auto start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(timeout);
-    // Looking without blocking while work is expected; expect() may move the time on meanwhile.
+    // Looking without blocking while work is expected; expect() may move the time on meanwhile. Now and
+    // then the core is offered to any other thread ready to run on it (the one that is to post the work,
+    // as likely as not: on a busy machine it may wait for this core).
+    SpinTurns turns;
     for (auto now = start; now < end; now = Clock::now()) {
         if (now >= expectedBy()) break;
         for (int i = 0; i < 4; ++i) {
             if (pending() > 0) return true;
             cpuRelax();
         }
+        turns.next();
     }
     std::unique_lock lock(mutex_);
     if (pending_.load(std::memory_order_relaxed) > 0) return true;
@@ -87,11 +91,6 @@ bool Inbox::waitFor(std::chrono::microseconds timeout) {
 
 void Inbox::expect(Clock::time_point until) {
     expectedBy_.store(until.time_since_epoch().count(), std::memory_order_relaxed);
-}
-
-void Inbox::expectLonger(Clock::time_point from, Clock::time_point until) {
-    auto by = from.time_since_epoch().count();
-    expectedBy_.compare_exchange_strong(by, until.time_since_epoch().count(), std::memory_order_relaxed);
 }
 
 void Inbox::expected(Clock::time_point until) {

@@ -31,15 +31,14 @@ class Inbox {
     std::size_t pending() const;
     /// Blocks until something is pending or `timeout` has passed; true when something is. For a main thread
     /// with nothing else to do (tools, benchmarks), in place of looking again and again.
-    /// While work is expected (expect()), it first looks for it without blocking until then.
+    /// While work is expected (expect()), it first looks for it without blocking until then, offering its
+    /// core now and then to any other thread ready to run there.
     bool waitFor(std::chrono::microseconds timeout);
     /// Work is expected from another thread by `until` (the answer to a request just made, most often):
     /// until then waitFor() looks for it again and again in place of blocking, which spares the waiter a
     /// thread wake-up when it comes in time, at the cost of a spinning core while it waits. A later call
     /// replaces the time. Callable from any thread.
     void expect(Clock::time_point until);
-    /// What was expected by `from` is now expected by `until`, unless a later expect() has replaced it.
-    void expectLonger(Clock::time_point from, Clock::time_point until);
     /// What was expected by `until` came: waitFor() blocks at once again, unless a later expect() has
     /// replaced that time. Callable from any thread.
     void expected(Clock::time_point until);

@@ -372,8 +372,6 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
 
   private:
     static constexpr std::chrono::milliseconds kCloseTimeout{1000};
-    /// How long the main thread spins for an answer while the I/O thread is still to wake up.
-    static constexpr std::chrono::microseconds kWakeGrace{20};
 
     // The connection that sends take, or none; it stays alive while a send is under way on it.
     void setTarget(SocketIoConnection* c) {
@@ -420,35 +418,20 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
             if (ran || !watch_.sleep(Clock::now())) continue;
             const std::size_t handled = io_.run_one();
             watch_.woke();
-            lengthenExpectation();
             if (handled == 0) return;
         }
     }
 
-    // Main thread: an answer to what is sent at `now` is expected within mainSpin_. While a sleeping I/O
-    // thread is still to be woken to watch for it, the main thread spins only for kWakeGrace: the woken
-    // thread may be queued on the main thread's own core, where a spin would keep it from running; once it
-    // runs it gives the main thread the rest of the time (lengthenExpectation()).
+    // Main thread: an answer to what is sent at `now` is expected within mainSpin_. The main thread's spin
+    // gives its core to any other thread that is ready to run there (Inbox::waitFor), so that an I/O thread
+    // woken to watch for the answer is not kept waiting behind it.
     void expectAnswer(std::chrono::steady_clock::time_point now) {
         if (mainSpin_.count() <= 0) return;
-        const auto full = now + mainSpin_;
-        const auto by = watch_.enabled() && watch_.asleep() ? std::min(full, now + kWakeGrace) : full;
-        fullBy_.store(full.time_since_epoch().count());
+        const auto by = now + mainSpin_;
         // The inbox first: a hand-over between the two stores then ends nothing it should not, where the
         // other order could leave the inbox expecting an answer that was already handed over.
         Inbox::main().expect(by);
         expectedBy_.store(by.time_since_epoch().count());
-    }
-
-    // I/O thread, running: the main thread may spin for the whole of mainSpin_.
-    void lengthenExpectation() {
-        auto by = expectedBy_.load();
-        if (by == 0) return;
-        const auto full = fullBy_.load();
-        if (full <= by || !expectedBy_.compare_exchange_strong(by, full)) return;
-        using Clock = std::chrono::steady_clock;
-        Inbox::main().expectLonger(Clock::time_point(Clock::duration(by)),
-                                   Clock::time_point(Clock::duration(full)));
     }
 
     // Something was handed over (or nothing will be): the expectation read as `by` ends, unless an emit
@@ -538,7 +521,6 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
     SocketIoAnswerWatch watch_;  ///< whether the I/O thread polls for an emit's answer
     const std::chrono::steady_clock::duration mainSpin_;         ///< settings_.mainAnswerSpin
     std::atomic<std::chrono::steady_clock::rep> expectedBy_{0};  ///< the answer expected of the inbox, or 0
-    std::atomic<std::chrono::steady_clock::rep> fullBy_{0};      ///< its time once the I/O thread watches
     std::thread thread_;
 };
 

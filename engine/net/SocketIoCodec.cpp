@@ -7,9 +7,18 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxAckDigits = 15;  // the server's ids are JavaScript numbers; stay exact
+constexpr std::size_t kEventFrameReserve = 256;
 
 std::string dumpJson(const nlohmann::ordered_json& j) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// Appends the text dumpJson() gives to `out`, without a string of its own (the library's dump() writes
+// through the same serializer).
+void appendJson(std::string& out, const nlohmann::ordered_json& j) {
+    nlohmann::detail::serializer<nlohmann::ordered_json> serializer(
+        nlohmann::detail::output_adapter<char>(out), ' ', nlohmann::ordered_json::error_handler_t::replace);
+    serializer.dump(j, false, false, 0);
 }
 
 bool isBinary(SocketIoType t) {
@@ -171,12 +180,15 @@ std::string SocketIoCodec::nspPrefix(std::string_view nsp) {
 
 std::string SocketIoCodec::eventFrame(std::string_view name, const nlohmann::ordered_json& arg,
                                       std::string_view nsp) {
-    std::string frame = "42";
+    // Built in one string, sized for a typical event.
+    std::string frame;
+    frame.reserve(kEventFrameReserve);
+    frame += "42";
     frame += nspPrefix(nsp);
     frame += '[';
-    frame += dumpJson(nlohmann::ordered_json(name));
+    appendJson(frame, nlohmann::ordered_json(name));
     frame += ',';
-    frame += dumpJson(arg);
+    appendJson(frame, arg);
     frame += ']';
     return frame;
 }

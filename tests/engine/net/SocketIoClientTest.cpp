@@ -593,9 +593,8 @@ TEST_F(SocketIoClientTest, AnUpgradeAnswerThatIsNoUpgradeIsRefusedAsWhatItIs) {
 }
 
 // After an emit, the main thread's wait on the inbox looks for the answer without blocking until something
-// is received: at first only briefly while the I/O thread is asleep, then (once that thread runs to watch
-// for the answer) for the whole setting, at once when the I/O thread does not watch; with the spin off,
-// never.
+// is received, for the whole setting whether the I/O thread watches for the answer or not; with the spin
+// off, never.
 TEST_F(SocketIoClientTest, AnEmitsAnswerIsExpectedOfTheInboxUntilItComes) {
     const Inbox::Clock::time_point none{};
     struct Case {
