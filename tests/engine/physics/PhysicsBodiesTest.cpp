@@ -76,6 +76,48 @@ TEST(PhysicsBodies, NothingPassesThroughABallOrACushionAtFullPower) {
     }
 }
 
+TEST(PhysicsBodies, AFullPowerHitIntoTouchingBallsSendsNoneThroughABallOrACushion) {
+    // What the solve sets moving mid-step: a pair on a cushion, a row into a cushion, a rack with a gap
+    // before the cushion, each struck at several phases so that the hit falls anywhere inside a step.
+    struct Case {
+        const char* what;
+        std::vector<Vec3> touching;  // resting balls, each touching the one before
+        float cushionX;              // the face of a cushion a tenth of a unit thick
+    };
+    const float d = 2 * kBallRadius;
+    const std::vector<Case> cases = {
+        {"ball on a cushion", {{3, 0, 0}}, 3 + kBallRadius},
+        {"row of three on a cushion", {{2, 0, 0}, {2 + d, 0, 0}, {2 + 2 * d, 0, 0}}, 2 + 2 * d + kBallRadius},
+        {"rack short of a cushion",
+         {{2, 0, 0},
+          {2 + d * 0.866f, 0, -kBallRadius},
+          {2 + d * 0.866f, 0, kBallRadius},
+          {2 + d * 1.732f, 0, 0},
+          {2 + d * 1.732f, 0, -d},
+          {2 + d * 1.732f, 0, d}},
+         3.6f},
+    };
+    for (const Case& c : cases)
+        for (int phase = 0; phase < 6; ++phase) {
+            SCOPED_TRACE(testing::Message() << c.what << " phase " << phase);
+            PhysicsWorld w;
+            addBox(w, {c.cushionX + 0.05f, 0, 0}, {0.05f, 1, 4}, "border", 0.8f);
+            std::vector<BodyId> balls;
+            for (const Vec3 p : c.touching) balls.push_back(addBall(w, {p, {}, 0.95f}));
+            balls.push_back(addBall(w, {{-0.13f * static_cast<float>(phase), 0, 0.01f}, {40, 0, 0}, 0.95f}));
+            for (int step = 0; step < 60; ++step) {
+                w.simulate();
+                for (std::size_t i = 0; i < balls.size(); ++i) {
+                    const Vec3 p = w.position(balls[i]);
+                    ASSERT_LT(p.x, c.cushionX) << "ball " << i << " step " << step;
+                    for (std::size_t j = i + 1; j < balls.size(); ++j)
+                        ASSERT_GT(distance(p, w.position(balls[j])), kBallRadius)
+                            << "balls " << i << " and " << j << " step " << step;
+                }
+            }
+        }
+}
+
 TEST(PhysicsBodies, ATouchingRackAtRestDoesNotDriftOverThirtySeconds) {
     PhysicsWorld w;
     addBox(w, {0, -kBallRadius - 0.5f, 0}, {10, 0.5f, 10}, "base");  // the bed, touching every ball
