@@ -232,15 +232,37 @@ void PhysicsWorldImpl::simulate(btScalar seconds) {
 btScalar PhysicsWorldImpl::afterSolve(btScalar planned) {
     const btScalar h = planner.afterSolve(planned, preVelocity);
     if (h >= planned) return planned;
-    // Damping was applied for the planned length before the solve; the bodies keep that of the shorter
-    // sub-step they take.
-    for (BodyRecord& b : bodies) {
+    // Damping and forces (gravity) acted for the planned length before the solve; the bodies keep those
+    // of the shorter sub-step they take.
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        BodyRecord& b = bodies[i];
         if (!b.alive || !b.active || b.kinematic) continue;
         btRigidBody& r = *b.rigid;
         const btScalar keepLinear = btScalar(1) - r.getLinearDamping();
         const btScalar keepAngular = btScalar(1) - r.getAngularDamping();
-        if (keepLinear > 0 && keepLinear < 1)
-            r.setLinearVelocity(r.getLinearVelocity() * btPow(keepLinear, h - planned));
+        btVector3 v = r.getLinearVelocity();
+        btScalar kept = 1;  // of the linear velocity, over the sub-step taken
+        bool changed = false;
+        if (keepLinear > 0 && keepLinear < 1) {
+            v *= btPow(keepLinear, h - planned);
+            kept = btPow(keepLinear, h);
+            changed = true;
+        }
+        const btVector3 accel = r.getTotalForce() * r.getInvMass();
+        if (const btScalar a = accel.length(); a > 0) {
+            // The gain over the part not taken, less what a support gave back of it: the solve met a
+            // resting or rolling body's gain with a push against the force as large, which would have been
+            // as much smaller.
+            const btScalar extra = a * (planned - h) * kept;
+            const btVector3 unsolved = (preVelocity[i] + accel * planned) * kept;
+            const btScalar pushedBack = -(v - unsolved).dot(accel) / a;
+            const btScalar undone = extra - std::clamp(pushedBack, btScalar(0), extra);
+            if (undone > 0) {
+                v -= accel * (undone / a);
+                changed = true;
+            }
+        }
+        if (changed) r.setLinearVelocity(v);
         if (keepAngular > 0 && keepAngular < 1)
             r.setAngularVelocity(r.getAngularVelocity() * btPow(keepAngular, h - planned));
     }

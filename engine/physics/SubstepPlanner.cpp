@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/SphereGeometry.h"
 
@@ -117,9 +118,10 @@ btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, b
         if (relSpeed <= SIMD_EPSILON) continue;
         const btVector3 dir = rel / relSpeed;
         const SurfacePoint now = sphereToShape(c, r, *other.shape, pose);
-        if (now.distance <= slop) {
-            // Touching. Before the solve, the solve decides; after it, a pair still closing in goes no
-            // deeper than half a radius (of the smaller sphere).
+        if (now.distance <= meetTolerance(slop)) {
+            // Meeting (a gap within rounding: the solve takes such a pair as touching). Before the solve,
+            // the solve decides; after it, a pair still closing in goes no deeper than half a radius (of
+            // the smaller sphere). A wider gap, even one within the slop, is not solved: it is swept.
             const btScalar closing = -rel.dot(now.normal);
             if (solved && closing > 0)
                 limit = std::min(limit,
