@@ -203,6 +203,11 @@ void BM_PoolBreakUntilRest(benchmark::State& state) {
         std::printf("  processor time per step: median %.1f us, worst %.1f us\n", cpu[cpu.size() / 2],
                     cpu.back());
         ReportSlowest(steps, 6);
+        // On this machine's build the digest is 37d9dea2dc54fb62: each sub-step is planned again after its
+        // solve (a touching pair closing in no longer caps it beforehand), a pair within the touch slop but
+        // not yet meeting is swept rather than left to the solve, and a sub-step cut short after its solve
+        // keeps the gravity of the length it takes. Before those it was b4903ec5e15cbd35. A change that
+        // keeps every result keeps the digest.
         std::printf("  path digest %016llx\n", static_cast<unsigned long long>(path));
         PrintEnd(t, balls);
         state.counters["steps"] = double(steps.size());

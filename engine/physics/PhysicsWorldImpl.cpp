@@ -41,6 +41,12 @@ void SteppedWorld::updateAabbs() {
     btDiscreteDynamicsWorld::updateAabbs();
 }
 
+void SteppedWorld::integrateTransforms(btScalar timeStep) {
+    moved = replanner ? replanner->afterSolve(timeStep) : timeStep;
+    replanner = nullptr;
+    btDiscreteDynamicsWorld::integrateTransforms(moved);
+}
+
 PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& s) : settings(s), tracker(s.touchSlop) {
     // Materials combine by average, so a ball-ball restitution of e means e.
     gCalculateCombinedRestitutionCallback = &combineRestitution;
@@ -191,13 +197,18 @@ void PhysicsWorldImpl::simulate(btScalar seconds) {
     btScalar remaining = seconds;
     int k = 0;
     for (; remaining > 0; ++k) {
-        btScalar h = k + 1 >= settings.maxSubsteps ? remaining : planner.next(remaining);
+        const bool last = k + 1 >= settings.maxSubsteps;
+        btScalar h = last ? remaining : planner.next(remaining);
         if (remaining - h < remaining * btScalar(1e-9)) h = remaining;
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const BodyRecord& b = bodies[i];
             preVelocity[i] = b.alive && !b.kinematic ? b.rigid->getLinearVelocity() : btVector3(0, 0, 0);
         }
+        world->replanner = last ? nullptr : this;
+        world->moved = h;
         world->stepSimulation(h, 0);
+        world->replanner = nullptr;
+        h = world->moved;
         for (BodyRecord& b : bodies) {
             if (!b.alive || !b.freezeY) continue;
             btTransform t = b.rigid->getWorldTransform();
@@ -208,7 +219,7 @@ void PhysicsWorldImpl::simulate(btScalar seconds) {
         }
         collectTouches(k);
         world->updateAabbs();  // bounds of where bodies are now, for planning and queries
-        remaining -= h;
+        remaining = remaining - h < remaining * btScalar(1e-9) ? 0 : remaining - h;
         // Planning the next sub-step moves nothing: its collision pass finds these bounds current.
         world->boundsCurrent = remaining > 0;
     }
@@ -216,6 +227,46 @@ void PhysicsWorldImpl::simulate(btScalar seconds) {
     tracker.finishStep(reports);
     lastSubsteps = k;
     ++steps;
+}
+
+btScalar PhysicsWorldImpl::afterSolve(btScalar planned) {
+    const btScalar h = planner.afterSolve(planned, preVelocity);
+    if (h >= planned) return planned;
+    // Damping and forces (gravity) acted for the planned length before the solve; the bodies keep those
+    // of the shorter sub-step they take.
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        BodyRecord& b = bodies[i];
+        if (!b.alive || !b.active || b.kinematic) continue;
+        btRigidBody& r = *b.rigid;
+        const btScalar keepLinear = btScalar(1) - r.getLinearDamping();
+        const btScalar keepAngular = btScalar(1) - r.getAngularDamping();
+        btVector3 v = r.getLinearVelocity();
+        btScalar kept = 1;  // of the linear velocity, over the sub-step taken
+        bool changed = false;
+        if (keepLinear > 0 && keepLinear < 1) {
+            v *= btPow(keepLinear, h - planned);
+            kept = btPow(keepLinear, h);
+            changed = true;
+        }
+        const btVector3 accel = r.getTotalForce() * r.getInvMass();
+        if (const btScalar a = accel.length(); a > 0) {
+            // The gain over the part not taken, less what a support gave back of it: the solve met a
+            // resting or rolling body's gain with a push against the force as large, which would have been
+            // as much smaller.
+            const btScalar extra = a * (planned - h) * kept;
+            const btVector3 unsolved = (preVelocity[i] + accel * planned) * kept;
+            const btScalar pushedBack = -(v - unsolved).dot(accel) / a;
+            const btScalar undone = extra - std::clamp(pushedBack, btScalar(0), extra);
+            if (undone > 0) {
+                v -= accel * (undone / a);
+                changed = true;
+            }
+        }
+        if (changed) r.setLinearVelocity(v);
+        if (keepAngular > 0 && keepAngular < 1)
+            r.setAngularVelocity(r.getAngularVelocity() * btPow(keepAngular, h - planned));
+    }
+    return h;
 }
 
 void PhysicsWorldImpl::collectTouches(int substep) {

@@ -19,6 +19,8 @@
 
 namespace engine {
 
+struct PhysicsWorldImpl;
+
 inline constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
 inline btVector3 toBt(Vec3 v) {
@@ -37,14 +39,22 @@ inline Quaternion fromBt(const btQuaternion& q) {
 
 /// Bullet's world, told when the bounds it is about to compute are already current: between two sub-steps
 /// of one step nothing moves after they are brought up to date, so the next sub-step's collision pass
-/// would compute the same bounds again.
+/// would compute the same bounds again. Between the solve and the move of a sub-step it asks the planner
+/// how far the bodies may go with the velocities the solve gave them.
 class SteppedWorld final : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     /// Set right after the bounds were updated, before the next sub-step; the next update is skipped
     /// and clears it.
     bool boundsCurrent = false;
+    /// Set for each sub-step that may end sooner than planned; cleared by the move.
+    PhysicsWorldImpl* replanner = nullptr;
+    /// The length the last sub-step moved the bodies by.
+    btScalar moved = 0;
     void updateAabbs() override;
+
+  protected:
+    void integrateTransforms(btScalar timeStep) override;
 };
 
 struct ColliderRecord {
@@ -134,6 +144,8 @@ struct PhysicsWorldImpl {
     void teleport(BodyRecord& b, const btTransform& t);
 
     void simulate(btScalar seconds);
+    /// Between the solve and the move of a sub-step planned `planned` long: how long it lasts.
+    btScalar afterSolve(btScalar planned);
     void collectTouches(int substep);
 };
 

@@ -1,48 +1,103 @@
 #include "engine/physics/SubstepPlanner.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/SphereGeometry.h"
 
 namespace engine {
 
-SubstepPlanner::SubstepPlanner(const PhysicsWorldImpl& world) : world_(world) {
-    candidates_.reserve(64);
+namespace {
+
+bool planned(const BodyRecord& b, const std::vector<ColliderRecord>& colliders) {
+    if (!b.alive || !b.active || !b.continuous || b.kinematic || b.colliderSlot == kNoSlot) return false;
+    const ColliderRecord& c = colliders[b.colliderSlot];
+    return c.enabled && !c.trigger && c.reach > 0;
 }
 
-btScalar SubstepPlanner::next(btScalar remaining) {
-    const btScalar smallest = btScalar(world_.settings.fixedStep) / std::max(1, world_.settings.maxSubsteps);
+}  // namespace
+
+SubstepPlanner::SubstepPlanner(const PhysicsWorldImpl& world) : world_(world) {
+    candidates_.reserve(128);
+}
+
+btScalar SubstepPlanner::smallest() const {
+    return btScalar(world_.settings.fixedStep) / std::max(1, world_.settings.maxSubsteps);
+}
+
+btScalar SubstepPlanner::fastestSpeed() const {
     btScalar fastest = 0;
     for (const BodyRecord& b : world_.bodies)
         if (b.alive && b.active && !b.kinematic)
             fastest = std::max(fastest, b.rigid->getLinearVelocity().length());
+    return fastest;
+}
+
+btScalar SubstepPlanner::next(btScalar remaining) {
+    const btScalar fastest = fastestSpeed();
     btScalar h = remaining;
     for (const BodyRecord& b : world_.bodies) {
-        if (!b.alive || !b.active || !b.continuous || b.kinematic || b.colliderSlot == kNoSlot) continue;
+        if (!planned(b, world_.colliders)) continue;
         const ColliderRecord& c = world_.colliders[b.colliderSlot];
-        if (!c.enabled || c.trigger || c.reach <= 0) continue;
         const btScalar speed = b.rigid->getLinearVelocity().length();
         const btScalar free = btScalar(0.5) * c.reach;  // travel that needs no look-ahead
         if (speed * h <= free) continue;
-        h = c.kind == ShapeKind::Sphere ? sphereLimit(b, h, fastest) : std::min(h, free / speed);
+        h = c.kind == ShapeKind::Sphere ? sphereLimit(b, h, fastest, false) : std::min(h, free / speed);
     }
-    return std::clamp(h, std::min(smallest, remaining), remaining);
+    return std::clamp(h, std::min(smallest(), remaining), remaining);
 }
 
-btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, btScalar othersSpeed) {
+btScalar SubstepPlanner::afterSolve(btScalar plannedLength, const std::vector<btVector3>& before) {
+    btScalar h = plannedLength;
+    btScalar fastest = -1;            // found when first needed
+    btScalar damping = -1, kept = 1;  // the last damping met and what it keeps over the planned length
+    for (std::size_t i = 0; i < world_.bodies.size(); ++i) {
+        const BodyRecord& b = world_.bodies[i];
+        if (!planned(b, world_.colliders)) continue;
+        const ColliderRecord& c = world_.colliders[b.colliderSlot];
+        const btRigidBody& r = *b.rigid;
+        const btVector3 v = r.getLinearVelocity();
+        // What the body would carry had the solve left it alone: damped, with gravity.
+        if (r.getLinearDamping() != damping) {
+            damping = r.getLinearDamping();
+            kept = btPow(btScalar(1) - damping, plannedLength);
+        }
+        btVector3 expected = before[i] * kept;
+        expected += r.getGravity() * r.getLinearFactor() * plannedLength;
+        // A change that moves it by a thousandth of its reach over the sub-step was as good as foreseen.
+        const btScalar free = btScalar(0.5) * c.reach;
+        if ((v - expected).length() * h <= btScalar(0.002) * free) continue;
+        const btScalar speed = v.length();
+        if (fastest < 0) fastest = fastestSpeed();
+        // Slow among slow bodies: no pair with it closes by more than the travel that needs no look-ahead.
+        if ((speed + fastest) * h <= free) continue;
+        if (c.kind != ShapeKind::Sphere) {
+            if (speed * h > free) h = std::min(h, free / speed);
+            continue;
+        }
+        h = sphereLimit(b, h, fastest, true);
+    }
+    return std::clamp(h, std::min(smallest(), plannedLength), plannedLength);
+}
+
+btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, btScalar othersSpeed,
+                                     bool solved) {
     const ColliderRecord& mine = world_.colliders[body.colliderSlot];
     const btScalar r = static_cast<const btSphereShape*>(mine.shape.get())->getRadius();
     const btVector3 c = body.rigid->getWorldTransform().getOrigin();
     const btVector3 v = body.rigid->getLinearVelocity();
     const btScalar speed = v.length();
-    const btVector3 d = v / speed;
     const btScalar slop = world_.settings.touchSlop;
+    if (speed * horizon <= SIMD_EPSILON && othersSpeed * horizon <= SIMD_EPSILON) return horizon;
+    const btVector3 d = speed > SIMD_EPSILON ? v / speed : btVector3(1, 0, 0);
 
-    // Others move meanwhile: widen the path by their travel.
+    // Others move meanwhile: widen the path by their travel. After the solve, the bounds are those from
+    // before it, and its push apart may have moved bodies since by up to their overlap: a radius more.
     candidates_.clear();
     collidersAlong(
-        world_, c, d, speed * horizon, r + othersSpeed * horizon,
+        world_, c, d, speed * horizon, (solved ? 2 * r : r) + othersSpeed * horizon,
         [&](std::uint32_t slot) {
             return world_.pairWanted(body.colliderSlot, slot) && !world_.colliders[slot].trigger;
         },
@@ -52,7 +107,7 @@ btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, b
     for (const std::uint32_t slot : candidates_) {
         const ColliderRecord& other = world_.colliders[slot];
         if (other.kind == ShapeKind::Mesh) {
-            limit = std::min(limit, btScalar(0.5) * r / speed);
+            if (speed > SIMD_EPSILON) limit = std::min(limit, btScalar(0.5) * r / speed);
             continue;
         }
         const btTransform& pose = world_.objectOf(other)->getWorldTransform();
@@ -63,11 +118,14 @@ btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, b
         if (relSpeed <= SIMD_EPSILON) continue;
         const btVector3 dir = rel / relSpeed;
         const SurfacePoint now = sphereToShape(c, r, *other.shape, pose);
-        if (now.distance <= slop) {
-            // Touching and pressing in: the solve sends one or both off at up to this speed.
-            if (rel.dot(now.normal) < 0)
-                limit = std::min(
-                    limit, btScalar(0.5) * (moving ? std::min(r, btScalar(other.reach)) : r) / relSpeed);
+        if (now.distance <= meetTolerance(slop)) {
+            // Meeting (a gap within rounding: the solve takes such a pair as touching). Before the solve,
+            // the solve decides; after it, a pair still closing in goes no deeper than half a radius (of
+            // the smaller sphere). A wider gap, even one within the slop, is not solved: it is swept.
+            const btScalar closing = -rel.dot(now.normal);
+            if (solved && closing > 0)
+                limit = std::min(limit,
+                                 btScalar(0.5) * (moving ? std::min(r, btScalar(other.reach)) : r) / closing);
             continue;
         }
         const auto travel = sweepSphereToShape(c, dir, relSpeed * limit, r, *other.shape, pose);

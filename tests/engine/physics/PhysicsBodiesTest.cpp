@@ -76,6 +76,135 @@ TEST(PhysicsBodies, NothingPassesThroughABallOrACushionAtFullPower) {
     }
 }
 
+TEST(PhysicsBodies, AFullPowerHitIntoTouchingBallsSendsNoneThroughABallOrACushion) {
+    // What the solve sets moving mid-step: a pair on a cushion, a row into a cushion, a rack with a gap
+    // before the cushion, each struck at several phases so that the hit falls anywhere inside a step.
+    struct Case {
+        const char* what;
+        std::vector<Vec3> touching;  // resting balls, each touching the one before
+        float cushionX;              // the face of a cushion a tenth of a unit thick
+    };
+    const float d = 2 * kBallRadius;
+    const std::vector<Case> cases = {
+        {"ball on a cushion", {{3, 0, 0}}, 3 + kBallRadius},
+        {"row of three on a cushion", {{2, 0, 0}, {2 + d, 0, 0}, {2 + 2 * d, 0, 0}}, 2 + 2 * d + kBallRadius},
+        {"rack short of a cushion",
+         {{2, 0, 0},
+          {2 + d * 0.866f, 0, -kBallRadius},
+          {2 + d * 0.866f, 0, kBallRadius},
+          {2 + d * 1.732f, 0, 0},
+          {2 + d * 1.732f, 0, -d},
+          {2 + d * 1.732f, 0, d}},
+         3.6f},
+    };
+    for (const Case& c : cases)
+        for (int phase = 0; phase < 6; ++phase) {
+            SCOPED_TRACE(testing::Message() << c.what << " phase " << phase);
+            PhysicsWorld w;
+            addBox(w, {c.cushionX + 0.05f, 0, 0}, {0.05f, 1, 4}, "border", 0.8f);
+            std::vector<BodyId> balls;
+            for (const Vec3 p : c.touching) balls.push_back(addBall(w, {p, {}, 0.95f}));
+            balls.push_back(addBall(w, {{-0.13f * static_cast<float>(phase), 0, 0.01f}, {40, 0, 0}, 0.95f}));
+            for (int step = 0; step < 60; ++step) {
+                w.simulate();
+                for (std::size_t i = 0; i < balls.size(); ++i) {
+                    const Vec3 p = w.position(balls[i]);
+                    ASSERT_LT(p.x, c.cushionX) << "ball " << i << " step " << step;
+                    for (std::size_t j = i + 1; j < balls.size(); ++j)
+                        ASSERT_GT(distance(p, w.position(balls[j])), kBallRadius)
+                            << "balls " << i << " and " << j << " step " << step;
+                }
+            }
+        }
+}
+
+TEST(PhysicsBodies, AFullPowerBallJustShortOfABallOrACushionDoesNotPassThrough) {
+    // Within the touch slop but not yet meeting, the pair is not solved: the sub-step must see the gap.
+    for (const float gap : {0.0005f, 0.001f, 0.002f})
+        for (const float degrees : {0.0f, 25.0f, 50.0f, 70.0f}) {
+            SCOPED_TRACE(testing::Message() << "gap " << gap << " angle " << degrees);
+            const float a = degrees * 3.14159265f / 180;
+            const Vec3 way = Vec3{std::cos(a), 0, std::sin(a)} * 40.0f;
+            {
+                // A resting ball straight ahead along +x, the fast ball's way turned by the angle.
+                PhysicsWorld w;
+                const BodyId target = addBall(w, {{0, 0, 0}, {}, 0.95f});
+                const BodyId striker = addBall(w, {{-(2 * kBallRadius + gap), 0, 0}, way, 0.95f});
+                for (int step = 0; step < 10; ++step) {
+                    w.simulate();
+                    ASSERT_LT(w.position(striker).x, w.position(target).x) << "step " << step;
+                    ASSERT_GT(distance(w.position(striker), w.position(target)), kBallRadius)
+                        << "step " << step;
+                }
+                EXPECT_GT(w.velocity(target).x, 5.0f);
+            }
+            {
+                PhysicsWorld w;
+                addBox(w, {5.05f, 0, 0}, {0.05f, 1, 8}, "border", 0.8f);  // its face at x 5
+                const BodyId ball = addBall(w, {{5 - kBallRadius - gap, 0, 0}, way, 0.95f});
+                for (int step = 0; step < 10; ++step) {
+                    w.simulate();
+                    ASSERT_LT(w.position(ball).x, 5 - kBallRadius / 2) << "step " << step;
+                }
+                EXPECT_LT(w.velocity(ball).x, 0.0f);
+            }
+        }
+}
+
+TEST(PhysicsBodies, GravityActsForTheLengthOfEachSubStepTaken) {
+    // A full-power hit into a ball short of a cushion ends sub-steps sooner than planned once solved; a
+    // body under gravity elsewhere gains the same vertical speed as in a world stepped whole.
+    struct Case {
+        const char* what;
+        Vec3 at, velocity, spin;
+        bool bed;
+    };
+    const Case cases[] = {
+        {"falling", {0, 5, -8}, {}, {}, false},
+        {"thrown up", {0, 5, -8}, {1, 6, 0}, {}, false},
+        {"resting on the bed", {0, 0, -8}, {}, {}, true},
+        {"rolling on the bed", {-3, 0, -8}, {3, 0, 0}, {0, 0, -3 / kBallRadius}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto speeds = [&](bool hit) {
+            PhysicsWorld w;
+            if (c.bed) addBox(w, {0, -kBallRadius - 0.5f, -8}, {10, 0.5f, 2}, "base", 0.0f);
+            ColliderDesc shape;
+            shape.shape = ShapeKind::Sphere;
+            shape.radius = kBallRadius;
+            shape.position = c.at;
+            shape.restitution = 0;
+            BodyDesc d;
+            d.position = c.at;
+            d.velocity = c.velocity;
+            d.angularVelocity = c.spin;
+            d.angularDamping = 0;
+            const BodyId body = w.createBody(d);
+            EXPECT_TRUE(w.attach(w.createCollider(shape), body));
+            addBox(w, {3.05f, 0, 0}, {0.05f, 1, 1}, "border", 0.8f);
+            addBall(w, {{2.5f, 0, 0}, {}, 0.95f});
+            addBall(w, {{hit ? 1.0f : -20.0f, 0, 0}, {hit ? 40.0f : 0.0f, 0, 0}, 0.95f});
+            std::vector<Vec3> out;
+            int substeps = 0;
+            for (int step = 0; step < 30; ++step) {
+                w.simulate();
+                substeps += w.lastSubsteps();
+                out.push_back(w.velocity(body));
+            }
+            if (hit) {
+                EXPECT_GT(substeps, 31) << "the hit cut no sub-step";
+            }
+            return out;
+        };
+        const std::vector<Vec3> whole = speeds(false), cut = speeds(true);
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_NEAR(cut[i].y, whole[i].y, 1e-3f) << "step " << i;
+            EXPECT_NEAR(cut[i].x, whole[i].x, 1e-3f) << "step " << i;
+        }
+    }
+}
+
 TEST(PhysicsBodies, ATouchingRackAtRestDoesNotDriftOverThirtySeconds) {
     PhysicsWorld w;
     addBox(w, {0, -kBallRadius - 0.5f, 0}, {10, 0.5f, 10}, "base");  // the bed, touching every ball

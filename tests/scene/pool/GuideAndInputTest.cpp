@@ -183,7 +183,7 @@ TEST_F(Guide, AScriptedPracticeFrameEndsTheSameEveryRun) {
         const float shots[][2] = {{90, 1.0f}, {200, 0.5f}, {20, 0.7f}, {300, 0.35f}, {135, 0.85f}};
         for (const auto& s : shots) {
             if (gp().Result.winner >= 0) break;
-            if (CueBallMoveHandler::Inst->IsBallDragging) place(-6.0f, 0.5f);
+            if (CueBallMoveHandler::Inst->IsBallDragging || gp().IsCueBallMovable) place(-6.0f, 0.5f);
             // The tutorial's tap hint holds the stick until the cue adjuster is tapped.
             if (PracticeGameHandler::Inst->IsTapIndicatorRunning) {
                 EXPECT_EQ(ui().driver().click("Btn_CueAdjuster"), "");
