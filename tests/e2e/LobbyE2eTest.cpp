@@ -115,14 +115,15 @@ TEST_F(Lobby, ThePracticeButtonOpensThePoolTableAtRest) {
 // A practice frame from the practice button, played through the console as the player: the cue ball
 // placed by hand for the break, the aim turned by drags, the knob pulled and released; the referee
 // decides each shot at rest and the turn comes back to the player.
-std::string PracticeFrame(const std::string& game) {
+std::string PracticeFrame(const std::string& game, const std::string& power = "1") {
     return "click Btn_QuikPlay\nwait shown Canvas/RummyDashboard/CenterContent_Rummy\nclick "
            "Btn_BackRummyType\nwait scene GameSelection 30\n"
            "click " +
            game +
            "\nwait scene EightBallPoolDashboard 30\n"
            "click Btn_Practice\nwait scene Pool 30\npool wait rest 10\n"
-           "pool place -6.5 -0.7\npool aim-at 1\npool guide\npool shoot 1\npool wait rest 60\npool table\n";
+           "pool place -6.5 -0.7\npool aim-at 1\npool guide\npool shoot " +
+           power + "\npool wait rest 60\npool table\n";
 }
 
 TEST_F(Lobby, AnEightBallPracticeFrameIsPlayedFromThePracticeButton) {
@@ -144,12 +145,12 @@ TEST_F(Lobby, ANineBallPracticeFrameIsPlayedFromThePracticeButton) {
 // After the practice break the tutorial asks for the cue adjuster: tapped, it opens, the spin marker is
 // dragged and released, and the spin is set for the next shot.
 TEST_F(Lobby, ThePracticeTutorialLeadsToTheCueAdjusterAndItsSpin) {
-    const std::string out = run(signIn() + PracticeFrame("Btn_8BallPool") +
+    const std::string out = run(signIn() + PracticeFrame("Btn_8BallPool", "0.3") +
                                 "wait shown Canvas/PracticeGameHandler/CueAdjusterTapIndicator 10\n"
                                 "click Btn_CueAdjuster\nwait shown Canvas/CueAdjuster 10\n"
                                 "pool spin 0 100\n");
     // On the real clock a break does not repeat exactly: one that decides the frame (the 8 potted on the
-    // break) ends on the result screen, where no tutorial hint comes.
+    // break) ends on the result screen, where no tutorial hint comes. A soft break seldom does.
     if (out.find("\nresult seat ") != std::string::npos) GTEST_SKIP() << "the break decided the frame";
     EXPECT_NE(out.find("pool: spin 0.000 "), std::string::npos) << out;
     EXPECT_NE(out.find(" adjuster closed"), std::string::npos) << out;
