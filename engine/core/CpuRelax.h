@@ -22,7 +22,9 @@ inline void cpuRelax() {
 class SpinTurns {
   public:
     void next() {
-        if (++turns_ % kTurnsPerOffer == 0) sched_yield();
+        if (++turns_ < kTurnsPerOffer) return;
+        turns_ = 0;
+        sched_yield();
     }
 
   private:

@@ -292,6 +292,8 @@ class SocketIoClient::Io final : public SocketIoConnection::Listener {
         });
         guard_.reset();
         thread_.join();
+        // A close cut short by the stop timer never finishes the connection: nothing more will come.
+        answered();
     }
 
     void connect(std::string url) {
