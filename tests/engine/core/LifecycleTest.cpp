@@ -460,3 +460,43 @@ TEST_F(Lifecycle, QuitRunsQuitHooksAtTheEndOfTheFrame) {
     EXPECT_EQ(drain(), "A.Update B.Update A.LateUpdate B.LateUpdate A.OnApplicationQuit B.OnApplicationQuit");
     EXPECT_TRUE(engine.hasQuit());
 }
+
+namespace {
+
+// Components reached through a second base: the cast to it moves the pointer.
+struct Pointed {
+    virtual ~Pointed() = default;
+    int marks[3] = {1, 2, 3};
+};
+class Tile : public Quiet, public Pointed {};
+class Badge : public Pointed, public Quiet {};
+class BigTile : public Tile {};
+
+}  // namespace
+
+TEST_F(Lifecycle, ComponentLookupsMatchACastOnEveryTypeAndSkipTheDestroyed) {
+    load("S", R"({"objects": [{"name": "A"}]})");
+    SceneObject& a = *engine.find("A");
+    Probe* probe = a.addComponent<Probe>();
+    Tile* tile = a.addComponent<Tile>();
+    Badge* badge = a.addComponent<Badge>();
+    BigTile* big = a.addComponent<BigTile>();
+    // Asked twice: the second answer comes from what the first one learned.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a.getComponent<Pointed>(), static_cast<Pointed*>(tile));
+        EXPECT_EQ(a.getComponent<Tile>(), tile);
+        EXPECT_EQ(a.getComponent<BigTile>(), big);
+        EXPECT_EQ(a.getComponent<Badge>(), badge);
+        EXPECT_EQ(a.getComponent<Quiet>(), static_cast<Quiet*>(tile));
+        EXPECT_EQ(a.getComponent<ProbeChild>(), nullptr);
+        EXPECT_EQ(a.getComponent<Component>(), probe);
+        const std::vector<Pointed*> pointed = a.getComponents<Pointed>();
+        EXPECT_EQ(pointed, (std::vector<Pointed*>{tile, badge, big}));
+        EXPECT_EQ(a.getComponents<Tile>(), (std::vector<Tile*>{tile, big}));
+    }
+    EXPECT_EQ(a.getComponent<Badge>()->marks[2], 3);
+    engine.destroy(tile);
+    EXPECT_EQ(a.getComponent<Pointed>(), static_cast<Pointed*>(badge));
+    EXPECT_EQ(a.getComponent<Tile>(), big);
+    EXPECT_EQ(engine.find("A")->getComponentInChildren<BigTile>(), big);
+}
