@@ -500,3 +500,30 @@ TEST_F(Lifecycle, ComponentLookupsMatchACastOnEveryTypeAndSkipTheDestroyed) {
     EXPECT_EQ(a.getComponent<Tile>(), big);
     EXPECT_EQ(engine.find("A")->getComponentInChildren<BigTile>(), big);
 }
+
+TEST_F(Lifecycle, AComponentGoneBeforeItsStartNeverStartsAndAHandleTakenLateReadsAbsent) {
+    load("S", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+    clock.advanceFrames(1);
+    drain();
+    // Made after this frame's starts and destroyed before its end: released while it waits to start.
+    Probe::onHook = [&](Probe& p, const std::string& h) {
+        if (p.name() != "A" || h != "LateUpdate") return;
+        SceneObject* b = engine.createObject("B");
+        b->addComponent<Probe>();
+        Probe* c = engine.find("A")->addComponent<Probe>();
+        c->label = "second";
+        engine.destroy(b);
+        engine.destroy(c);
+    };
+    clock.advanceFrames(1);
+    Probe::onHook = nullptr;
+    clock.advanceFrames(1);
+    EXPECT_EQ(drain(),
+              "A.Update A.LateUpdate B.Awake B.OnEnable A.Awake A.OnEnable B.OnDisable A[second].OnDisable "
+              "A[second].OnDestroy B.OnDestroy A.Update A.LateUpdate");
+    // A handle first taken on a component already destroyed (its memory not yet released) reads absent.
+    Probe* first = engine.find("A")->getComponent<Probe>();
+    engine.destroy(first);
+    EXPECT_FALSE(Handle<Probe>(first));
+    clock.advanceFrames(1);
+}
