@@ -92,6 +92,10 @@ class SceneObject : public Tracked {
     /// neither list on the way.
     void reserve(std::size_t children, std::size_t components);
 
+    /// A number the engine's UI keeps on the object (where its index entry is), so that finding the entry
+    /// needs no table keyed by object; 0 while it has none.
+    std::uint32_t uiSlot() const { return uiSlot_; }
+    void setUiSlot(std::uint32_t slot) { uiSlot_ = slot; }
 
   private:
     friend class Component;
@@ -116,6 +120,7 @@ class SceneObject : public Tracked {
     bool activeInHierarchy_ = true;
     bool persistentRoot_ = false;
     std::uint8_t tickHooks_ = 0;  // the union of its components' tick hooks
+    std::uint32_t uiSlot_ = 0;
     SceneGraph* graph_ = nullptr;
     SceneObject* parent_ = nullptr;
     std::uint64_t seq_ = 0;
