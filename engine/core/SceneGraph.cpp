@@ -342,7 +342,8 @@ void SceneGraph::finalizeDestroyed() {
             callHook(c, "OnDestroy", [&] { c.OnDestroy(); });
         };
         for (Component* c : comps) destroyedHook(*c);
-        std::vector<SceneObject*> stack;
+        LentList<SceneObject> lent;
+        std::vector<SceneObject*>& stack = lent.get();
         for (auto& root : objs) {
             stack.push_back(root.get());
             while (!stack.empty()) {
