@@ -12,13 +12,20 @@ namespace {
 
 Engine* g_current = nullptr;
 
-std::string templateOrigin(const nlohmann::ordered_json& tpl) {
+/// How errors name a template: `template "Name"`. Written into one buffer kept for the thread, as it is
+/// only read while the template is built (an error copies it), and rows are built by the thousand.
+std::string_view templateOrigin(const nlohmann::ordered_json& tpl) {
+    thread_local std::string origin;
+    origin.assign("template");
     if (tpl.is_object()) {
-        if (auto n = tpl.find("name"); n != tpl.end() && n->is_string()) {
-            return "template \"" + n->get<std::string>() + "\"";
+        const auto n = tpl.find("name");
+        if (const std::string* name = n != tpl.end() ? n->get_ptr<const std::string*>() : nullptr) {
+            origin += " \"";
+            origin += *name;
+            origin += '"';
         }
     }
-    return "template";
+    return origin;
 }
 
 }  // namespace
@@ -162,9 +169,10 @@ SceneObject* Engine::createObject(std::string name, SceneObject* parent) {
 }
 
 BuildResult Engine::buildTemplate(const nlohmann::ordered_json& tpl, SceneObject* parent) {
-    const std::string origin = templateOrigin(tpl);
+    const std::string_view origin = templateOrigin(tpl);
     if (parent && (!parent->alive() || parent->engine() != this)) {
-        return BuildResult{{}, "cannot instantiate " + origin + " under an object that is not in the scene"};
+        return BuildResult{
+            {}, "cannot instantiate " + std::string(origin) + " under an object that is not in the scene"};
     }
     return loader_.buildObject(tpl, origin, [this](std::string_view n) { return graph_.findAny(n); });
 }

@@ -19,6 +19,12 @@ bool readFloats(const ordered_json& v, float* out, std::size_t n) {
 
 namespace {
 
+/// One of 64 bits for a key, from its length and last character.
+std::uint64_t keyMark(std::string_view key) {
+    const unsigned last = key.empty() ? 0u : static_cast<unsigned char>(key.back());
+    return std::uint64_t{1} << ((key.size() * 7 + last) & 63);
+}
+
 bool toInt(const ordered_json& v, int& out) {
     if (v.is_number_integer()) {
         const auto n = v.get<std::int64_t>();
@@ -46,13 +52,23 @@ FieldReader::FieldReader(const ordered_json* fields, const ComponentRegistry& re
     if (fields_ && fields_->is_object()) {
         entries_ = &fields_->get_ref<const ordered_json::object_t&>();
         if (entries_->size() > 64) readMore_.assign(entries_->size() - 64, false);
+        for (const auto& [k, v] : *entries_) keyMarks_ |= keyMark(k);
     }
 }
 
 std::size_t FieldReader::indexOf(std::string_view key) const {
-    if (!entries_) return kNone;
-    for (std::size_t i = 0; i < entries_->size(); ++i) {
-        if ((*entries_)[i].first == key) return i;
+    // Most reads ask for a field the object does not set (the type's default stays): the marks turn them
+    // away at once. Types read their fields in about the order files write them, so a search starts after
+    // the last field found. Keys of one object are distinct, so where it starts changes no answer.
+    if (!entries_ || !(keyMarks_ & keyMark(key))) return kNone;
+    const std::size_t n = entries_->size();
+    std::size_t i = next_ < n ? next_ : 0;
+    for (std::size_t step = 0; step < n; ++step) {
+        if ((*entries_)[i].first == key) {
+            next_ = i + 1;
+            return i;
+        }
+        if (++i == n) i = 0;
     }
     return kNone;
 }

@@ -73,6 +73,8 @@ class FieldReader {
     const nlohmann::ordered_json* fields_;
     const ComponentRegistry& registry_;
     const Entries* entries_ = nullptr;  ///< the fields in file order; null when none
+    std::uint64_t keyMarks_ = 0;        ///< keyMark of every field: a key whose mark is not here is absent
+    mutable std::size_t next_ = 0;      ///< where the next search starts: after the last field found
     std::uint64_t readMask_ = 0;        ///< fields read, by position (the first 64)
     std::vector<bool> readMore_;        ///< past the first 64
     std::string error_;

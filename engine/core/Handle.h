@@ -13,23 +13,34 @@ struct LifeToken {
     bool alive = true;
 };
 
-/// Base of everything a Handle can point at.
+/// Base of everything a Handle can point at. The flag lives in the object itself; the shared token that
+/// outlives it is made the first time a handle asks for it (most objects never get one), and follows it.
 class Tracked {
   public:
-    Tracked() : token_(std::make_shared<LifeToken>()) {}
+    Tracked() = default;
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
-    virtual ~Tracked() { token_->alive = false; }
+    virtual ~Tracked() {
+        if (token_) token_->alive = false;
+    }
 
     /// False once destroyed (doomed), even before its memory is released.
-    bool alive() const { return token_->alive; }
-    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    bool alive() const { return alive_; }
+    /// The token handles share; made on first use. Main thread only, as the scene is.
+    const std::shared_ptr<LifeToken>& lifeToken() const {
+        if (!token_) token_ = std::make_shared<LifeToken>(LifeToken{alive_});
+        return token_;
+    }
 
   protected:
-    void markDead() { token_->alive = false; }
+    void markDead() {
+        alive_ = false;
+        if (token_) token_->alive = false;
+    }
 
   private:
-    std::shared_ptr<LifeToken> token_;
+    bool alive_ = true;
+    mutable std::shared_ptr<LifeToken> token_;
 };
 
 template <class T>

@@ -290,16 +290,17 @@ void SceneGraph::runDisabled(std::vector<Component*>& disabling) {
 void SceneGraph::runStarts() {
     if (startQueue_.empty()) return;
     startBatch_.swap(startQueue_);
-    auto bySeq = [](const Handle<Component>& a, const Handle<Component>& b) {
-        const auto sa = a ? a->object_->seq_ : 0, sb = b ? b->object_->seq_ : 0;
+    auto bySeq = [](const Component* a, const Component* b) {
+        const auto sa = a && a->alive() ? a->object_->seq_ : 0, sb = b && b->alive() ? b->object_->seq_ : 0;
         return sa < sb;
     };
     if (!std::is_sorted(startBatch_.begin(), startBatch_.end(), bySeq)) {
         std::stable_sort(startBatch_.begin(), startBatch_.end(), bySeq);
     }
-    for (auto& h : startBatch_) {
-        Component* c = h.get();
-        if (!c) continue;
+    // An index loop: a hook may load a scene, which empties slots of this batch (dropDoomedStarts).
+    for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+        Component* c = startBatch_[i];
+        if (!c || !c->alive()) continue;
         c->startQueued_ = false;
         if (c->started_ || !c->hooked_) continue;
         c->started_ = true;
@@ -321,8 +322,16 @@ void SceneGraph::runFixedUpdate() {
                    [](Component& c) { callHook(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
+void SceneGraph::dropDoomedStarts() {
+    std::erase_if(startQueue_, [](const Component* c) { return !c->alive(); });
+    for (Component*& c : startBatch_) {
+        if (c && !c->alive()) c = nullptr;
+    }
+}
+
 void SceneGraph::finalizeDestroyed() {
     while (!doomedComponents_.empty() || !doomed_.empty()) {
+        dropDoomedStarts();
         auto comps = std::move(doomedComponents_);
         doomedComponents_.clear();
         auto objs = std::move(doomed_);
@@ -333,7 +342,8 @@ void SceneGraph::finalizeDestroyed() {
             callHook(c, "OnDestroy", [&] { c.OnDestroy(); });
         };
         for (Component* c : comps) destroyedHook(*c);
-        std::vector<SceneObject*> stack;
+        LentList<SceneObject> lent;
+        std::vector<SceneObject*>& stack = lent.get();
         for (auto& root : objs) {
             stack.push_back(root.get());
             while (!stack.empty()) {

@@ -80,6 +80,7 @@ class SceneGraph {
     void doomRoots(std::vector<std::unique_ptr<SceneObject>>& list);
     std::unique_ptr<SceneObject> detach(SceneObject& obj);
     void compact();
+    void dropDoomedStarts();
 
     Engine& engine_;
     std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
@@ -87,7 +88,9 @@ class SceneGraph {
     std::vector<SceneObject*> live_;  // creation order; null where an object was doomed
     std::size_t holes_ = 0;
     std::uint64_t nextSeq_ = 1;
-    std::vector<Handle<Component>> startQueue_, startBatch_;
+    // Components waiting for their start hook. Plain pointers (a handle would give every component a
+    // token): a doomed one is taken out before its memory goes (see dropDoomedStarts).
+    std::vector<Component*> startQueue_, startBatch_;
     std::vector<std::unique_ptr<SceneObject>> doomed_;
     std::vector<Component*> doomedComponents_;
 };

@@ -3,11 +3,13 @@
 // owned by their parent (or by the scene when at the top); components by their object. Objects that are
 // destroyed leave every lookup at once (see Engine::destroy).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -90,6 +92,11 @@ class SceneObject : public Tracked {
     /// neither list on the way.
     void reserve(std::size_t children, std::size_t components);
 
+    /// A number the engine's UI keeps on the object (where its index entry is), so that finding the entry
+    /// needs no table keyed by object; 0 while it has none.
+    std::uint32_t uiSlot() const { return uiSlot_; }
+    void setUiSlot(std::uint32_t slot) { uiSlot_ = slot; }
+
   private:
     friend class Component;
     friend class SceneGraph;
@@ -113,6 +120,7 @@ class SceneObject : public Tracked {
     bool activeInHierarchy_ = true;
     bool persistentRoot_ = false;
     std::uint8_t tickHooks_ = 0;  // the union of its components' tick hooks
+    std::uint32_t uiSlot_ = 0;
     SceneGraph* graph_ = nullptr;
     SceneObject* parent_ = nullptr;
     std::uint64_t seq_ = 0;
@@ -130,11 +138,43 @@ class SceneObject : public Tracked {
 
 namespace engine {
 
+namespace detail {
+
+/// A component's cast to T, found once per dynamic type: where T sits in an object of one most-derived
+/// type is fixed (or it is no T), so a dynamic_cast the first time a type is met tells every later cast,
+/// which is then a compare of type identities and an add. Main thread only, as the scene is; a list per
+/// thread all the same, so nothing else can race on it.
 template <class T>
-T* SceneObject::getComponent() const {
+T* componentAs(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        struct Seen {
+            const std::type_info* type;
+            std::ptrdiff_t offset;
+        };
+        static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+        thread_local std::vector<Seen> seen;
+        const std::type_info* type = &typeid(*c);
+        char* at = reinterpret_cast<char*>(c);
+        for (const Seen& s : seen) {
+            if (s.type == type) return s.offset == kNotA ? nullptr : reinterpret_cast<T*>(at + s.offset);
+        }
+        T* t = dynamic_cast<T*>(c);
+        seen.push_back({type, t ? reinterpret_cast<char*>(t) - at : kNotA});
+        return t;
+    }
+}
+
+}  // namespace detail
+
+// Out of line: inlined, its null path would show in every caller that uses the result unchecked
+// (-Wnull-dereference).
+template <class T>
+[[gnu::noinline]] T* SceneObject::getComponent() const {
     for (const auto& c : components_) {
         if (!c->alive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::componentAs<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -144,7 +184,7 @@ std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (!c->alive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
     }
     return out;
 }

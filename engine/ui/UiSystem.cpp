@@ -41,18 +41,41 @@ void UiSystem::beginFrame() {
 }
 
 const UiIndexEntry* UiSystem::find(const SceneObject& object) const {
-    auto it = index_.find(&object);
-    return it == index_.end() ? nullptr : &it->second;
+    const std::uint32_t slot = object.uiSlot();
+    if (slot == 0 || slot > index_.size()) return nullptr;
+    const IndexSlot& s = index_[slot - 1];
+    return s.object == &object ? &s.entry : nullptr;
+}
+
+UiIndexEntry& UiSystem::entryFor(const SceneObject& object) {
+    if (const UiIndexEntry* e = find(object)) return const_cast<UiIndexEntry&>(*e);
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index_.emplace_back();
+        slot = static_cast<std::uint32_t>(index_.size());
+    }
+    IndexSlot& s = index_[slot - 1];
+    s.object = &object;
+    s.entry = UiIndexEntry{};
+    const_cast<SceneObject&>(object).setUiSlot(slot);
+    return s.entry;
 }
 
 void UiSystem::countHitTarget(const SceneObject& object, int delta) {
-    index_[&object].hitTargets += delta;
+    entryFor(object).hitTargets += delta;
     cleanup(object);
 }
 
 void UiSystem::cleanup(const SceneObject& object) {
-    auto it = index_.find(&object);
-    if (it != index_.end() && it->second.empty()) index_.erase(it);
+    const UiIndexEntry* e = find(object);
+    if (!e || !e->empty()) return;
+    const std::uint32_t slot = object.uiSlot();
+    index_[slot - 1].object = nullptr;
+    freeSlots_.push_back(slot);
+    const_cast<SceneObject&>(object).setUiSlot(0);
 }
 
 void UiSystem::rectChanged(const SceneObject& object) {

@@ -6,8 +6,9 @@
 //   P5  UiInput   the player driver's queued actions, then pointer events
 //   P12 Layout    layout groups and content-size fitters marked dirty since the last pass
 
+#include <cstdint>
+#include <deque>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -69,14 +70,25 @@ class UiSystem : public PerEngine<UiSystem> {
     const std::vector<Handle<Canvas>>& canvases() const { return canvases_; }
 
   private:
+    /// The object's entry, made (empty) when it has none.
+    UiIndexEntry& entryFor(const SceneObject& object);
+    /// Gives the entry's place back once nothing is left in it.
     void cleanup(const SceneObject& object);
     void beginFrame();
+
+    // The entries, where the objects' slots say (slot - 1); a deque, so an entry found stays where it is
+    // while others are added. Each entry names its object, so a slot from elsewhere is never read as its.
+    struct IndexSlot {
+        const SceneObject* object = nullptr;
+        UiIndexEntry entry;
+    };
 
     Input input_;
     EventSystem events_;
     LayoutSystem layout_;
     std::unique_ptr<InputDriver> driver_;
-    std::unordered_map<const SceneObject*, UiIndexEntry> index_;
+    std::deque<IndexSlot> index_;
+    std::vector<std::uint32_t> freeSlots_;
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Handle<Canvas>> fitting_;  // beginFrame's copy of canvases_
     std::vector<Engine::HookId> hooks_;
@@ -85,20 +97,20 @@ class UiSystem : public PerEngine<UiSystem> {
 template <class T>
 void UiSystem::track(const SceneObject& object, T* UiIndexEntry::*slot, T* value) {
     if (value) {
-        index_[&object].*slot = value;
+        entryFor(object).*slot = value;
         if constexpr (std::is_same_v<T, Canvas>) canvases_.emplace_back(value);
         if constexpr (std::is_same_v<T, LayoutGroup> || std::is_same_v<T, ContentSizeFitter>) {
             layout_.controllerEnabled(object);
         }
         return;
     }
-    auto it = index_.find(&object);
-    if (it == index_.end()) return;
+    UiIndexEntry* entry = const_cast<UiIndexEntry*>(find(object));
+    if (!entry) return;
     if constexpr (std::is_same_v<T, Canvas>) {
-        Canvas* old = it->second.*slot;
+        Canvas* old = entry->*slot;
         std::erase_if(canvases_, [old](const Handle<Canvas>& h) { return !h || h.get() == old; });
     }
-    it->second.*slot = nullptr;
+    entry->*slot = nullptr;
     cleanup(object);
     if constexpr (std::is_same_v<T, LayoutGroup> || std::is_same_v<T, ContentSizeFitter>) {
         layout_.controllerDisabled(object);

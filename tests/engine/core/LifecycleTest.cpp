@@ -460,3 +460,70 @@ TEST_F(Lifecycle, QuitRunsQuitHooksAtTheEndOfTheFrame) {
     EXPECT_EQ(drain(), "A.Update B.Update A.LateUpdate B.LateUpdate A.OnApplicationQuit B.OnApplicationQuit");
     EXPECT_TRUE(engine.hasQuit());
 }
+
+namespace {
+
+// Components reached through a second base: the cast to it moves the pointer.
+struct Pointed {
+    virtual ~Pointed() = default;
+    int marks[3] = {1, 2, 3};
+};
+class Tile : public Quiet, public Pointed {};
+class Badge : public Pointed, public Quiet {};
+class BigTile : public Tile {};
+
+}  // namespace
+
+TEST_F(Lifecycle, ComponentLookupsMatchACastOnEveryTypeAndSkipTheDestroyed) {
+    load("S", R"({"objects": [{"name": "A"}]})");
+    SceneObject& a = *engine.find("A");
+    Probe* probe = a.addComponent<Probe>();
+    Tile* tile = a.addComponent<Tile>();
+    Badge* badge = a.addComponent<Badge>();
+    BigTile* big = a.addComponent<BigTile>();
+    // Asked twice: the second answer comes from what the first one learned.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a.getComponent<Pointed>(), static_cast<Pointed*>(tile));
+        EXPECT_EQ(a.getComponent<Tile>(), tile);
+        EXPECT_EQ(a.getComponent<BigTile>(), big);
+        EXPECT_EQ(a.getComponent<Badge>(), badge);
+        EXPECT_EQ(a.getComponent<Quiet>(), static_cast<Quiet*>(tile));
+        EXPECT_EQ(a.getComponent<ProbeChild>(), nullptr);
+        EXPECT_EQ(a.getComponent<Component>(), probe);
+        const std::vector<Pointed*> pointed = a.getComponents<Pointed>();
+        EXPECT_EQ(pointed, (std::vector<Pointed*>{tile, badge, big}));
+        EXPECT_EQ(a.getComponents<Tile>(), (std::vector<Tile*>{tile, big}));
+    }
+    EXPECT_EQ(a.getComponent<Badge>()->marks[2], 3);
+    engine.destroy(tile);
+    EXPECT_EQ(a.getComponent<Pointed>(), static_cast<Pointed*>(badge));
+    EXPECT_EQ(a.getComponent<Tile>(), big);
+    EXPECT_EQ(engine.find("A")->getComponentInChildren<BigTile>(), big);
+}
+
+TEST_F(Lifecycle, AComponentGoneBeforeItsStartNeverStartsAndAHandleTakenLateReadsAbsent) {
+    load("S", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+    clock.advanceFrames(1);
+    drain();
+    // Made after this frame's starts and destroyed before its end: released while it waits to start.
+    Probe::onHook = [&](Probe& p, const std::string& h) {
+        if (p.name() != "A" || h != "LateUpdate") return;
+        SceneObject* b = engine.createObject("B");
+        b->addComponent<Probe>();
+        Probe* c = engine.find("A")->addComponent<Probe>();
+        c->label = "second";
+        engine.destroy(b);
+        engine.destroy(c);
+    };
+    clock.advanceFrames(1);
+    Probe::onHook = nullptr;
+    clock.advanceFrames(1);
+    EXPECT_EQ(drain(),
+              "A.Update A.LateUpdate B.Awake B.OnEnable A.Awake A.OnEnable B.OnDisable A[second].OnDisable "
+              "A[second].OnDestroy B.OnDestroy A.Update A.LateUpdate");
+    // A handle first taken on a component already destroyed (its memory not yet released) reads absent.
+    Probe* first = engine.find("A")->getComponent<Probe>();
+    engine.destroy(first);
+    EXPECT_FALSE(Handle<Probe>(first));
+    clock.advanceFrames(1);
+}
