@@ -51,6 +51,7 @@ void BM_SupportConversation(benchmark::State& state) {
     const engine::LayoutSystem& layout = ui->layout();
     std::uint64_t allocations = 0;
     const std::uint64_t passesBefore = layout.passes();
+    const std::uint64_t walkedBefore = layout.objectsWalked();
     for (auto _ : state) {
         const std::uint64_t before = gAllocations.load();
         screen.OnReceiveUserSupport(data);
@@ -61,6 +62,10 @@ void BM_SupportConversation(benchmark::State& state) {
     // One frame an iteration.
     state.counters["layout_passes_per_frame"] =
         benchmark::Counter(static_cast<double>(layout.passes() - passesBefore) / state.iterations());
+    // Flat when the layout's work per bubble does not grow with the conversation.
+    state.counters["layout_objects_per_bubble"] =
+        benchmark::Counter(static_cast<double>(layout.objectsWalked() - walkedBefore) /
+                           (static_cast<double>(state.iterations()) * static_cast<double>(state.range(0))));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_SupportConversation)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -108,6 +108,7 @@ void LayoutSystem::runTree(SceneObject& root) {
     while (!stack_.empty()) {
         const auto [o, e] = stack_.back();
         stack_.pop_back();
+        ++walked_;
         const bool controller = e && (e->group || e->fitter);
         const std::size_t mark = stack_.size();
         const auto first = static_cast<std::uint32_t>(children_.size());

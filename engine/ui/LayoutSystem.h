@@ -55,6 +55,8 @@ class LayoutSystem {
 
     /// Layout passes run so far (each rebuild that found work, and each rebuildNow).
     std::uint64_t passes() const { return passes_; }
+    /// Objects the passes so far have walked (each object of a laid-out tree once a pass).
+    std::uint64_t objectsWalked() const { return walked_; }
 
   private:
     struct Controlled {
@@ -85,6 +87,7 @@ class LayoutSystem {
     std::vector<std::pair<SceneObject*, const UiIndexEntry*>> stack_;
     std::vector<SceneObject*> roots_;
     std::uint64_t passes_ = 0;
+    std::uint64_t walked_ = 0;
     /// Where each object stands in `controlled_`: finding one is not a walk of every controlled object.
     std::unordered_map<const SceneObject*, std::size_t> index_;
     bool running_ = false;

@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <vector>
-
 #include "engine/core/FieldReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiSystem.h"
@@ -115,42 +113,58 @@ Rect RectTransform::worldRect() const {
     return Rect::fromCenter({c.x, c.y}, {r.width * s.x, r.height * s.y});
 }
 
-namespace {
+Vec2 RectTransform::referenceIn(const Rect& pr) const {
+    const Vec2 lo = pr.min() + mul(anchorMin_, pr.size());
+    const Vec2 hi = pr.min() + mul(anchorMax_, pr.size());
+    return lo + mul(hi - lo, pivot_);
+}
 
-struct Snap {
-    RectTransform* rt;
-    Vec2 anchored;
-};
+Rect RectTransform::rectIn(Vec2 parentSize) const {
+    const Vec2 s =
+        anchorMin_ == anchorMax_ ? sizeDelta_ : mul(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
 
-// Children keep their anchored positions when a parent's rect changes; a stretched child changes size
-// with it, so its children are kept too. Parents come before their children.
-void collectKept(const SceneObject& o, std::vector<Snap>& out) {
+void RectTransform::keepChildren(const SceneObject& o, const Rect& before, const Rect& after) {
+    // A child's anchor point in its parent is the parent's rect scaled by fractions of the child's own:
+    // only the children whose point moved need their position put back. A stretched child changes size
+    // with its parent, and then its own children may move too. Parents are done before their children.
     for (std::size_t i = 0; i < o.childCount(); ++i) {
-        const SceneObject* c = o.child(i);
+        SceneObject* c = o.child(i);
         auto* rt = c->getComponent<RectTransform>();
         if (!rt) continue;
-        out.push_back({rt, rt->anchoredPosition()});
-        if (rt->anchorMin().x != rt->anchorMax().x || rt->anchorMin().y != rt->anchorMax().y)
-            collectKept(*c, out);
+        const Vec2 from = rt->referenceIn(before);
+        if (rt->sceneAnchored_ && c->engine()) {
+            // Its scene position is still waiting: it is placed against the rect as it was, then kept.
+            const Vec3 p = *rt->sceneAnchored_;
+            rt->sceneAnchored_.reset();
+            rt->transform().setLocalPosition({from.x + p.x, from.y + p.y, p.z});
+        }
+        const Vec2 to = rt->referenceIn(after);
+        if (!exactly(from, to)) {
+            const Vec3 lp = rt->transform().localPosition();
+            rt->setLocalXY(to + (Vec2{lp.x, lp.y} - from));
+        }
+        if (rt->anchorMin_.x == rt->anchorMax_.x && rt->anchorMin_.y == rt->anchorMax_.y) continue;
+        const Rect childBefore = rt->rectIn(before.size());
+        const Rect childAfter = rt->rectIn(after.size());
+        if (!exactly(childBefore.size(), childAfter.size())) keepChildren(*c, childBefore, childAfter);
     }
 }
 
-}  // namespace
-
 template <class F>
 void RectTransform::changeRect(F&& change) {
-    // The list's room is kept for the next change (one taken while another is in use starts empty).
-    thread_local std::vector<Snap> spare;
-    std::vector<Snap> kept = std::move(spare);
-    kept.clear();
-    collectKept(object(), kept);
     const Vec2 anchored = anchoredPosition();
     const Vec2 oldSize = size();
+    const Rect before = rect();
     change();
     setAnchoredPosition(anchored);
-    for (const Snap& k : kept) k.rt->setAnchoredPosition(k.anchored);
-    kept.clear();
-    if (kept.capacity() > spare.capacity()) spare = std::move(kept);
+    // Children keep their anchored positions. They are placed against the first rect of this object; a
+    // rect that keeps its size and pivot moves none of them.
+    const Rect after = rect();
+    if (!exactly(before.size(), after.size()) || !exactly(before.min(), after.min())) {
+        if (object().getComponent<RectTransform>() == this) keepChildren(object(), before, after);
+    }
     sizeMayHaveChanged(oldSize);
 }
 

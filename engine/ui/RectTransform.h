@@ -71,6 +71,13 @@ class RectTransform : public Component {
 
   private:
     Vec2 anchorReference() const;
+    /// The anchor reference point within a parent rect `pr`.
+    Vec2 referenceIn(const Rect& pr) const;
+    /// The rect within a parent of that size.
+    Rect rectIn(Vec2 parentSize) const;
+    /// Puts back the children of `o` (and below) whose anchor points moved when o's rect went from
+    /// `before` to `after`.
+    static void keepChildren(const SceneObject& o, const Rect& before, const Rect& after);
     void applyScenePosition() const;
     void setLocalXY(Vec2 xy);
     /// Runs `change` on this rect keeping its anchored position and its children's.

@@ -20,10 +20,16 @@ void Text::textChanged() {
 
 const std::string& Text::plain() const {
     if (!plainKept_) {
-        plain_ = richText_ ? RichText::plainText(text_) : text_;
+        // Without a bracket there is no markup: the string reads as it is, and is not copied.
+        plainIsText_ = !richText_ || text_.find('<') == std::string::npos;
+        if (plainIsText_) {
+            plain_.clear();
+        } else {
+            plain_ = RichText::plainText(text_);
+        }
         plainKept_ = true;
     }
-    return plain_;
+    return plainIsText_ ? text_ : plain_;
 }
 
 void Text::setText(std::string text) {

@@ -67,6 +67,7 @@ class Text : public Graphic {
     // is kept with the font size (and wrap width) it was measured at. A layout pass asks several times.
     mutable std::string plain_;
     mutable bool plainKept_ = false;
+    mutable bool plainIsText_ = false;  // the string has no markup: `plain_` is unused
     struct Measured {
         std::uint64_t generation = 0;
         int fontSize = 0;

@@ -88,9 +88,9 @@ void UserSupport::OnReceiveUserSupport(const Json& data) {
             ClearChat();
             account::SetScale(account::Under(*this, "Txt_DropUrMsgInstruction"), 0);
             for (const Json& m : *msg) {
-                const std::string text = account::Field(m, "message");
+                std::string text = account::Field(m, "message");
                 const int side = account::Field(m, "from") == "admin" ? 0 : 1;
-                if (ChatManager::Inst) ChatManager::Inst->ShowUserMsg(text, side);
+                if (ChatManager::Inst) ChatManager::Inst->ShowUserMsg(std::move(text), side);
             }
         } else {
             account::SetScale(account::Under(*this, "Txt_DropUrMsgInstruction"), 1);
@@ -148,8 +148,8 @@ void ChatManager::ClearBubbles() {
     clearing_.clear();
 }
 
-void ChatManager::ShowUserMsg(const std::string& msg, int userIndex) {
-    startCoroutine(ShowUserMsgCoroutine(msg, userIndex), "ShowUserMsgCoroutine");
+void ChatManager::ShowUserMsg(std::string msg, int userIndex) {
+    startCoroutine(ShowUserMsgCoroutine(std::move(msg), userIndex), "ShowUserMsgCoroutine");
 }
 
 engine::Routine ChatManager::ShowUserMsgCoroutine(std::string msg, int userIndex) {
@@ -163,7 +163,7 @@ engine::Routine ChatManager::ShowUserMsgCoroutine(std::string msg, int userIndex
         engine::Log::warning("the bubble template has no ChatListObject");
         co_return;
     }
-    const std::string shown = account::Literal(msg);
+    std::string shown = account::Literal(msg);
     if (auto* t = textOf(item->parentText.get())) {
         t->setFontSize(fontSize);
         t->setText(shown);
@@ -186,7 +186,7 @@ engine::Routine ChatManager::ShowUserMsgCoroutine(std::string msg, int userIndex
         child->setSizeDelta({w, h});
         child->setAnchoredY(-7);
     }
-    if (auto* t = textOf(item->childText.get())) t->setText(shown);
+    if (auto* t = textOf(item->childText.get())) t->setText(std::move(shown));
 
     engine::SceneObject* userImage = item->userImage.get();
     engine::RectTransform* userHolder = rectOf(userImage ? userImage->parent() : nullptr);
@@ -199,7 +199,8 @@ engine::Routine ChatManager::ShowUserMsgCoroutine(std::string msg, int userIndex
     } else if (userIndex == 1) {
         account::SetScale(userImage, 0);
         SetBubbleSprite(item->chatbarImage.get(), 1);
-        const float contentWidth = rectOf(content.get()) ? rectOf(content.get())->rect().width : 0.0f;
+        engine::RectTransform* list = rectOf(content.get());
+        const float contentWidth = list ? list->rect().width : 0.0f;
         const float margins = verticalLayoutGroup
                                   ? verticalLayoutGroup->padding().left + verticalLayoutGroup->padding().right
                                   : 0.0f;

@@ -71,7 +71,7 @@ class ChatManager : public engine::Singleton<ChatManager, engine::SingletonRule:
     void Start() override;
 
     /// Starts one bubble; `userIndex` 0 is the staff (left), 1 the player (right).
-    void ShowUserMsg(const std::string& msg, int userIndex);
+    void ShowUserMsg(std::string msg, int userIndex);
     /// Destroys every bubble.
     void ClearBubbles();
     engine::Routine ShowUserMsgCoroutine(std::string msg, int userIndex);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Screen.h"
@@ -61,6 +64,63 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectAndItsCorners) {
     bar.setInsetAndSizeFromParentEdge(RectEdge::Top, 10, 40);
     EXPECT_EQ(bar.anchorMin().y, 1);
     EXPECT_EQ(bar.anchoredPosition().y, -30);
+}
+
+// Whatever a parent's change moves (its size, its pivot, the span of a stretched child), every child and
+// grandchild keeps its anchored position; those whose anchor point stays put do not move at all.
+TEST_F(RectTransformTest, ChildrenKeepTheirAnchoredPositionsThroughTheParentsChanges) {
+    RectTransform& panel = child("Panel");
+    panel.setSizeDelta({400, 200});
+    panel.setAnchoredPosition({5, 6});
+    struct Case {
+        const char* name;
+        Vec2 anchorMin, anchorMax, pivot;
+    };
+    const Case cases[] = {{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+                          {"top-left", {0, 1}, {0, 1}, {0, 1}},
+                          {"bottom-right", {1, 0}, {1, 0}, {0.25f, 0.75f}},
+                          {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}},
+                          {"stretched across", {0, 0.5f}, {1, 0.5f}, {0, 0}}};
+    std::vector<RectTransform*> kids, grandkids;
+    for (const Case& c : cases) {
+        RectTransform& k = child(c.name, &panel.object());
+        k.setAnchors(c.anchorMin, c.anchorMax);
+        k.setPivot(c.pivot);
+        k.setSizeDelta({-20, 30});
+        k.setAnchoredPosition({7, -3});
+        RectTransform& g = child(std::string(c.name) + "/inner", &k.object());
+        g.setAnchors({1, 0}, {1, 0});
+        g.setAnchoredPosition({-4, 9});
+        kids.push_back(&k);
+        grandkids.push_back(&g);
+    }
+    Vec2 panelAt{5, 6};
+    auto expectKept = [&](const char* step) {
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            EXPECT_EQ(kids[i]->anchoredPosition(), Vec2(7, -3)) << step << ": " << cases[i].name;
+            EXPECT_EQ(grandkids[i]->anchoredPosition(), Vec2(-4, 9)) << step << ": " << cases[i].name;
+        }
+        EXPECT_EQ(panel.anchoredPosition(), panelAt) << step;
+    };
+    panel.setSizeDelta({600, 100});
+    expectKept("resized");
+    EXPECT_EQ(kids[3]->size(), Vec2(580, 130));
+    EXPECT_EQ(grandkids[3]->transform().position() - panel.transform().position(),
+              Vec3(7 + 290 - 4, -3 - 65 + 9, 0));
+    panel.setPivot({0, 1});
+    expectKept("pivot moved");
+    panel.setAnchors({0, 0}, {1, 1});
+    expectKept("stretched itself");
+    panel.setInsetAndSizeFromParentEdge(RectEdge::Left, 10, 250);
+    panelAt.x = 10;  // the inset, with the pivot at the left
+    expectKept("placed by a layout");
+
+    // A child anchored at the parent's pivot keeps its very position, bit for bit.
+    const Vec3 before = kids[1]->transform().localPosition();
+    panel.setSizeDelta({123.456f, 78.9f});
+    const Vec3 after = kids[1]->transform().localPosition();
+    EXPECT_TRUE(after.x == before.x && after.y == before.y && after.z == before.z);
+    expectKept("resized again");
 }
 
 TEST_F(RectTransformTest, WorldRectsOverlapOnlyWhenTheyShareArea) {

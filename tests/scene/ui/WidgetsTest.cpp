@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "UiSceneFixture.h"
 #include "engine/assets/Texture.h"
@@ -149,6 +150,14 @@ TEST_F(UiScene, LayoutPlacesRowsInChildOrderBeforeEndOfFrameRoutines) {
     // Wrapped at the 100 units it was given: "aaaa bbbb" and "cccc", two lines of 1.2 x 20.
     EXPECT_FLOAT_EQ(chat->getComponent<RectTransform>()->size().y, 48);
     EXPECT_EQ(chat->getComponent<Text>()->preferredWidth(), 140) << "14 characters of 10, tags take no room";
+    // Each new string is read afresh, with markup or without.
+    Text* said = chat->getComponent<Text>();
+    const std::pair<const char*, float> strings[] = {
+        {"no tags", 70}, {"<b>bold</b>", 40}, {"a < b", 50}, {"x", 10}};
+    for (const auto& [text, width] : strings) {
+        said->setText(text);
+        EXPECT_EQ(said->preferredWidth(), width) << text;
+    }
 
     engine.destroy(rows[1]);
     clock.advanceFrames(1);
