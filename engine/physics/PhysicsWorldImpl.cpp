@@ -78,6 +78,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& s) : settings(s), trac
     colliders.reserve(64);
     bodies.reserve(32);
     preVelocity.reserve(32);
+    prePosition.reserve(32);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -194,6 +195,7 @@ void PhysicsWorldImpl::teleport(BodyRecord& b, const btTransform& t) {
 void PhysicsWorldImpl::simulate(btScalar seconds) {
     tracker.beginStep();
     preVelocity.resize(bodies.size());
+    prePosition.resize(bodies.size());
     btScalar remaining = seconds;
     int k = 0;
     for (; remaining > 0; ++k) {
@@ -203,6 +205,7 @@ void PhysicsWorldImpl::simulate(btScalar seconds) {
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const BodyRecord& b = bodies[i];
             preVelocity[i] = b.alive && !b.kinematic ? b.rigid->getLinearVelocity() : btVector3(0, 0, 0);
+            prePosition[i] = b.alive ? b.rigid->getWorldTransform().getOrigin() : btVector3(0, 0, 0);
         }
         world->replanner = last ? nullptr : this;
         world->moved = h;
@@ -230,7 +233,7 @@ void PhysicsWorldImpl::simulate(btScalar seconds) {
 }
 
 btScalar PhysicsWorldImpl::afterSolve(btScalar planned) {
-    const btScalar h = planner.afterSolve(planned, preVelocity);
+    const btScalar h = planner.afterSolve(planned, preVelocity, prePosition);
     if (h >= planned) return planned;
     // Damping and forces (gravity) acted for the planned length before the solve; the bodies keep those
     // of the shorter sub-step they take.

@@ -117,6 +117,7 @@ struct PhysicsWorldImpl {
     ContactTracker tracker;
     std::vector<PhysicsReport> reports;  // the last step's, in delivery order
     std::vector<btVector3> preVelocity;  // per body slot, before the current sub-step
+    std::vector<btVector3> prePosition;  // the same, of the places
     int lastSubsteps = 0;
     std::uint64_t steps = 0;
     mutable SweepQuery sweeper{*this};

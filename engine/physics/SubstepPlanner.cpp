@@ -44,12 +44,13 @@ btScalar SubstepPlanner::next(btScalar remaining) {
         const btScalar speed = b.rigid->getLinearVelocity().length();
         const btScalar free = btScalar(0.5) * c.reach;  // travel that needs no look-ahead
         if (speed * h <= free) continue;
-        h = c.kind == ShapeKind::Sphere ? sphereLimit(b, h, fastest, false) : std::min(h, free / speed);
+        h = c.kind == ShapeKind::Sphere ? sphereLimit(b, h, fastest, nullptr) : std::min(h, free / speed);
     }
     return std::clamp(h, std::min(smallest(), remaining), remaining);
 }
 
-btScalar SubstepPlanner::afterSolve(btScalar plannedLength, const std::vector<btVector3>& before) {
+btScalar SubstepPlanner::afterSolve(btScalar plannedLength, const std::vector<btVector3>& before,
+                                    const std::vector<btVector3>& beforeAt) {
     btScalar h = plannedLength;
     btScalar fastest = -1;            // found when first needed
     btScalar damping = -1, kept = 1;  // the last damping met and what it keeps over the planned length
@@ -77,13 +78,14 @@ btScalar SubstepPlanner::afterSolve(btScalar plannedLength, const std::vector<bt
             if (speed * h > free) h = std::min(h, free / speed);
             continue;
         }
-        h = sphereLimit(b, h, fastest, true);
+        h = sphereLimit(b, h, fastest, &beforeAt);
     }
     return std::clamp(h, std::min(smallest(), plannedLength), plannedLength);
 }
 
 btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, btScalar othersSpeed,
-                                     bool solved) {
+                                     const std::vector<btVector3>* solvedFrom) {
+    const bool solved = solvedFrom != nullptr;
     const ColliderRecord& mine = world_.colliders[body.colliderSlot];
     const btScalar r = static_cast<const btSphereShape*>(mine.shape.get())->getRadius();
     const btVector3 c = body.rigid->getWorldTransform().getOrigin();
@@ -120,12 +122,21 @@ btScalar SubstepPlanner::sphereLimit(const BodyRecord& body, btScalar horizon, b
         const SurfacePoint now = sphereToShape(c, r, *other.shape, pose);
         if (now.distance <= meetTolerance(slop)) {
             // Meeting (a gap within rounding: the solve takes such a pair as touching). Before the solve,
-            // the solve decides; after it, a pair still closing in goes no deeper than half a radius (of
-            // the smaller sphere). A wider gap, even one within the slop, is not solved: it is swept.
+            // the solve decides; after it, a pair it met and still closing in goes no deeper than half a
+            // radius (of the smaller sphere). A pair that only the solve's pushes brought to meet is a
+            // first touch: it runs a little past it, as a swept one does. A wider gap, even one within
+            // the slop, is not solved: it is swept.
             const btScalar closing = -rel.dot(now.normal);
-            if (solved && closing > 0)
-                limit = std::min(limit,
-                                 btScalar(0.5) * (moving ? std::min(r, btScalar(other.reach)) : r) / closing);
+            if (solved && closing > 0) {
+                btTransform posed = pose;
+                if (other.bodySlot != kNoSlot) posed.setOrigin((*solvedFrom)[other.bodySlot]);
+                const bool met =
+                    sphereToShape((*solvedFrom)[mine.bodySlot], r, *other.shape, posed).distance <=
+                    meetTolerance(slop);
+                const btScalar room = met ? btScalar(0.5) * (moving ? std::min(r, btScalar(other.reach)) : r)
+                                          : btScalar(0.1) * r;
+                limit = std::min(limit, room / closing);
+            }
             continue;
         }
         const auto travel = sweepSphereToShape(c, dir, relSpeed * limit, r, *other.shape, pose);

@@ -23,13 +23,17 @@ class SubstepPlanner {
     /// Length of the next sub-step, at most `remaining` seconds and at least the smallest sub-step.
     btScalar next(btScalar remaining);
     /// After the solve of a sub-step planned `planned` long: the length its bodies may move by, given
-    /// their velocities before it (`before`, per body slot). At most `planned`, at least the smallest.
-    btScalar afterSolve(btScalar planned, const std::vector<btVector3>& before);
+    /// their velocities and places before it (`before`, `beforeAt`, per body slot). At most `planned`, at
+    /// least the smallest.
+    btScalar afterSolve(btScalar planned, const std::vector<btVector3>& before,
+                        const std::vector<btVector3>& beforeAt);
 
   private:
     /// The longest sub-step, up to `horizon`, that the body's sphere may take; others move at up to
-    /// `othersSpeed` meanwhile. After the solve, touching pairs still closing in count too.
-    btScalar sphereLimit(const BodyRecord& body, btScalar horizon, btScalar othersSpeed, bool solved);
+    /// `othersSpeed` meanwhile. After the solve (`solvedFrom`: the places before it, per body slot),
+    /// touching pairs still closing in count too.
+    btScalar sphereLimit(const BodyRecord& body, btScalar horizon, btScalar othersSpeed,
+                         const std::vector<btVector3>* solvedFrom);
     btScalar fastestSpeed() const;
     btScalar smallest() const;
 

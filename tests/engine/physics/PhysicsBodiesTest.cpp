@@ -356,3 +356,17 @@ TEST(PhysicsBodies, TheSameSceneAndInputsGiveBitIdenticalPoses) {
     ASSERT_EQ(first.size(), second.size());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
 }
+
+TEST(PhysicsBodies, ABallTheSolvePushesOntoACushionGoesNoDeeperThanAFirstTouch) {
+    // Ball 3 is struck into ball 5, which rests just off a cushion: the solve sets ball 5 moving into the
+    // cushion within the sub-step, a pair that was not meeting before it.
+    PhysicsWorld w;
+    addBox(w, {-4.05f, 0, 0}, {0.05f, 1, 8}, "border", 0.8f);  // its face at x -4
+    const BodyId five = addBall(w, {{-3.749430f, 0, -1.213283f}, {}, 0.95f, 0.05f});
+    addBall(w, {{-3.259094f, 0, -1.321578f}, {}, 0.95f, 0.05f});
+    addBall(w, {{-2.791156f, 0, -1.497741f}, {0.2751f, 0, 24.46f}, 0.95f, 0.05f});
+    for (int step = 0; step < 5; ++step) {
+        w.simulate();
+        EXPECT_GT(w.position(five).x, -4 + 0.75f * kBallRadius) << "step " << step;
+    }
+}
