@@ -1,6 +1,7 @@
 #pragma once
 // Multicast events whose subscriber list raising takes as a snapshot:
-//   StaticEvent<Args...>     add/remove from any thread (under a lock)
+//   StaticEvent<Args...>     add/remove from any thread (under a lock); with an owning component, from
+//                            the main thread, where components live
 //   MainThreadEvent<Args...> the same semantics without the lock, for main-thread-only events
 // Raise calls a snapshot of the list in subscription order; a change during a raise affects the next one
 // (a change while a snapshot is held copies the list; otherwise it is made in place).
