@@ -46,11 +46,7 @@ RectTransform* RectTransform::parentRect() const {
 
 Vec2 RectTransform::anchorReference() const {
     const RectTransform* p = parentRect();
-    if (!p) return {};
-    const Rect pr = p->rect();
-    const Vec2 lo = pr.min() + mul(anchorMin_, pr.size());
-    const Vec2 hi = pr.min() + mul(anchorMax_, pr.size());
-    return lo + mul(hi - lo, pivot_);
+    return p ? referenceIn(p->rect()) : Vec2{};
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -95,7 +91,10 @@ Vec2 RectTransform::size() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vec2 s = size();
+    return aroundPivot(size());
+}
+
+Rect RectTransform::aroundPivot(Vec2 s) const {
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
@@ -120,9 +119,8 @@ Vec2 RectTransform::referenceIn(const Rect& pr) const {
 }
 
 Rect RectTransform::rectIn(Vec2 parentSize) const {
-    const Vec2 s =
-        anchorMin_ == anchorMax_ ? sizeDelta_ : mul(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    return aroundPivot(anchorMin_ == anchorMax_ ? sizeDelta_
+                                                : mul(anchorMax_ - anchorMin_, parentSize) + sizeDelta_);
 }
 
 void RectTransform::keepChildren(const SceneObject& o, const Rect& before, const Rect& after) {

@@ -75,6 +75,8 @@ class RectTransform : public Component {
     Vec2 referenceIn(const Rect& pr) const;
     /// The rect within a parent of that size.
     Rect rectIn(Vec2 parentSize) const;
+    /// A rect of size `s` placed around this one's pivot.
+    Rect aroundPivot(Vec2 s) const;
     /// Puts back the children of `o` (and below) whose anchor points moved when o's rect went from
     /// `before` to `after`.
     static void keepChildren(const SceneObject& o, const Rect& before, const Rect& after);
